@@ -1,0 +1,86 @@
+// korvane: the host program. It places the game's main control in a window.
+#include <QApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "data_location.h"
+#include "host/data_folder.h"
+#include "host/qt_host.h"
+
+namespace {
+
+constexpr char kUsage[] =
+    "Usage: korvane [--data DIR]\n"
+    "\n"
+    "Korvane 5: build a roadside stop on a 15 x 15 plot into a thriving\n"
+    "service area, week by week.\n"
+    "\n"
+    "Options:\n"
+    "  --data DIR   play the data folder DIR (default: the bundled data)\n"
+    "  --help       show this text and exit\n"
+    "  --version    show the version and exit\n";
+
+bool HasDisplay() {
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  if (platform != nullptr && *platform != '\0') return true;
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x11 != nullptr && *x11 != '\0') ||
+         (wayland != nullptr && *wayland != '\0');
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::filesystem::path data;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
+    if (arg == "--version") {
+      std::printf("korvane %s\n", KORVANE_VERSION);
+      return 0;
+    }
+    if (arg == "--data" && i + 1 < argc) {
+      data = argv[++i];
+    } else if (arg.rfind("--data=", 0) == 0) {
+      data = arg.substr(7);
+    } else {
+      std::fprintf(stderr, "korvane: unknown option '%s'\n\n%s", arg.c_str(),
+                   kUsage);
+      return 2;
+    }
+  }
+  if (data.empty()) data = korvane::DefaultDataFolder(argv[0]);
+  if (!std::filesystem::is_directory(data)) {
+    std::fprintf(stderr, "korvane: the data folder %s does not exist.\n",
+                 data.string().c_str());
+    return 1;
+  }
+  if (!HasDisplay()) {
+    std::fputs(
+        "korvane: no display is available; start it from a desktop session.\n",
+        stderr);
+    return 1;
+  }
+
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("Korvane 5");
+  korvane::QtHost host{korvane::DataFolder(data)};
+
+  QMainWindow window;
+  window.setWindowTitle("Korvane 5");
+  auto* placeholder = new QLabel("Korvane 5", &window);
+  placeholder->setAlignment(Qt::AlignCenter);
+  window.setCentralWidget(placeholder);
+  window.resize(616, 532);
+  window.show();
+  return app.exec();
+}

@@ -1,0 +1,17 @@
+# korvane_add_test(NAME SOURCES file... LIBS lib...)
+#
+# A GoogleTest program whose tests CTest lists one by one. Link
+# korvane_test_main for tests that need widgets (it starts a QApplication on
+# the offscreen platform) or GTest::gtest_main for plain ones.
+function(korvane_add_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
+  target_compile_definitions(${name} PRIVATE
+    KORVANE_TEST_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
+    KORVANE_SOURCE_DATA="${PROJECT_SOURCE_DIR}/data")
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 120
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()

@@ -1,0 +1,36 @@
+// Resolves file names as the data files write them ("comps\erase.bmp",
+// "levels\lev3.lts") against the folder that holds the game's data.
+//
+// Backslashes become the platform's separator. Where the exact name does not
+// exist, each part of the path is matched without regard to ASCII letter
+// case in its folder: data written on other systems often differs in case.
+#ifndef KORVANE_HOST_DATA_FOLDER_H_
+#define KORVANE_HOST_DATA_FOLDER_H_
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace korvane {
+
+class DataFolder {
+ public:
+  DataFolder() = default;
+  explicit DataFolder(std::filesystem::path root);
+
+  const std::filesystem::path& root() const { return root_; }
+
+  // The file that `name` designates. When no file matches, the path that the
+  // exact name would have, so that a message can name it.
+  std::filesystem::path Resolve(std::string_view name) const;
+
+  // True when `name` designates an existing regular file.
+  bool Exists(std::string_view name) const;
+
+ private:
+  std::filesystem::path root_;
+};
+
+}  // namespace korvane
+
+#endif  // KORVANE_HOST_DATA_FOLDER_H_

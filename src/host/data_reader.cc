@@ -1,0 +1,186 @@
+#include "host/data_reader.h"
+
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <utility>
+
+#include "host/data_error.h"
+#include "host/numbers.h"
+
+namespace korvane {
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string Quote(std::string_view text) {
+  constexpr std::size_t kShown = 40;
+  std::string shown(text.substr(0, kShown));
+  if (text.size() > kShown) shown += "...";
+  return "\"" + shown + "\"";
+}
+
+}  // namespace
+
+DataReader DataReader::Open(const DataFolder& folder, std::string_view name) {
+  std::filesystem::path path = folder.Resolve(name);
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    throw DataError(std::string(name), 0, "the file is missing");
+  }
+  auto size = std::filesystem::file_size(path, ec);
+  if (ec || size > kMaxFileSize) {
+    throw DataError(std::string(name), 0,
+                    ec ? "the file cannot be read" : "the file is too large");
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw DataError(std::string(name), 0, "the file cannot be read");
+  std::string contents((std::istreambuf_iterator<char>(in)),
+                       std::istreambuf_iterator<char>());
+  return DataReader(std::string(name), std::move(contents));
+}
+
+DataReader::DataReader(std::string name, std::string contents)
+    : name_(std::move(name)) {
+  // CR LF and LF both end a line; the reader works on LF alone.
+  text_.reserve(contents.size());
+  for (std::size_t i = 0; i < contents.size(); ++i) {
+    if (contents[i] == '\r' && i + 1 < contents.size() &&
+        contents[i + 1] == '\n') {
+      continue;
+    }
+    text_.push_back(contents[i]);
+  }
+}
+
+bool DataReader::AtLineEnd() const {
+  return pos_ >= text_.size() || text_[pos_] == '\n';
+}
+
+void DataReader::ConsumeLineEnd() {
+  if (pos_ < text_.size() && text_[pos_] == '\n') {
+    ++pos_;
+    ++line_;
+  }
+  at_line_start_ = true;
+}
+
+void DataReader::Fail(const std::string& message) const {
+  throw DataError(name_, item_line_ > 0 ? item_line_ : line_, message);
+}
+
+void DataReader::FailAtEnd(std::string_view expected) const {
+  throw DataError(name_, line_,
+                  "expected " + std::string(expected) +
+                      ", found the end of the file");
+}
+
+DataReader::Item DataReader::ReadItem(std::string_view expected) {
+  if (at_line_start_) {
+    // Pass over empty and blank lines.
+    for (;;) {
+      std::size_t p = pos_;
+      while (p < text_.size() && IsBlank(text_[p])) ++p;
+      if (p >= text_.size()) {
+        pos_ = p;
+        FailAtEnd(expected);
+      }
+      if (text_[p] != '\n') {
+        pos_ = p;
+        break;
+      }
+      pos_ = p + 1;
+      ++line_;
+    }
+  } else {
+    while (pos_ < text_.size() && IsBlank(text_[pos_])) ++pos_;
+  }
+  item_line_ = line_;
+  Item item;
+  if (pos_ < text_.size() && text_[pos_] == '"') {
+    item.quoted = true;
+    std::size_t start = pos_ + 1;
+    std::size_t end = start;
+    while (end < text_.size() && text_[end] != '"' && text_[end] != '\n') {
+      ++end;
+    }
+    item.text = text_.substr(start, end - start);
+    pos_ = end;
+    if (pos_ < text_.size() && text_[pos_] == '"') ++pos_;
+    while (pos_ < text_.size() && text_[pos_] != ',' && text_[pos_] != '\n') {
+      ++pos_;
+    }
+  } else {
+    std::size_t start = pos_;
+    while (pos_ < text_.size() && text_[pos_] != ',' && text_[pos_] != '\n') {
+      ++pos_;
+    }
+    std::size_t end = pos_;
+    while (end > start && IsBlank(text_[end - 1])) --end;
+    item.text = text_.substr(start, end - start);
+  }
+  if (pos_ < text_.size() && text_[pos_] == ',') {
+    ++pos_;
+    at_line_start_ = false;
+  } else {
+    ConsumeLineEnd();
+  }
+  return item;
+}
+
+std::string DataReader::ReadText(std::string_view what) {
+  return ReadItem(what).text;
+}
+
+double DataReader::ReadNumber(std::string_view what,
+                              std::string_view expected) {
+  std::string full = std::string(expected) + " for " + std::string(what);
+  Item item = ReadItem(full);
+  std::optional<double> value = StrictNumber(item.text);
+  if (!value) Fail("expected " + full + ", found " + Quote(item.text));
+  return *value;
+}
+
+int16_t DataReader::ReadInt16(std::string_view what) {
+  double value = ReadNumber(what, "a whole number");
+  std::optional<int16_t> result = ToInt16(value);
+  if (!result) {
+    Fail("expected a whole number from -32768 to 32767 for " +
+         std::string(what) + ", found " + DecimalText(value));
+  }
+  return *result;
+}
+
+int32_t DataReader::ReadInt32(std::string_view what) {
+  double value = ReadNumber(what, "a whole number");
+  std::optional<int32_t> result = ToInt32(value);
+  if (!result) {
+    Fail("expected a whole number from -2147483648 to 2147483647 for " +
+         std::string(what) + ", found " + DecimalText(value));
+  }
+  return *result;
+}
+
+double DataReader::ReadDouble(std::string_view what) {
+  return ReadNumber(what, "a number");
+}
+
+std::string DataReader::ReadLine(std::string_view what) {
+  if (pos_ >= text_.size()) FailAtEnd(what);
+  item_line_ = line_;
+  std::size_t start = pos_;
+  while (pos_ < text_.size() && text_[pos_] != '\n') ++pos_;
+  std::string line = text_.substr(start, pos_ - start);
+  ConsumeLineEnd();
+  return line;
+}
+
+bool DataReader::AtEnd() const {
+  for (std::size_t p = pos_; p < text_.size(); ++p) {
+    if (!IsBlank(text_[p]) && text_[p] != '\n') return false;
+  }
+  return true;
+}
+
+}  // namespace korvane

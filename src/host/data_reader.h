@@ -1,0 +1,98 @@
+// Reads one of the game's text data files: the level catalogue, level files,
+// board files, square files and component files.
+//
+// A file is read once, from the start, in a fixed order of items. Two ways of
+// reading serve every format:
+//
+//   Field read    The next item, ended by a comma or a line end (which is
+//                 consumed). Blanks before an item are skipped and blanks
+//                 after an unquoted item are dropped. An item that begins with
+//                 a double quote runs to the next double quote on its line;
+//                 commas and blanks inside belong to it, and whatever follows
+//                 the closing quote up to the next comma or line end is
+//                 skipped. A field read that starts at the beginning of a
+//                 line passes over empty and blank lines, so level writers may
+//                 space their files out; an empty item is written "" or as
+//                 nothing between two commas.
+//   Whole line    The rest of the current line exactly as written, commas,
+//                 quotes and blanks included; the line end is consumed. After
+//                 a field read that ended at a line end this is the next line,
+//                 after one that ended at a comma the rest of the same line.
+//
+// A numeric field must be a decimal number in full (optional sign, digits,
+// optional point and fraction, optional exponent; the point whatever the
+// locale). Into a 16-bit or 32-bit target it is rounded to the nearest whole
+// number, a half going to the even neighbour (2.5 -> 2, 3.5 -> 4).
+//
+// Lines end with CR LF or LF. Bytes outside ASCII are kept as they are.
+//
+// Every failure raises a DataError naming the file, the line and the item:
+//   levels\lev3.lts, line 12: expected a whole number for the number of
+//   goals, found "ten"
+// The file's whole text is read when it is opened, so a reader holds no open
+// file while the game reads a file that it names.
+#ifndef KORVANE_HOST_DATA_READER_H_
+#define KORVANE_HOST_DATA_READER_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "host/data_folder.h"
+
+namespace korvane {
+
+class DataReader {
+ public:
+  // Files larger than this are refused: no data file of the game comes near.
+  static constexpr std::size_t kMaxFileSize = 16 * 1024 * 1024;
+
+  // Opens the data file `name` (as a data file writes it) in `folder`;
+  // raises DataError when it is missing or unreadable.
+  static DataReader Open(const DataFolder& folder, std::string_view name);
+
+  // A reader over `contents`, reported under `name`: for tests and fuzzers.
+  DataReader(std::string name, std::string contents);
+
+  // Field reads. `what` names the item for messages ("the number of goals").
+  std::string ReadText(std::string_view what);
+  int16_t ReadInt16(std::string_view what);
+  int32_t ReadInt32(std::string_view what);
+  double ReadDouble(std::string_view what);
+
+  // Whole-line read.
+  std::string ReadLine(std::string_view what);
+
+  // True when nothing but blank lines is left.
+  bool AtEnd() const;
+
+  // The line of the item read last (1 for the first line).
+  int line() const { return item_line_; }
+  const std::string& name() const { return name_; }
+
+  // Raises a DataError at the line of the item read last.
+  [[noreturn]] void Fail(const std::string& message) const;
+
+ private:
+  struct Item {
+    std::string text;
+    bool quoted = false;
+  };
+  Item ReadItem(std::string_view expected);
+  double ReadNumber(std::string_view what, std::string_view expected);
+  [[noreturn]] void FailAtEnd(std::string_view expected) const;
+  bool AtLineEnd() const;
+  void ConsumeLineEnd();
+
+  std::string name_;
+  std::string text_;
+  std::size_t pos_ = 0;
+  int line_ = 1;       // line of the read position
+  int item_line_ = 0;  // line of the item read last
+  bool at_line_start_ = true;
+};
+
+}  // namespace korvane
+
+#endif  // KORVANE_HOST_DATA_READER_H_

@@ -1,0 +1,35 @@
+#include "host/host.h"
+
+#include <QImageReader>
+#include <utility>
+
+namespace korvane {
+
+Host::Host(DataFolder data) : data_(std::move(data)) {}
+
+Host::~Host() = default;
+
+void Host::set_data(DataFolder data) {
+  data_ = std::move(data);
+  pictures_.clear();
+}
+
+std::string Host::ResolvePath(const std::string& file) const {
+  return data_.Resolve(file).string();
+}
+
+QPixmap Host::Picture(const std::string& file) {
+  ++picture_requests_;
+  if (file.empty()) return QPixmap();
+  std::string path = ResolvePath(file);
+  auto it = pictures_.find(path);
+  if (it != pictures_.end()) return it->second;
+  ++picture_file_reads_;
+  QImageReader reader(QString::fromStdString(path));
+  QImage image = reader.read();
+  QPixmap pixmap = image.isNull() ? QPixmap() : QPixmap::fromImage(image);
+  pictures_.emplace(path, pixmap);
+  return pixmap;
+}
+
+}  // namespace korvane

@@ -1,0 +1,114 @@
+// What the game needs of its surroundings.
+//
+// Game logic never calls Qt's event loop, timers, QDialog::exec, QMessageBox
+// or a random generator directly; it asks its Host. QtHost serves the real
+// game; ScriptedHost serves tests and the headless tools with a virtual
+// clock, scripted answers to dialogs and message boxes, recorded sounds and a
+// fixed random seed.
+//
+// Protocol of time: the game yields after every step of long work. A plain
+// Yield() handles what is pending and returns at once; Yield(true) says the
+// game has nothing to do until the next event (a tick, a click), and returns
+// only after at least one has been handled. A running level therefore costs
+// no processor time while it waits for its clock.
+#ifndef KORVANE_HOST_HOST_H_
+#define KORVANE_HOST_HOST_H_
+
+#include <QPixmap>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "host/control_properties.h"
+#include "host/data_folder.h"
+#include "host/random_source.h"
+
+class QDialog;
+class QWidget;
+
+namespace korvane {
+
+enum class MessageButtons { kOk, kYesNo };
+enum class MessageIcon { kNone, kQuestion, kInformation };
+enum class MessageAnswer { kOk, kYes, kNo };
+
+// A timer of the host. It calls its tick function every `Interval` ms while
+// enabled; a tick is never delivered while the same timer's tick function is
+// still running.
+class HostTimer {
+ public:
+  virtual ~HostTimer() = default;
+  virtual void SetInterval(int ms) = 0;
+  virtual int Interval() const = 0;
+  // Enabling a disabled timer starts its interval afresh.
+  virtual void SetEnabled(bool enabled) = 0;
+  virtual bool Enabled() const = 0;
+};
+
+class Host {
+ public:
+  explicit Host(DataFolder data);
+  virtual ~Host();
+  Host(const Host&) = delete;
+  Host& operator=(const Host&) = delete;
+
+  // Handles pending events, then returns. With `wait`, first blocks until an
+  // event arrives.
+  virtual void Yield(bool wait = false) = 0;
+
+  virtual std::unique_ptr<HostTimer> CreateTimer(
+      std::function<void()> on_tick) = 0;
+
+  // Shows `dialog` modally and returns once it is hidden.
+  virtual void ShowModal(QDialog& dialog) = 0;
+
+  virtual MessageAnswer MessageBox(const std::string& text,
+                                   const std::string& title,
+                                   MessageButtons buttons,
+                                   MessageIcon icon) = 0;
+
+  // Plays a wave file (a data file name) without waiting for it to end. A
+  // missing or unreadable file, or a machine without sound, is silent.
+  virtual void PlaySound(const std::string& file) = 0;
+  // Sets the playback level from the game's text ("100000"); the device's
+  // range is 0 to 65535, anything above is full level.
+  virtual void SetSoundLevel(const std::string& level) = 0;
+
+  // A picture by data file name (BMP, ICO, GIF, PNG), read from disk once
+  // and cached. A missing or unreadable file gives a null pixmap.
+  QPixmap Picture(const std::string& file);
+  // How many times a picture file was read from disk, and how many pictures
+  // were asked for: for tests of redrawing.
+  int picture_file_reads() const { return picture_file_reads_; }
+  int picture_requests() const { return picture_requests_; }
+
+  // Uniform in [0, 1).
+  double Random() { return random_.Next(); }
+  void SeedRandom(uint64_t seed) { random_.Seed(seed); }
+  // Seeds from the time of day; a scripted host seeds with its fixed seed
+  // instead, so that a control's own seeding keeps runs repeatable.
+  virtual void SeedRandomFromTime() { random_.SeedFromTime(); }
+
+  const DataFolder& data() const { return data_; }
+  void set_data(DataFolder data);
+  // The path on disk of a data file name.
+  std::string ResolvePath(const std::string& file) const;
+
+  // The mode in which the host places controls, and the site through which
+  // controls report property changes.
+  PropertySite& site() { return site_; }
+
+ private:
+  DataFolder data_;
+  RandomSource random_;
+  PropertySite site_;
+  std::unordered_map<std::string, QPixmap> pictures_;
+  int picture_file_reads_ = 0;
+  int picture_requests_ = 0;
+};
+
+}  // namespace korvane
+
+#endif  // KORVANE_HOST_HOST_H_

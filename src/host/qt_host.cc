@@ -1,0 +1,133 @@
+#include "host/qt_host.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QAudioDevice>
+#include <QLoggingCategory>
+#include <QMediaDevices>
+#include <QMessageBox>
+#include <QSoundEffect>
+#include <QTimer>
+#include <QUrl>
+#include <algorithm>
+#include <filesystem>
+
+#include "host/numbers.h"
+#include "host/qt_text.h"
+
+namespace korvane {
+
+namespace {
+
+class QtTimer : public HostTimer {
+ public:
+  explicit QtTimer(std::function<void()> on_tick) : on_tick_(std::move(on_tick)) {
+    timer_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      if (running_) return;  // never re-enter a tick that is still running
+      running_ = true;
+      on_tick_();
+      running_ = false;
+    });
+  }
+  void SetInterval(int ms) override { timer_.setInterval(ms); }
+  int Interval() const override { return timer_.interval(); }
+  void SetEnabled(bool enabled) override {
+    if (enabled == timer_.isActive()) return;
+    if (enabled) {
+      timer_.start();
+    } else {
+      timer_.stop();
+    }
+  }
+  bool Enabled() const override { return timer_.isActive(); }
+
+ private:
+  QTimer timer_;
+  std::function<void()> on_tick_;
+  bool running_ = false;
+};
+
+}  // namespace
+
+QtHost::QtHost(DataFolder data) : Host(std::move(data)) {
+  // A machine without sound must not fill the player's terminal.
+  QLoggingCategory::setFilterRules(
+      "qt.multimedia*=false\nqt.multimedia.*=false");
+  audio_available_ = !QMediaDevices::audioOutputs().isEmpty();
+}
+
+QtHost::~QtHost() = default;
+
+void QtHost::Yield(bool wait) {
+  QCoreApplication::processEvents(wait ? QEventLoop::WaitForMoreEvents
+                                       : QEventLoop::AllEvents);
+}
+
+std::unique_ptr<HostTimer> QtHost::CreateTimer(std::function<void()> on_tick) {
+  return std::make_unique<QtTimer>(std::move(on_tick));
+}
+
+void QtHost::ShowModal(QDialog& dialog) {
+  if (dialog.isVisible()) dialog.hide();
+  dialog.exec();
+}
+
+MessageAnswer QtHost::MessageBox(const std::string& text,
+                                 const std::string& title,
+                                 MessageButtons buttons, MessageIcon icon) {
+  QMessageBox box(QApplication::activeWindow());
+  box.setText(ToQString(text));
+  box.setWindowTitle(ToQString(title));
+  switch (icon) {
+    case MessageIcon::kQuestion:
+      box.setIcon(QMessageBox::Question);
+      break;
+    case MessageIcon::kInformation:
+      box.setIcon(QMessageBox::Information);
+      break;
+    case MessageIcon::kNone:
+      break;
+  }
+  if (buttons == MessageButtons::kYesNo) {
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::Yes);
+  } else {
+    box.setStandardButtons(QMessageBox::Ok);
+  }
+  int result = box.exec();
+  if (buttons == MessageButtons::kOk) return MessageAnswer::kOk;
+  return result == QMessageBox::Yes ? MessageAnswer::kYes : MessageAnswer::kNo;
+}
+
+void QtHost::PlaySound(const std::string& file) {
+  if (!audio_available_) return;
+  std::string path = ResolvePath(file);
+  auto it = sounds_.find(path);
+  if (it == sounds_.end()) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+      sounds_.emplace(path, nullptr);  // remember the miss; stay silent
+      return;
+    }
+    auto effect = std::make_unique<QSoundEffect>();
+    effect->setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
+    it = sounds_.emplace(path, std::move(effect)).first;
+  }
+  if (!it->second) return;
+  it->second->setVolume(volume_);
+  it->second->play();
+}
+
+int QtHost::sound_effects() const {
+  int count = 0;
+  for (const auto& [path, effect] : sounds_) count += effect != nullptr;
+  return count;
+}
+
+void QtHost::SetSoundLevel(const std::string& level) {
+  double value = LenientNumber(level);
+  volume_ = static_cast<float>(std::clamp(value / 65535.0, 0.0, 1.0));
+}
+
+}  // namespace korvane

@@ -1,0 +1,40 @@
+// The host of the real game: Qt's event loop, QTimer, modal QDialogs,
+// QMessageBox and Qt Multimedia's sound effects.
+#ifndef KORVANE_HOST_QT_HOST_H_
+#define KORVANE_HOST_QT_HOST_H_
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "host/host.h"
+
+class QSoundEffect;
+
+namespace korvane {
+
+class QtHost : public Host {
+ public:
+  explicit QtHost(DataFolder data);
+  ~QtHost() override;
+
+  void Yield(bool wait = false) override;
+  std::unique_ptr<HostTimer> CreateTimer(std::function<void()> on_tick) override;
+  void ShowModal(QDialog& dialog) override;
+  MessageAnswer MessageBox(const std::string& text, const std::string& title,
+                           MessageButtons buttons, MessageIcon icon) override;
+  void PlaySound(const std::string& file) override;
+  void SetSoundLevel(const std::string& level) override;
+
+  // How many wave files have a sound effect made for them.
+  int sound_effects() const;
+
+ private:
+  std::map<std::string, std::unique_ptr<QSoundEffect>> sounds_;
+  float volume_ = 1.0f;
+  bool audio_available_ = true;
+};
+
+}  // namespace korvane
+
+#endif  // KORVANE_HOST_QT_HOST_H_

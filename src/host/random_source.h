@@ -1,0 +1,28 @@
+// Uniform random numbers in [0, 1) for the game: seeded from the time of day
+// unless a seed is given, so tests and the level simulator replay exactly.
+#ifndef KORVANE_HOST_RANDOM_SOURCE_H_
+#define KORVANE_HOST_RANDOM_SOURCE_H_
+
+#include <cstdint>
+#include <random>
+
+namespace korvane {
+
+class RandomSource {
+ public:
+  RandomSource();  // seeded from the time of day
+  explicit RandomSource(uint64_t seed);
+
+  void Seed(uint64_t seed);
+  void SeedFromTime();
+
+  // The next number, uniform in [0, 1); never 1.
+  double Next();
+
+ private:
+  std::mt19937_64 engine_;
+};
+
+}  // namespace korvane
+
+#endif  // KORVANE_HOST_RANDOM_SOURCE_H_

@@ -1,0 +1,195 @@
+#include "host/scripted_host.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+#include "host/qt_text.h"
+
+namespace korvane {
+
+class ScriptedTimer : public HostTimer {
+ public:
+  ScriptedTimer(ScriptedHost* host, std::function<void()> on_tick)
+      : host_(host), on_tick_(std::move(on_tick)) {
+    host_->Register(this);
+  }
+  ~ScriptedTimer() override { host_->Unregister(this); }
+
+  void SetInterval(int ms) override {
+    interval_ = ms;
+    if (enabled_) due_ = host_->now() + std::max(1, interval_);
+  }
+  int Interval() const override { return interval_; }
+  void SetEnabled(bool enabled) override {
+    if (enabled && !enabled_) due_ = host_->now() + std::max(1, interval_);
+    enabled_ = enabled;
+  }
+  bool Enabled() const override { return enabled_; }
+
+ private:
+  friend class ScriptedHost;
+  ScriptedHost* host_;
+  std::function<void()> on_tick_;
+  int interval_ = 0;
+  bool enabled_ = false;
+  bool running_ = false;
+  int64_t due_ = 0;
+};
+
+ScriptedHost::ScriptedHost(DataFolder data, uint64_t seed)
+    : Host(std::move(data)), seed_(seed) {
+  SeedRandom(seed_);
+}
+
+ScriptedHost::~ScriptedHost() {
+  // Timers that outlive the host must not call back into it.
+  for (ScriptedTimer* timer : timers_) timer->host_ = nullptr;
+  timers_.clear();
+}
+
+void ScriptedHost::Register(ScriptedTimer* timer) { timers_.push_back(timer); }
+
+void ScriptedHost::Unregister(ScriptedTimer* timer) {
+  timers_.erase(std::remove(timers_.begin(), timers_.end(), timer),
+                timers_.end());
+}
+
+std::unique_ptr<HostTimer> ScriptedHost::CreateTimer(
+    std::function<void()> on_tick) {
+  return std::make_unique<ScriptedTimer>(this, std::move(on_tick));
+}
+
+bool ScriptedHost::FireNextTimer() {
+  ScriptedTimer* next = nullptr;
+  for (ScriptedTimer* timer : timers_) {
+    if (!timer->enabled_ || timer->running_) continue;
+    if (next == nullptr || timer->due_ < next->due_) next = timer;
+  }
+  if (next == nullptr) return false;
+  now_ = std::max(now_, next->due_);
+  next->due_ = now_ + std::max(1, next->interval_);
+  next->running_ = true;
+  next->on_tick_();
+  // The tick may have destroyed its own timer.
+  if (std::find(timers_.begin(), timers_.end(), next) != timers_.end()) {
+    next->running_ = false;
+  }
+  return true;
+}
+
+void ScriptedHost::Yield(bool wait) {
+  ++yields_;
+  if (QCoreApplication::instance() != nullptr) {
+    QCoreApplication::processEvents();
+  }
+  if (wait) {
+    ++waits_;
+    if (!FireNextTimer() && !yield_hook_ && fail_on_idle_wait_) {
+      throw std::runtime_error(
+          "scripted host: the game waits, but no timer is enabled");
+    }
+  }
+  if (yield_hook_ && !in_hook_) {
+    // The hook may act as a player does, and the game yields inside those
+    // actions; those yields do not call the hook again.
+    struct Guard {
+      bool& flag;
+      ~Guard() { flag = false; }
+    } guard{in_hook_};
+    in_hook_ = true;
+    yield_hook_(wait);
+  }
+}
+
+void ScriptedHost::SetYieldHook(std::function<void(bool waited)> hook) {
+  yield_hook_ = std::move(hook);
+}
+
+void ScriptedHost::AnswerDialog(DialogAnswer answer) {
+  dialog_answers_.push_back(std::move(answer));
+}
+
+void ScriptedHost::SetDefaultDialogAnswer(DialogAnswer answer) {
+  default_dialog_answer_ = std::move(answer);
+}
+
+ScriptedHost::DialogAnswer ScriptedHost::Press(const std::string& button) {
+  return [button](QDialog& dialog) {
+    auto* target =
+        dialog.findChild<QAbstractButton*>(QString::fromStdString(button));
+    if (target == nullptr) {
+      throw std::runtime_error("scripted host: dialog " +
+                               dialog.objectName().toStdString() +
+                               " has no button " + button);
+    }
+    target->click();
+  };
+}
+
+ScriptedHost::DialogAnswer ScriptedHost::TypeAndPress(
+    const std::string& edit, const std::string& text,
+    const std::string& button) {
+  DialogAnswer press = Press(button);
+  return [edit, text, press](QDialog& dialog) {
+    auto* target = dialog.findChild<QLineEdit*>(QString::fromStdString(edit));
+    if (target == nullptr) {
+      throw std::runtime_error("scripted host: dialog " +
+                               dialog.objectName().toStdString() +
+                               " has no text box " + edit);
+    }
+    target->setText(ToQString(text));
+    press(dialog);
+  };
+}
+
+void ScriptedHost::ShowModal(QDialog& dialog) {
+  dialogs_shown_.push_back(dialog.objectName().toStdString());
+  dialog.show();
+  DialogAnswer answer;
+  if (!dialog_answers_.empty()) {
+    answer = std::move(dialog_answers_.front());
+    dialog_answers_.pop_front();
+  } else {
+    answer = default_dialog_answer_;
+  }
+  if (answer) answer(dialog);
+  if (dialog.isVisible()) {
+    unanswered_dialogs_.push_back(dialog.objectName().toStdString());
+    dialog.hide();
+  }
+}
+
+void ScriptedHost::AnswerMessage(MessageAnswer answer) {
+  message_answers_.push_back(answer);
+}
+
+MessageAnswer ScriptedHost::MessageBox(const std::string& text,
+                                       const std::string& title,
+                                       MessageButtons buttons,
+                                       MessageIcon icon) {
+  MessageAnswer answer = buttons == MessageButtons::kYesNo ? MessageAnswer::kYes
+                                                           : MessageAnswer::kOk;
+  if (!message_answers_.empty()) {
+    answer = message_answers_.front();
+    message_answers_.pop_front();
+  }
+  messages_.push_back({text, title, buttons, icon, answer});
+  return answer;
+}
+
+void ScriptedHost::PlaySound(const std::string& file) {
+  sounds_.push_back(file);
+}
+
+void ScriptedHost::SetSoundLevel(const std::string& level) {
+  levels_.push_back(level);
+}
+
+void ScriptedHost::SeedRandomFromTime() { SeedRandom(seed_); }
+
+}  // namespace korvane

@@ -1,0 +1,118 @@
+// The host of tests and the headless tools.
+//
+// Time is virtual: it stands still while the game works and, when the game
+// waits (Yield(true)), jumps to the next timer that falls due and fires it,
+// so a level of twenty weeks runs in milliseconds, the same way every time.
+// Modal dialogs and message boxes are answered by a script, sounds are
+// recorded instead of played, and random numbers come from a fixed seed.
+// Widgets are real; run with QT_QPA_PLATFORM=offscreen.
+//
+// A yield hook, called at the end of every Yield, lets a driver (the level
+// simulator, a test) act at the moments a player could.
+#ifndef KORVANE_HOST_SCRIPTED_HOST_H_
+#define KORVANE_HOST_SCRIPTED_HOST_H_
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "host/host.h"
+
+namespace korvane {
+
+class ScriptedTimer;
+
+class ScriptedHost : public Host {
+ public:
+  // Answers a modal dialog while it is shown: typically presses one of its
+  // buttons, which hides it.
+  using DialogAnswer = std::function<void(QDialog&)>;
+
+  struct MessageRecord {
+    std::string text;
+    std::string title;
+    MessageButtons buttons;
+    MessageIcon icon;
+    MessageAnswer answer;
+  };
+
+  explicit ScriptedHost(DataFolder data, uint64_t seed = 1);
+  ~ScriptedHost() override;
+
+  void Yield(bool wait = false) override;
+  std::unique_ptr<HostTimer> CreateTimer(std::function<void()> on_tick) override;
+  void ShowModal(QDialog& dialog) override;
+  MessageAnswer MessageBox(const std::string& text, const std::string& title,
+                           MessageButtons buttons, MessageIcon icon) override;
+  void PlaySound(const std::string& file) override;
+  void SetSoundLevel(const std::string& level) override;
+  void SeedRandomFromTime() override;
+
+  // The virtual clock, in milliseconds since the host was made.
+  int64_t now() const { return now_; }
+
+  // Dialog answers, used in order; when none is queued the default answer
+  // runs (if set), else the dialog is hidden unanswered and recorded.
+  void AnswerDialog(DialogAnswer answer);
+  void SetDefaultDialogAnswer(DialogAnswer answer);
+  // Clicks the button child of the dialog whose objectName is `button`.
+  static DialogAnswer Press(const std::string& button);
+  // Types `text` into the line edit `edit`, then clicks `button`.
+  static DialogAnswer TypeAndPress(const std::string& edit,
+                                   const std::string& text,
+                                   const std::string& button);
+  // objectNames of the dialogs shown, in order.
+  const std::vector<std::string>& dialogs_shown() const {
+    return dialogs_shown_;
+  }
+  const std::vector<std::string>& unanswered_dialogs() const {
+    return unanswered_dialogs_;
+  }
+
+  // Message box answers, used in order; when none is queued a Yes/No box is
+  // answered Yes and an OK box OK.
+  void AnswerMessage(MessageAnswer answer);
+  const std::vector<MessageRecord>& messages() const { return messages_; }
+
+  const std::vector<std::string>& sounds_played() const { return sounds_; }
+  const std::vector<std::string>& sound_levels() const { return levels_; }
+
+  // Called at the end of every Yield with whether the game waited.
+  void SetYieldHook(std::function<void(bool waited)> hook);
+  int64_t yields() const { return yields_; }
+  int64_t waits() const { return waits_; }
+
+  // When the game waits with no timer enabled the clock cannot move; the
+  // host then raises std::runtime_error rather than hang, unless the yield
+  // hook handles it (the hook is called and the wait counts as done).
+  void set_fail_on_idle_wait(bool fail) { fail_on_idle_wait_ = fail; }
+
+ private:
+  friend class ScriptedTimer;
+  void Register(ScriptedTimer* timer);
+  void Unregister(ScriptedTimer* timer);
+  bool FireNextTimer();
+
+  uint64_t seed_;
+  int64_t now_ = 0;
+  int64_t yields_ = 0;
+  int64_t waits_ = 0;
+  bool fail_on_idle_wait_ = true;
+  bool in_hook_ = false;
+  std::vector<ScriptedTimer*> timers_;
+  std::deque<DialogAnswer> dialog_answers_;
+  DialogAnswer default_dialog_answer_;
+  std::vector<std::string> dialogs_shown_;
+  std::vector<std::string> unanswered_dialogs_;
+  std::deque<MessageAnswer> message_answers_;
+  std::vector<MessageRecord> messages_;
+  std::vector<std::string> sounds_;
+  std::vector<std::string> levels_;
+  std::function<void(bool)> yield_hook_;
+};
+
+}  // namespace korvane
+
+#endif  // KORVANE_HOST_SCRIPTED_HOST_H_

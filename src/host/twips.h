@@ -1,0 +1,16 @@
+// Lengths of the game's layout are twips: 1/1440 inch, 15 to a pixel at 96
+// dots per inch. Qt's high-density scaling takes care of larger screens, so
+// the conversion is fixed.
+#ifndef KORVANE_HOST_TWIPS_H_
+#define KORVANE_HOST_TWIPS_H_
+
+namespace korvane {
+
+inline constexpr int kTwipsPerPixel = 15;
+
+constexpr int Px(int twips) { return twips / kTwipsPerPixel; }
+constexpr int Twips(int pixels) { return pixels * kTwipsPerPixel; }
+
+}  // namespace korvane
+
+#endif  // KORVANE_HOST_TWIPS_H_

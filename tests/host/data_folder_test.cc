@@ -1,0 +1,42 @@
+#include "host/data_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace korvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DataFolderTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = fs::temp_directory_path() /
+            ("korvane-folder-" + std::to_string(::testing::UnitTest::GetInstance()
+                                                    ->random_seed()) +
+             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(root_);
+    fs::create_directories(root_ / "Comps");
+    std::ofstream(root_ / "Comps" / "Erase.BMP") << "x";
+    std::ofstream(root_ / "levinfo") << "x";
+  }
+  void TearDown() override { fs::remove_all(root_); }
+  fs::path root_;
+};
+
+TEST_F(DataFolderTest, BackslashesAndLetterCaseAreResolved) {
+  DataFolder folder(root_);
+  EXPECT_EQ(folder.Resolve("levinfo"), root_ / "levinfo");
+  EXPECT_EQ(folder.Resolve("comps\\erase.bmp"), root_ / "Comps" / "Erase.BMP");
+  EXPECT_EQ(folder.Resolve("COMPS/ERASE.bmp"), root_ / "Comps" / "Erase.BMP");
+  EXPECT_TRUE(folder.Exists("comps\\erase.bmp"));
+  EXPECT_FALSE(folder.Exists("comps\\info.bmp"));
+  EXPECT_FALSE(folder.Exists("comps"));  // a folder is not a data file
+  // A name that matches nothing keeps its exact path, for the message.
+  EXPECT_EQ(folder.Resolve("comps\\info.bmp"), root_ / "comps" / "info.bmp");
+}
+
+}  // namespace
+}  // namespace korvane

@@ -1,0 +1,118 @@
+#include "host/data_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "host/data_error.h"
+
+namespace korvane {
+namespace {
+
+TEST(DataReaderTest, FieldReadsSplitAtCommasAndLineEnds) {
+  DataReader r("f.txt", "Diner, Motel\r\n\"Diner, Motel\" trailing, next\n");
+  EXPECT_EQ(r.ReadText("a"), "Diner");
+  EXPECT_EQ(r.ReadText("b"), "Motel");
+  EXPECT_EQ(r.ReadText("c"), "Diner, Motel");  // quoted comma
+  EXPECT_EQ(r.line(), 2);
+  EXPECT_EQ(r.ReadText("d"), "next");
+  EXPECT_TRUE(r.AtEnd());
+}
+
+TEST(DataReaderTest, NumbersRoundHalfToEvenIntoIntegers) {
+  DataReader r("f.txt", "2.5\n3.5\n-2.5, 1e3, 0.25\n\"7\"\n");
+  EXPECT_EQ(r.ReadInt16("a"), 2);
+  EXPECT_EQ(r.ReadInt16("b"), 4);
+  EXPECT_EQ(r.ReadInt32("c"), -2);
+  EXPECT_EQ(r.ReadInt16("d"), 1000);
+  EXPECT_EQ(r.ReadDouble("e"), 0.25);
+  EXPECT_EQ(r.ReadInt16("f"), 7);
+}
+
+TEST(DataReaderTest, WholeLineAfterAFieldRead) {
+  DataReader at_line_end("f.txt", "3\n[A]+1, x\nlast\n");
+  EXPECT_EQ(at_line_end.ReadInt16("count"), 3);
+  EXPECT_EQ(at_line_end.ReadLine("formula"), "[A]+1, x");
+  EXPECT_EQ(at_line_end.ReadLine("next"), "last");
+
+  DataReader at_comma("f.txt", "3, rest \"of\" it\n");
+  EXPECT_EQ(at_comma.ReadInt16("count"), 3);
+  EXPECT_EQ(at_comma.ReadLine("rest"), " rest \"of\" it");
+}
+
+TEST(DataReaderTest, BlankLinesAreSkippedBeforeAFieldButNotByALine) {
+  DataReader r("f.txt", "a\n\n   \nb\n\nc");
+  EXPECT_EQ(r.ReadText("a"), "a");
+  EXPECT_EQ(r.ReadText("b"), "b");
+  EXPECT_EQ(r.line(), 4);
+  EXPECT_EQ(r.ReadLine("empty"), "");
+  EXPECT_EQ(r.ReadLine("c"), "c");
+  EXPECT_TRUE(r.AtEnd());
+}
+
+TEST(DataReaderTest, EmptyItemsBetweenCommas) {
+  DataReader r("f.txt", "a,,\"\"\n");
+  EXPECT_EQ(r.ReadText("a"), "a");
+  EXPECT_EQ(r.ReadText("b"), "");
+  EXPECT_EQ(r.ReadText("c"), "");
+}
+
+// Each failure names the file, the line and the item.
+TEST(DataReaderTest, FailuresNameFileLineAndItem) {
+  struct Case {
+    const char* contents;
+    std::function<void(DataReader&)> read;
+    const char* message;
+  } cases[] = {
+      {"x\nten\n",
+       [](DataReader& r) {
+         r.ReadText("t");
+         r.ReadInt16("the number of goals");
+       },
+       "levels\\lev3.lts, line 2: expected a whole number for the number of "
+       "goals, found \"ten\""},
+      {"40000\n", [](DataReader& r) { r.ReadInt16("the week limit"); },
+       "levels\\lev3.lts, line 1: expected a whole number from -32768 to "
+       "32767 for the week limit, found 40000"},
+      {"3000000000\n", [](DataReader& r) { r.ReadInt32("the budget"); },
+       "levels\\lev3.lts, line 1: expected a whole number from -2147483648 "
+       "to 2147483647 for the budget, found 3000000000"},
+      {"a\n\n", [](DataReader& r) {
+         r.ReadText("t");
+         r.ReadText("the board file name");
+       },
+       "levels\\lev3.lts, line 3: expected the board file name, found the "
+       "end of the file"},
+      {"1.5x\n", [](DataReader& r) { r.ReadDouble("the price"); },
+       "levels\\lev3.lts, line 1: expected a number for the price, found "
+       "\"1.5x\""},
+      {"", [](DataReader& r) { r.ReadLine("the amount formula"); },
+       "levels\\lev3.lts, line 1: expected the amount formula, found the end "
+       "of the file"},
+  };
+  for (const Case& c : cases) {
+    DataReader r("levels\\lev3.lts", c.contents);
+    try {
+      c.read(r);
+      ADD_FAILURE() << "no error for " << c.message;
+    } catch (const DataError& e) {
+      EXPECT_STREQ(e.what(), c.message);
+      EXPECT_EQ(e.file(), "levels\\lev3.lts");
+    }
+  }
+}
+
+TEST(DataReaderTest, MissingFileIsADataError) {
+  DataFolder folder("/nonexistent-korvane-folder");
+  try {
+    DataReader::Open(folder, "levels\\lev9.lts");
+    FAIL();
+  } catch (const DataError& e) {
+    EXPECT_STREQ(e.what(), "levels\\lev9.lts: the file is missing");
+    EXPECT_EQ(e.line(), 0);
+  }
+}
+
+}  // namespace
+}  // namespace korvane

@@ -1,0 +1,117 @@
+#include "host/scripted_host.h"
+
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace korvane {
+namespace {
+
+TEST(ScriptedHostTest, WaitingJumpsToTheNextDueTimerInOrder) {
+  ScriptedHost host(DataFolder("."));
+  std::vector<std::string> fired;
+  auto fast = host.CreateTimer([&] { fired.push_back("fast@" + std::to_string(host.now())); });
+  auto slow = host.CreateTimer([&] { fired.push_back("slow@" + std::to_string(host.now())); });
+  fast->SetInterval(200);
+  slow->SetInterval(500);
+  fast->SetEnabled(true);
+  slow->SetEnabled(true);
+  host.Yield();  // does not move the clock
+  EXPECT_EQ(host.now(), 0);
+  for (int i = 0; i < 5; ++i) host.Yield(true);
+  EXPECT_EQ(fired, (std::vector<std::string>{"fast@200", "fast@400", "slow@500",
+                                             "fast@600", "fast@800"}));
+  fast->SetEnabled(false);
+  host.Yield(true);
+  EXPECT_EQ(fired.back(), "slow@1000");
+}
+
+TEST(ScriptedHostTest, ATickIsNotReenteredFromItsOwnYields) {
+  ScriptedHost host(DataFolder("."));
+  int depth = 0, max_depth = 0, ticks = 0;
+  std::unique_ptr<HostTimer> timer;
+  timer = host.CreateTimer([&] {
+    ++ticks;
+    max_depth = std::max(max_depth, ++depth);
+    if (ticks == 1) {
+      // A wait inside the tick finds no other timer to run.
+      EXPECT_THROW(host.Yield(true), std::runtime_error);
+    }
+    --depth;
+  });
+  timer->SetInterval(400);
+  timer->SetEnabled(true);
+  host.Yield(true);
+  host.Yield(true);
+  EXPECT_EQ(ticks, 2);
+  EXPECT_EQ(max_depth, 1);
+}
+
+TEST(ScriptedHostTest, WaitingWithNoTimerFailsInsteadOfHanging) {
+  ScriptedHost host(DataFolder("."));
+  EXPECT_THROW(host.Yield(true), std::runtime_error);
+  int hooked = 0;
+  host.SetYieldHook([&](bool waited) { hooked += waited ? 1 : 0; });
+  EXPECT_NO_THROW(host.Yield(true));
+  EXPECT_EQ(hooked, 1);
+}
+
+TEST(ScriptedHostTest, DialogsAndMessagesFollowTheScript) {
+  ScriptedHost host(DataFolder("."));
+  QDialog dialog;
+  dialog.setObjectName("CodeForm");
+  auto* edit = new QLineEdit(&dialog);
+  edit->setObjectName("CodeText");
+  auto* enter = new QPushButton("Enter", &dialog);
+  enter->setObjectName("Command1");
+  std::string typed;
+  QObject::connect(enter, &QPushButton::clicked, [&] {
+    typed = edit->text().toStdString();
+    dialog.hide();
+  });
+  host.AnswerDialog(ScriptedHost::TypeAndPress("CodeText", "1 2 3", "Command1"));
+  host.ShowModal(dialog);
+  EXPECT_EQ(typed, "1 2 3");
+  EXPECT_FALSE(dialog.isVisible());
+  host.ShowModal(dialog);  // nothing queued: hidden and recorded
+  EXPECT_EQ(host.unanswered_dialogs(), std::vector<std::string>{"CodeForm"});
+  EXPECT_EQ(host.dialogs_shown().size(), 2u);
+
+  host.AnswerMessage(MessageAnswer::kNo);
+  EXPECT_EQ(host.MessageBox("Quit?", "Quit", MessageButtons::kYesNo,
+                            MessageIcon::kQuestion),
+            MessageAnswer::kNo);
+  EXPECT_EQ(host.MessageBox("Again?", "Quit", MessageButtons::kYesNo,
+                            MessageIcon::kQuestion),
+            MessageAnswer::kYes);
+  ASSERT_EQ(host.messages().size(), 2u);
+  EXPECT_EQ(host.messages()[0].text, "Quit?");
+  EXPECT_EQ(host.messages()[0].icon, MessageIcon::kQuestion);
+}
+
+TEST(ScriptedHostTest, RandomNumbersRepeatForASeedAndStayBelowOne) {
+  ScriptedHost a(DataFolder("."), 7), b(DataFolder("."), 7);
+  b.SeedRandomFromTime();  // a scripted host keeps its fixed seed
+  for (int i = 0; i < 1000; ++i) {
+    double x = a.Random();
+    EXPECT_EQ(x, b.Random());
+    EXPECT_GE(x, 0.0);
+    EXPECT_LT(x, 1.0);
+  }
+}
+
+TEST(ScriptedHostTest, SoundsAreRecorded) {
+  ScriptedHost host(DataFolder("."));
+  host.SetSoundLevel("100000");
+  host.PlaySound("comps\\build.wav");
+  EXPECT_EQ(host.sounds_played(), std::vector<std::string>{"comps\\build.wav"});
+  EXPECT_EQ(host.sound_levels(), std::vector<std::string>{"100000"});
+}
+
+}  // namespace
+}  // namespace korvane
