@@ -1,0 +1,70 @@
+#include "game/code_form.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <optional>
+
+#include "game/outcome_dialogs.h"
+#include "game/passcode.h"
+#include "host/host.h"
+#include "host/numbers.h"
+#include "host/qt_text.h"
+#include "host/twips.h"
+
+namespace korvane {
+
+CodeForm::CodeForm(Host& host, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint),
+      host_(host) {
+  setObjectName("CodeForm");
+  setWindowTitle("Enter Code");
+  setFixedSize(Px(4200), Px(1800));
+  setModal(true);
+  label1_ = AddDialogLabel(this, "Label1", "Enter Level Code:", 240, 240, 3720,
+                           360, 10, true);
+  code_text_ = new QLineEdit(this);
+  code_text_->setObjectName("CodeText");
+  code_text_->setGeometry(Px(840), Px(660), Px(2520), Px(375));
+  command1_ = AddDialogButton(this, "Command1", "Enter", 600, 1200, 1320, 420);
+  command2_ = AddDialogButton(this, "Command2", "Cancel", 2280, 1200, 1320, 420);
+  lnum_ = AddDialogLabel(this, "LNum", "", 0, 0, 300, 300, 8, false);
+  lnum_->hide();
+  levels_ = AddDialogLabel(this, "Levels", "0", 0, 0, 300, 300, 8, false);
+  levels_->hide();
+  connect(command1_, &QPushButton::clicked, this, &CodeForm::CheckCode);
+  connect(code_text_, &QLineEdit::returnPressed, this, &CodeForm::CheckCode);
+  connect(command2_, &QPushButton::clicked, this, &CodeForm::reject);
+}
+
+void CodeForm::CheckCode() {
+  // A typed number beyond the 32-bit range is no code at all.
+  std::optional<int32_t> code =
+      ToInt32(LenientNumber(FromQString(code_text_->text())));
+  int16_t bound = SaturateInt16(LenientNumber(FromQString(levels_->text())));
+  int16_t level = code ? FindLevelForCode(*code, bound) : -1;
+  if (level > 0) {
+    host_.MessageBox("  Starting at Level " + PlainText(level) + ".  ",
+                     "Code Accepted!", MessageButtons::kOk, MessageIcon::kNone);
+    lnum_->setText(ToQString(SignedText(level)));
+  } else {
+    host_.MessageBox("  Invalid code.  ", "Sorry!", MessageButtons::kOk,
+                     MessageIcon::kNone);
+    lnum_->setText("1");
+  }
+  hide();
+}
+
+void CodeForm::reject() {
+  lnum_->setText("-1");
+  hide();
+}
+
+void CodeForm::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  reject();
+}
+
+}  // namespace korvane

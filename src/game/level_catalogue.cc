@@ -1,0 +1,29 @@
+#include "game/level_catalogue.h"
+
+#include "game/data_counts.h"
+#include "host/numbers.h"
+
+namespace korvane {
+
+std::string LevelCatalogue::LevelFilePath(int16_t n) const {
+  // Summed wide: a level number near the 16-bit limit plus an offset must
+  // not wrap into another level's file.
+  return LevelFolder + "\\" + LevelPrefix +
+         PlainText(static_cast<int64_t>(n) + LevelOffset) + ".lts";
+}
+
+LevelCatalogue ReadCatalogue(DataReader& reader) {
+  LevelCatalogue catalogue;
+  catalogue.LevelFolder = reader.ReadText("the folder of the level files");
+  catalogue.LevelPrefix = reader.ReadText("the prefix of the level files");
+  catalogue.LevelCount = reader.ReadInt16("the number of levels");
+  catalogue.LevelOffset = reader.ReadInt16("the level number offset");
+  int16_t items = ReadCount(reader, "the number of end text items",
+                            kMaxEndTextItems);
+  for (int i = 1; i <= items; ++i) {
+    catalogue.EndText += reader.ReadText("end text item " + std::to_string(i));
+  }
+  return catalogue;
+}
+
+}  // namespace korvane

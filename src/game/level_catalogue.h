@@ -1,0 +1,41 @@
+// The level catalogue `levinfo`: where the level files lie, how many levels
+// there are and what the end-of-game dialog says.
+//
+// Format, item by item (field reads):
+//   folder of the level files      text     levels
+//   file-name prefix               text     lev
+//   number of levels               whole    8
+//   number offset                  whole    0    (added to the level number)
+//   number of end text items, E    whole    2
+//   E text items                   text     joined with nothing between them
+#ifndef KORVANE_GAME_LEVEL_CATALOGUE_H_
+#define KORVANE_GAME_LEVEL_CATALOGUE_H_
+
+#include <cstdint>
+#include <string>
+
+#include "host/data_reader.h"
+
+namespace korvane {
+
+struct LevelCatalogue {
+  std::string LevelFolder;
+  std::string LevelPrefix;
+  int16_t LevelCount = 0;
+  int16_t LevelOffset = 0;
+  std::string EndText;
+
+  // The level file of level n: folder, a backslash, prefix, the digits of
+  // n + offset and ".lts" (levels\lev3.lts).
+  std::string LevelFilePath(int16_t n) const;
+};
+
+// The most end text items a catalogue may hold.
+inline constexpr int kMaxEndTextItems = 100;
+
+// Reads a whole catalogue; raises DataError on any fault.
+LevelCatalogue ReadCatalogue(DataReader& reader);
+
+}  // namespace korvane
+
+#endif  // KORVANE_GAME_LEVEL_CATALOGUE_H_

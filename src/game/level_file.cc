@@ -1,0 +1,68 @@
+#include "game/level_file.h"
+
+#include "game/data_counts.h"
+#include "host/numbers.h"
+
+namespace korvane {
+
+namespace {
+
+constexpr const char* kPatronNames[4] = {"Families", "Businesses", "Truckers",
+                                         "Singles"};
+
+}  // namespace
+
+LevelData ReadLevelFile(DataReader& reader) {
+  LevelData level;
+  reader.ReadText("the first note of the level file");
+  reader.ReadText("the second note of the level file");
+  level.BoardFileName = reader.ReadText("the board file name");
+  level.LevelTitle = reader.ReadText("the level title");
+
+  int16_t lines = ReadCount(reader, "the number of briefing lines",
+                            kMaxBriefingLines);
+  for (int i = 1; i <= lines; ++i) {
+    level.Briefing += reader.ReadText("briefing line " + std::to_string(i));
+  }
+  lines = ReadCount(reader, "the number of goal text lines", kMaxGoalTextLines);
+  for (int i = 1; i <= lines; ++i) {
+    level.Goals += reader.ReadText("goal text line " + std::to_string(i));
+  }
+  for (int k = 0; k < 4; ++k) {
+    level.BaseWeights[k] = reader.ReadDouble(std::string("the base weight of ") +
+                                             kPatronNames[k]);
+  }
+
+  int16_t count = ReadCount(reader, "the number of components",
+                            kMaxLevelComponents);
+  for (int j = 1; j <= count; ++j) {
+    std::string which = "component " + std::to_string(j);
+    LevelComponent c;
+    c.file = reader.ReadText("the file of " + which);
+    c.price = reader.ReadDouble("the price of " + which);
+    for (int k = 0; k < 4; ++k) {
+      c.weights[k] = reader.ReadDouble(std::string("the weight of ") +
+                                       kPatronNames[k] + " for " + which);
+    }
+    c.repeat = reader.ReadDouble("the repeat factor of " + which);
+    level.components.push_back(std::move(c));
+  }
+
+  level.BudgetAmount = reader.ReadInt32("the starting budget");
+  count = ReadCount(reader, "the number of goals", kMaxGoals);
+  for (int k = 1; k <= count; ++k) {
+    LevelGoal goal;
+    goal.attribute = reader.ReadText("the attribute of goal " + std::to_string(k));
+    goal.limit = reader.ReadText("the threshold of goal " + std::to_string(k));
+    if (!StrictNumber(goal.limit)) {
+      reader.Fail("expected a number for the threshold of goal " +
+                  std::to_string(k) + ", found \"" + goal.limit + "\"");
+    }
+    level.goals.push_back(std::move(goal));
+  }
+  level.WeekLimit = reader.ReadInt16("the week limit");
+  level.RaidLimit = reader.ReadInt16("the raid limit");
+  return level;
+}
+
+}  // namespace korvane

@@ -1,0 +1,58 @@
+#include "game/mission_dialog.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+#include "host/twips.h"
+
+namespace korvane {
+
+namespace {
+
+QLabel* GreenLabel(QWidget* parent, const char* name, QRect twips, int points,
+                   bool bold) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(name);
+  label->setGeometry(Px(twips.x()), Px(twips.y()), Px(twips.width()),
+                     Px(twips.height()));
+  label->setWordWrap(true);
+  label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  label->setStyleSheet("color: rgb(64, 232, 96); background: transparent;");
+  QFont font = label->font();
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  label->setFont(font);
+  return label;
+}
+
+}  // namespace
+
+MissionDialog::MissionDialog(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+  setObjectName("Mission");
+  setFixedSize(Px(5280), Px(5850));
+  setModal(true);
+  level_ = GreenLabel(this, "Level", QRect(240, 240, 4800, 480), 14, true);
+  super_ = GreenLabel(this, "Super", QRect(360, 840, 4560, 3120), 10, false);
+  super_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  goals_ = GreenLabel(this, "Goals", QRect(360, 4080, 4560, 1080), 10, true);
+  goals_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  ok_ = new QPushButton("Ok", this);
+  ok_->setObjectName("Command1");
+  ok_->setGeometry(Px(2040), Px(5280), Px(1200), Px(375));
+  connect(ok_, &QPushButton::clicked, this, &QDialog::hide);
+}
+
+void MissionDialog::SetBackground(const QPixmap& picture) {
+  background_ = picture;
+  update();
+}
+
+void MissionDialog::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), QColor(16, 24, 32));
+  if (!background_.isNull()) painter.drawPixmap(0, 0, background_);
+}
+
+}  // namespace korvane

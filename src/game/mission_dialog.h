@@ -1,0 +1,39 @@
+// The Mission dialog: the level's briefing in green on the mission picture,
+// shown when a level starts. "Ok" hides it.
+#ifndef KORVANE_GAME_MISSION_DIALOG_H_
+#define KORVANE_GAME_MISSION_DIALOG_H_
+
+#include <QDialog>
+#include <QPixmap>
+
+class QLabel;
+class QPushButton;
+
+namespace korvane {
+
+class MissionDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit MissionDialog(QWidget* parent = nullptr);
+
+  void SetBackground(const QPixmap& picture);
+  QLabel* Level() const { return level_; }
+  QLabel* Super() const { return super_; }
+  QLabel* Goals() const { return goals_; }
+  QPushButton* Command1() const { return ok_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QPixmap background_;
+  QLabel* level_;
+  QLabel* super_;
+  QLabel* goals_;
+  QPushButton* ok_;
+};
+
+}  // namespace korvane
+
+#endif  // KORVANE_GAME_MISSION_DIALOG_H_
