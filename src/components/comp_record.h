@@ -1,0 +1,135 @@
+// What the toolbox keeps of one component: the definitions read from its
+// component file. The numbers of the simulation (attribute values, totals,
+// state maps) live in the variable table, never here.
+//
+// Lists hold their entries in file order; an entry's number is its position
+// counted from 1. Every list is filled by the component file reader, which
+// refuses a file whose counts exceed the capacities below, so the lists never
+// hold more.
+#ifndef KORVANE_COMPONENTS_COMP_RECORD_H_
+#define KORVANE_COMPONENTS_COMP_RECORD_H_
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace korvane {
+
+// Capacities of a level's components.
+inline constexpr int kMaxComps = 20;
+inline constexpr int kMaxAttbs = 80;
+// Requests, replies, production blocks, maximums, releases and displays.
+inline constexpr int kMaxSectionEntries = 80;
+inline constexpr int kMaxFuncs = 300;
+inline constexpr int kMaxInfos = 7;
+inline constexpr int kMaxExtras = 3;
+// Items of a reply or of a production block.
+inline constexpr int kMaxItems = 4;
+inline constexpr int kMaxConds = 5;
+// Names in the shared list of states.
+inline constexpr int kMaxStates = 30;
+// Units of one component: the length of an attribute array.
+inline constexpr int kMaxUnits = 500;
+
+// A formula text and, once the component is added, the number under which
+// the formula engine knows it (-1 before).
+struct Formula {
+  std::string text;
+  int id = -1;
+};
+
+struct AttbDef {
+  std::string AttbName;
+  int16_t AttbKind = 2;  // 1: never negative, 2: may be negative
+  int16_t InitMode = 1;  // 1: constant, 2: random
+  double InitLow = 0;
+  double InitHigh = 0;
+  std::string ArrayName;  // the component's code, ".", AttbName
+};
+
+struct ReqDef {
+  std::string ReqName;
+  Formula AmtFormula;
+  Formula ReachFormula;
+  // Pairs of lines kept as written; no operation reads them.
+  std::vector<std::pair<std::string, std::string>> Extras;
+};
+
+// An item of a reply or of a production block: an attribute and the formula
+// of what it receives.
+struct FormulaItem {
+  std::string ItemAttb;
+  Formula ItemFormula;
+  // Production items only: this component's code, ".", ItemAttb. A reply's
+  // items name attributes of whoever requests, so they have none.
+  std::string ArrayName;
+};
+
+struct PliDef {
+  std::string PliName;
+  std::vector<FormulaItem> PliItems;
+};
+
+struct ProdDef {
+  std::string SquareName;
+  std::vector<FormulaItem> ProdItems;
+};
+
+struct FuncDef {
+  int16_t FuncAttb = -1;  // position of the target attribute in Attbs
+  Formula FuncFormula;
+};
+
+struct MaxDef {
+  std::string MaxAttb;
+  Formula MaxFormula;
+  std::string ArrayName;
+};
+
+struct RelDef {
+  std::string RelState;
+  Formula RelAmount;
+  Formula RelRadius;
+};
+
+struct CondDef {
+  Formula CondFormula;
+  double Threshold = 0;
+};
+
+struct DispDef {
+  std::vector<CondDef> Conds;
+  std::string DispPicture;
+};
+
+struct InfoDef {
+  std::string InfoAttb;
+  std::string InfoLabel;
+  std::string ArrayName;
+};
+
+struct CompRecord {
+  std::string Name;
+  std::string ToolPicture;
+  std::string BoardPicture;
+  std::string Code;
+  int16_t CompIndex = 0;
+  std::string CompFile;
+  int16_t UnitNo = 0;
+  std::vector<AttbDef> Attbs;
+  // The states the file declares, in file order, as handed to AddState.
+  std::vector<std::string> StateNames;
+  std::vector<ReqDef> Reqs;
+  std::vector<PliDef> Plis;
+  std::vector<ProdDef> Prods;
+  std::vector<FuncDef> Funcs;
+  std::vector<MaxDef> Maxes;
+  std::vector<RelDef> Rels;
+  std::vector<DispDef> Disps;
+  std::vector<InfoDef> Infos;
+};
+
+}  // namespace korvane
+
+#endif  // KORVANE_COMPONENTS_COMP_RECORD_H_
