@@ -1,0 +1,104 @@
+// The catalogue of the square types of the current board, shown as a
+// palette of their pictures, two to a row.
+//
+// Protocol: ResetSq() empties the catalogue; AddSq(index, file) registers
+// the type read from a square file in the next slot (slot n shows its
+// picture as Square(n)); CanHold(index, component) answers by the first slot
+// registered under that index. A click on a palette picture raises
+// GotClicked first and then changes SqClicked.
+//
+// Slots are numbered 1 to 30 and keep their contents when the catalogue is
+// emptied, so a slot above Sqs still tells what it held last. A 31st type,
+// or a square file that fails to read, is refused with a DataError and
+// leaves the catalogue as it was: Sqs does not count a slot that was never
+// filled.
+#ifndef KORVANE_BOARD_SQUARE_BAR_H_
+#define KORVANE_BOARD_SQUARE_BAR_H_
+
+#include <QColor>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "board/image_element_set.h"
+#include "board/square_file.h"
+#include "host/control_properties.h"
+
+namespace korvane {
+
+class Host;
+class ImageElement;
+
+class SquareBar : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kMaxTypes = 30;
+  // Two palette columns with their margins.
+  static constexpr int kWidthTwips = 1080;
+  static constexpr int kPitchTwips = 525;
+  static constexpr int kPictureTwips = 495;
+  static QColor BackgroundColour() { return QColor(192, 192, 255); }
+
+  explicit SquareBar(Host& host, QWidget* parent = nullptr);
+
+  // Properties. Only the control sets Sqs: the host's set is refused with
+  // 382 in design mode and 393 in user mode.
+  int16_t Sqs() const { return sqs_; }
+  [[noreturn]] void SetSqs(int16_t value);
+  int16_t SqClicked() const { return sq_clicked_; }
+  void SetSqClicked(int16_t value);
+
+  // Methods. Slot numbers run from 1 to 30; any other raises ControlError 9.
+  int16_t AddSq(int16_t SqIndex, const std::string& SqFile);
+  bool CanHold(int16_t thindex, const std::string& thtype) const;
+  bool CncHold(int16_t thindex, const std::string& thtype) const;
+  void ClearSq();
+  void ResetSq();
+  int16_t GetIndex(int16_t thval) const;
+  std::string GetFile(int16_t thval) const;
+  std::string GetPict(int16_t thval) const;
+  std::string GetName(int16_t thval) const;
+
+  // Palette picture k, or nullptr when it does not exist.
+  ImageElement* Square(int k) const { return squares_.At(k); }
+
+  const PropertyList& properties() const { return properties_; }
+  void InitProperties() { properties_.InitDefaults(); }
+
+ signals:
+  void GotClicked(int Button, int Shift, float x, float y);
+  void SquareMouseMove(int Index, int Button, int Shift, float x, float y);
+  void Paint();
+  void Resize();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  struct SquareType {
+    int16_t index = 0;
+    std::string file;
+    SquareFile data;
+  };
+
+  const SquareType& Slot(int16_t thval) const;
+  // The first slot in use registered under `thindex`, or nullptr.
+  const SquareType* FindByIndex(int16_t thindex) const;
+  void ConnectSquare(int k);
+  void OnSquareDown(int k, int button, int shift, float x, float y);
+  void ApplyWidth();
+
+  Host& host_;
+  int16_t sqs_ = 0;
+  int16_t sq_clicked_ = 0;
+  std::array<SquareType, kMaxTypes> slots_;
+  ImageElementSet squares_;
+  PropertyList properties_;
+};
+
+}  // namespace korvane
+
+#endif  // KORVANE_BOARD_SQUARE_BAR_H_

@@ -1,0 +1,56 @@
+// A square file: one kind of ground of a board, with the components it
+// accepts.
+//
+// The file is read with field reads, item by item:
+//
+//   1  name           text    the type's name, shown as the palette tooltip
+//                             and given to productions
+//   2  picture        text    file of the type's picture
+//   3  heading        text    ignored
+//   4  first count    number  -1 any component; below 1 none; n >= 1 means
+//                             the whole part of n names follow
+//   5  first names    text    as many items as the count, when it is >= 1
+//   6  heading        text    ignored
+//   7  second count   number  a second count of the same kind
+//   8  second names   text
+//
+// Nothing after item 8 is read. A list holds at most 20 names; a longer one
+// is refused with a DataError at the line of its count, so nothing is ever
+// kept past the table.
+#ifndef KORVANE_BOARD_SQUARE_FILE_H_
+#define KORVANE_BOARD_SQUARE_FILE_H_
+
+#include <string>
+#include <vector>
+
+namespace korvane {
+
+class DataReader;
+
+struct SquareFile {
+  static constexpr int kMaxNames = 20;
+
+  std::string name;
+  std::string picture;
+  double can_count = 0;
+  std::vector<std::string> can_list;
+  double cnc_count = 0;
+  std::vector<std::string> cnc_list;
+
+  // Reads items 1 to 8 from `reader`; raises DataError on any fault.
+  static SquareFile Read(DataReader& reader);
+};
+
+// How many names follow a count: its whole part when it is at least 1, none
+// otherwise (0, -1 and every other number below 1).
+int NamesForCount(double count);
+
+// Whether a type with this count and list accepts `component`: any component
+// when the count is -1, none when it is 0 or below 1, else an exact,
+// letter-case sensitive match among the first names of the list.
+bool CountAndListAccept(double count, const std::vector<std::string>& list,
+                        const std::string& component);
+
+}  // namespace korvane
+
+#endif  // KORVANE_BOARD_SQUARE_FILE_H_
