@@ -87,23 +87,27 @@ void ScriptedHost::Yield(bool wait) {
   if (QCoreApplication::instance() != nullptr) {
     QCoreApplication::processEvents();
   }
-  if (wait) {
-    ++waits_;
-    if (!FireNextTimer() && !yield_hook_ && fail_on_idle_wait_) {
-      throw std::runtime_error(
-          "scripted host: the game waits, but no timer is enabled");
-    }
+  CallHook(false);
+  if (!wait) return;
+  ++waits_;
+  if (FireNextTimer()) {
+    CallHook(true);
+  } else if (!yield_hook_ && fail_on_idle_wait_) {
+    throw std::runtime_error(
+        "scripted host: the game waits, but no timer is enabled");
   }
-  if (yield_hook_ && !in_hook_) {
-    // The hook may act as a player does, and the game yields inside those
-    // actions; those yields do not call the hook again.
-    struct Guard {
-      bool& flag;
-      ~Guard() { flag = false; }
-    } guard{in_hook_};
-    in_hook_ = true;
-    yield_hook_(wait);
-  }
+}
+
+void ScriptedHost::CallHook(bool clock_moved) {
+  if (!yield_hook_ || in_hook_) return;
+  // The hook may act as a player does, and the game yields inside those
+  // actions; those yields do not call the hook again.
+  struct Guard {
+    bool& flag;
+    ~Guard() { flag = false; }
+  } guard{in_hook_};
+  in_hook_ = true;
+  yield_hook_(clock_moved);
 }
 
 void ScriptedHost::SetYieldHook(std::function<void(bool waited)> hook) {

@@ -7,8 +7,10 @@
 // recorded instead of played, and random numbers come from a fixed seed.
 // Widgets are real; run with QT_QPA_PLATFORM=offscreen.
 //
-// A yield hook, called at the end of every Yield, lets a driver (the level
-// simulator, a test) act at the moments a player could.
+// A yield hook lets a driver (the level simulator, a test) act at the
+// moments a player could: every Yield calls it once with false when it has
+// handled pending events, and a waiting Yield calls it again with true right
+// after the timer tick it fired.
 #ifndef KORVANE_HOST_SCRIPTED_HOST_H_
 #define KORVANE_HOST_SCRIPTED_HOST_H_
 
@@ -79,14 +81,13 @@ class ScriptedHost : public Host {
   const std::vector<std::string>& sounds_played() const { return sounds_; }
   const std::vector<std::string>& sound_levels() const { return levels_; }
 
-  // Called at the end of every Yield with whether the game waited.
-  void SetYieldHook(std::function<void(bool waited)> hook);
+  void SetYieldHook(std::function<void(bool clock_moved)> hook);
   int64_t yields() const { return yields_; }
   int64_t waits() const { return waits_; }
 
   // When the game waits with no timer enabled the clock cannot move; the
-  // host then raises std::runtime_error rather than hang, unless the yield
-  // hook handles it (the hook is called and the wait counts as done).
+  // host then raises std::runtime_error rather than hang, unless a yield
+  // hook is set (it has had its call, and the wait counts as done).
   void set_fail_on_idle_wait(bool fail) { fail_on_idle_wait_ = fail; }
 
  private:
@@ -94,6 +95,7 @@ class ScriptedHost : public Host {
   void Register(ScriptedTimer* timer);
   void Unregister(ScriptedTimer* timer);
   bool FireNextTimer();
+  void CallHook(bool clock_moved);
 
   uint64_t seed_;
   int64_t now_ = 0;

@@ -55,10 +55,15 @@ TEST(ScriptedHostTest, ATickIsNotReenteredFromItsOwnYields) {
 TEST(ScriptedHostTest, WaitingWithNoTimerFailsInsteadOfHanging) {
   ScriptedHost host(DataFolder("."));
   EXPECT_THROW(host.Yield(true), std::runtime_error);
-  int hooked = 0;
-  host.SetYieldHook([&](bool waited) { hooked += waited ? 1 : 0; });
+  std::vector<bool> calls;
+  host.SetYieldHook([&](bool clock_moved) { calls.push_back(clock_moved); });
   EXPECT_NO_THROW(host.Yield(true));
-  EXPECT_EQ(hooked, 1);
+  EXPECT_EQ(calls, std::vector<bool>{false});
+  auto timer = host.CreateTimer([] {});
+  timer->SetInterval(400);
+  timer->SetEnabled(true);
+  host.Yield(true);  // before the tick, then right after it
+  EXPECT_EQ(calls, (std::vector<bool>{false, false, true}));
 }
 
 TEST(ScriptedHostTest, DialogsAndMessagesFollowTheScript) {
