@@ -1,0 +1,271 @@
+#include "expr/var_table.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "host/control_error.h"
+#include "host/numbers.h"
+
+namespace korvane {
+
+namespace {
+
+// Character positions are 16-bit.
+constexpr std::size_t kLongestText = 32767;
+
+[[noreturn]] void OutOfRange() {
+  throw ControlError(ControlError::kSubscriptOutOfRange);
+}
+
+bool InArray(int x) { return x >= 1 && x <= VarTable::kArrayLength; }
+bool InArray2(int y, int x) {
+  return y >= 1 && y <= VarTable::kArray2Side && x >= 1 &&
+         x <= VarTable::kArray2Side;
+}
+
+// An index text: its number value rounded half to even, which must fit 16
+// bits.
+std::optional<int16_t> IndexValue(std::string_view text) {
+  return ToInt16(NumberValue(text));
+}
+
+}  // namespace
+
+VarTable::VarTable()
+    : var_names_(new std::string[kVarSlots]),
+      var_values_(new double[kVarSlots]()),
+      array_names_(new std::string[kArraySlots]),
+      array_values_(new double[kArraySlots * kArrayLength]()),
+      array2_names_(new std::string[kArray2Slots]),
+      array2_values_(new double[kArray2Slots * kArray2Side * kArray2Side]()) {}
+
+VarTable::~VarTable() = default;
+
+void VarTable::Notify(const char* key) const {
+  if (site_) site_->NotifyChanged(key);
+}
+
+int VarTable::Find(const NameIndex& index, std::string_view name) {
+  auto it = index.find(name);
+  return it == index.end() ? -1 : it->second;
+}
+
+int VarTable::FindVar(std::string_view name) const {
+  return Find(var_index_, name);
+}
+int VarTable::FindArray(std::string_view name) const {
+  return Find(array_index_, name);
+}
+int VarTable::FindArray2(std::string_view name) const {
+  return Find(array2_index_, name);
+}
+
+int16_t VarTable::AddVar(const std::string& name) { return AddVarV(name, 0); }
+
+int16_t VarTable::AddVarV(const std::string& name, double value) {
+  if (var_count_ == kVarSlots) OutOfRange();
+  int slot = var_count_++;
+  var_names_[slot] = name;
+  var_values_[slot] = value;
+  // emplace keeps an earlier slot of the same name: first match wins.
+  var_index_.emplace(name, slot);
+  ++generation_;
+  return 1;
+}
+
+int16_t VarTable::SetVar(const std::string& name, double value) {
+  int slot = FindVar(name);
+  if (slot < 0) return -1;
+  var_values_[slot] = value;
+  return 1;
+}
+
+double VarTable::GetVar(const std::string& name) const {
+  int slot = FindVar(name);
+  return slot < 0 ? 0 : var_values_[slot];
+}
+
+int16_t VarTable::ResetVar() {
+  var_count_ = 0;
+  array_count_ = 0;
+  array2_count_ = 0;
+  var_index_.clear();
+  array_index_.clear();
+  array2_index_.clear();
+  ++generation_;
+  return 0;
+}
+
+int16_t VarTable::AddArray(const std::string& name) {
+  if (array_count_ == kArraySlots) OutOfRange();
+  int slot = array_count_++;
+  array_names_[slot] = name;
+  double* values = &array_values_[slot * kArrayLength];
+  std::fill(values, values + kArrayLength, 0.0);
+  array_index_.emplace(name, slot);
+  ++generation_;
+  return 1;
+}
+
+int16_t VarTable::SetArray(const std::string& name, int16_t x, double value) {
+  int slot = FindArray(name);
+  if (slot < 0) return -1;
+  if (!InArray(x)) OutOfRange();
+  array_values_[slot * kArrayLength + (x - 1)] = value;
+  return 1;
+}
+
+double VarTable::GetArray(const std::string& name, int16_t x) const {
+  int slot = FindArray(name);
+  if (slot < 0) return 0;
+  if (!InArray(x)) OutOfRange();
+  return array_values_[slot * kArrayLength + (x - 1)];
+}
+
+int16_t VarTable::Add2Array(const std::string& name) {
+  if (array2_count_ == kArray2Slots) OutOfRange();
+  int slot = array2_count_++;
+  array2_names_[slot] = name;
+  constexpr int kCells = kArray2Side * kArray2Side;
+  double* values = &array2_values_[slot * kCells];
+  std::fill(values, values + kCells, 0.0);
+  array2_index_.emplace(name, slot);
+  ++generation_;
+  return 1;
+}
+
+int16_t VarTable::Set2Array(const std::string& name, int16_t y, int16_t x,
+                            double value) {
+  int slot = FindArray2(name);
+  if (slot < 0) return 0;
+  if (!InArray2(y, x)) OutOfRange();
+  array2_values_[(slot * kArray2Side + (y - 1)) * kArray2Side + (x - 1)] =
+      value;
+  return 0;
+}
+
+double VarTable::Get2Array(const std::string& name, int16_t y,
+                           int16_t x) const {
+  int slot = FindArray2(name);
+  if (slot < 0) return 0;
+  if (!InArray2(y, x)) OutOfRange();
+  return array2_values_[(slot * kArray2Side + (y - 1)) * kArray2Side +
+                        (x - 1)];
+}
+
+bool VarTable::TranslateInto(std::string& out) {
+  const std::string& in = equation_in_;
+  if (in.size() > kLongestText) return false;
+  // The index texts live for the whole translation: a reference that names
+  // an index it never opened reads the one left by an earlier reference.
+  index1_.clear();
+  index2_.clear();
+  enum class Part { kName, kIndex1, kIndex2 };
+  const std::size_t n = in.size();
+  std::size_t pos = 0;
+  while (pos < n) {
+    char c = in[pos];
+    if (c != '[') {
+      out.push_back(c);
+      ++pos;
+      continue;
+    }
+    name_.clear();
+    Part part = Part::kName;
+    for (;;) {
+      if (pos == n) return false;  // no closing "]"
+      c = in[pos++];
+      if (c == ']') break;
+      switch (c) {
+        case '(':
+          index1_.clear();
+          part = Part::kIndex1;
+          break;
+        case ',':
+          index2_.clear();
+          part = Part::kIndex2;
+          break;
+        case ')':
+        case ' ':
+          break;
+        default:
+          if (part == Part::kIndex1) {
+            index1_.push_back(c);
+          } else if (part == Part::kIndex2) {
+            index2_.push_back(c);
+          } else if (c != '[') {
+            name_.push_back(c);
+          }
+      }
+    }
+    double value = 0;
+    if (part == Part::kName) {
+      int slot = FindVar(name_);
+      if (slot >= 0) value = var_values_[slot];
+    } else if (part == Part::kIndex1) {
+      std::optional<int16_t> x = IndexValue(index1_);
+      if (!x) return false;
+      int slot = FindArray(name_);
+      if (slot >= 0) {
+        if (!InArray(*x)) return false;
+        value = array_values_[slot * kArrayLength + (*x - 1)];
+      }
+    } else {
+      std::optional<int16_t> y = IndexValue(index1_);
+      std::optional<int16_t> x = IndexValue(index2_);
+      if (!y || !x) return false;
+      int slot = FindArray2(name_);
+      if (slot >= 0) {
+        if (!InArray2(*y, *x)) return false;
+        value = array2_values_[(slot * kArray2Side + (*y - 1)) * kArray2Side +
+                               (*x - 1)];
+      }
+    }
+    char buffer[kDecimalTextMax];
+    out.append(buffer, WriteDecimalText(value, buffer));
+  }
+  return true;
+}
+
+int16_t VarTable::Translate() {
+  equation_out_.clear();
+  if (TranslateInto(equation_out_)) {
+    translate_err_ = int16_t{0};
+  } else {
+    equation_out_.clear();
+    translate_err_ = int16_t{1};
+  }
+  return 0;
+}
+
+void VarTable::SetEquationIn(std::string text) {
+  equation_in_ = std::move(text);
+  Notify("EquationIn");
+}
+
+void VarTable::SetEquationOut(std::string) {
+  RefuseSet(mode(), ControlError::kReadOnlyProperty);
+}
+
+void VarTable::SetTranslateErr(PropertyValue value) {
+  translate_err_ = std::move(value);
+  Notify("TranslateErr");
+}
+
+const PropertyList& VarTable::properties() {
+  properties_ = PropertyList();
+  properties_.Add(
+      "EquationIn", std::string(), [this] { return PropertyValue(equation_in_); },
+      [this](const PropertyValue& v) { equation_in_ = PropertyAsText(v); });
+  properties_.Add(
+      "EquationOut", std::string(),
+      [this] { return PropertyValue(equation_out_); },
+      [this](const PropertyValue& v) { equation_out_ = PropertyAsText(v); });
+  properties_.Add(
+      "TranslateErr", int16_t{0}, [this] { return translate_err_; },
+      [this](const PropertyValue& v) { translate_err_ = v; });
+  return properties_;
+}
+
+}  // namespace korvane

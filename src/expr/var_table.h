@@ -1,0 +1,137 @@
+// VarTable: the game's named numbers and the translation of formulas.
+//
+// Three separate tables, each found by name: 400 scalars, 200 arrays of 500
+// elements (1 to 500) and 50 maps of 50 by 50 elements (y and x from 1 to
+// 50). Names compare exactly, and a search stops at the first slot of that
+// name: a name added twice is found in its first slot only. ResetVar only
+// empties the counts; each add sets the values of the slot it takes.
+//
+// Translate copies EquationIn to EquationOut, replacing each reference
+// [Name], [Name(x)] or [Name(y,x)] by the value's decimal text (150, 0.5,
+// 0.333333333333333, 1E-05, 1E+15). Blanks inside a reference are ignored.
+// A name that is not found reads 0. A "[" without "]", an index that does
+// not fit 16 bits, or an index outside a found array empties EquationOut
+// and sets TranslateErr to 1.
+#ifndef KORVANE_EXPR_VAR_TABLE_H_
+#define KORVANE_EXPR_VAR_TABLE_H_
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "host/control_properties.h"
+#include "host/property_bag.h"
+
+namespace korvane {
+
+class VarTable {
+ public:
+  static constexpr int kVarSlots = 400;
+  static constexpr int kArraySlots = 200;
+  static constexpr int kArrayLength = 500;
+  static constexpr int kArray2Slots = 50;
+  static constexpr int kArray2Side = 50;
+
+  VarTable();
+  ~VarTable();
+  VarTable(const VarTable&) = delete;
+  VarTable& operator=(const VarTable&) = delete;
+
+  // Adds raise ControlError(9) when their table is full; they return 1.
+  int16_t AddVar(const std::string& name);
+  int16_t AddVarV(const std::string& name, double value);
+  // 1 when found, -1 when not (nothing is added).
+  int16_t SetVar(const std::string& name, double value);
+  double GetVar(const std::string& name) const;
+  int16_t ResetVar();
+
+  int16_t AddArray(const std::string& name);
+  // 1 / -1; ControlError(9) for an index outside 1..500 of a found array.
+  int16_t SetArray(const std::string& name, int16_t x, double value);
+  double GetArray(const std::string& name, int16_t x) const;
+
+  int16_t Add2Array(const std::string& name);
+  // Returns 0 whether found or not; ControlError(9) for an index outside
+  // 1..50 of a found map.
+  int16_t Set2Array(const std::string& name, int16_t y, int16_t x,
+                    double value);
+  double Get2Array(const std::string& name, int16_t y, int16_t x) const;
+
+  int16_t Translate();
+
+  const std::string& EquationIn() const { return equation_in_; }
+  void SetEquationIn(std::string text);
+  const std::string& EquationOut() const { return equation_out_; }
+  // Only Translate writes it: refused with 394 (design) or 393 (user).
+  void SetEquationOut(std::string text);
+  PropertyValue TranslateErr() const { return translate_err_; }
+  void SetTranslateErr(PropertyValue value);
+
+  void set_site(PropertySite* site) { site_ = site; }
+  // Stored keys in order: EquationIn, EquationOut, TranslateErr.
+  const PropertyList& properties();
+
+  // Fast access for compiled formulas. A slot number counts from 0 and is
+  // -1 for a name that is not found. The storage never moves, so a pointer
+  // to a slot stays good for the life of the table; which name a slot holds
+  // changes only with generation().
+  uint64_t generation() const { return generation_; }
+  int FindVar(std::string_view name) const;
+  int FindArray(std::string_view name) const;
+  int FindArray2(std::string_view name) const;
+  const double* VarValue(int slot) const { return &var_values_[slot]; }
+  // Element x (1 to 500) is at [x - 1].
+  const double* ArrayValues(int slot) const {
+    return &array_values_[slot * kArrayLength];
+  }
+  // Element (y, x) is at [(y - 1) * 50 + (x - 1)].
+  const double* Array2Values(int slot) const {
+    return &array2_values_[slot * kArray2Side * kArray2Side];
+  }
+
+ private:
+  // Exact, first-match lookup by name within the live slots of one table.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const {
+      return std::hash<std::string_view>()(s);
+    }
+  };
+  using NameIndex =
+      std::unordered_map<std::string, int, NameHash, std::equal_to<>>;
+
+  static int Find(const NameIndex& index, std::string_view name);
+  HostMode mode() const { return site_ ? site_->mode() : HostMode::kUser; }
+  void Notify(const char* key) const;
+  bool TranslateInto(std::string& out);
+
+  int16_t var_count_ = 0;
+  int16_t array_count_ = 0;
+  int16_t array2_count_ = 0;
+  std::unique_ptr<std::string[]> var_names_;
+  std::unique_ptr<double[]> var_values_;
+  std::unique_ptr<std::string[]> array_names_;
+  std::unique_ptr<double[]> array_values_;
+  std::unique_ptr<std::string[]> array2_names_;
+  std::unique_ptr<double[]> array2_values_;
+  NameIndex var_index_;
+  NameIndex array_index_;
+  NameIndex array2_index_;
+  uint64_t generation_ = 0;
+
+  std::string equation_in_;
+  std::string equation_out_;
+  PropertyValue translate_err_ = int16_t{0};
+  PropertySite* site_ = nullptr;
+  PropertyList properties_;
+  // Working texts of Translate, kept to reuse their storage.
+  std::string name_;
+  std::string index1_;
+  std::string index2_;
+};
+
+}  // namespace korvane
+
+#endif  // KORVANE_EXPR_VAR_TABLE_H_
