@@ -130,6 +130,31 @@ struct CompRecord {
   std::vector<InfoDef> Infos;
 };
 
+// Calls `fn(Formula&)` for every formula of `rec`, section by section in
+// file order.
+template <typename Fn>
+void ForEachFormula(CompRecord& rec, Fn fn) {
+  for (ReqDef& req : rec.Reqs) {
+    fn(req.AmtFormula);
+    fn(req.ReachFormula);
+  }
+  for (PliDef& pli : rec.Plis) {
+    for (FormulaItem& item : pli.PliItems) fn(item.ItemFormula);
+  }
+  for (ProdDef& prod : rec.Prods) {
+    for (FormulaItem& item : prod.ProdItems) fn(item.ItemFormula);
+  }
+  for (FuncDef& func : rec.Funcs) fn(func.FuncFormula);
+  for (MaxDef& max : rec.Maxes) fn(max.MaxFormula);
+  for (RelDef& rel : rec.Rels) {
+    fn(rel.RelAmount);
+    fn(rel.RelRadius);
+  }
+  for (DispDef& disp : rec.Disps) {
+    for (CondDef& cond : disp.Conds) fn(cond.CondFormula);
+  }
+}
+
 }  // namespace korvane
 
 #endif  // KORVANE_COMPONENTS_COMP_RECORD_H_

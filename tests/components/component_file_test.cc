@@ -7,6 +7,7 @@
 #include "host/data_error.h"
 #include "host/data_folder.h"
 #include "host/data_reader.h"
+#include "component_text.h"
 
 namespace korvane {
 namespace {
@@ -19,28 +20,7 @@ CompRecord ReadFixture(const std::string& name) {
   return ComponentFile::Read(reader, kFolder);
 }
 
-// A component file with every section empty but one display; a test
-// replaces the sections it is about.
-struct FileText {
-  std::string head = "Shed, comps\\shedt.bmp, comps\\shed.bmp, Shd\n";
-  std::string attbs = "Attributes, 1\nIncome, N, C, 0\n";
-  std::string states = "States, 0\n";
-  std::string reqs = "Requests, 0\n";
-  std::string plis = "Replies, 0\n";
-  std::string prods = "Productions, 0\n";
-  std::string funcs = "Functions, 0\n";
-  std::string maxes = "Maximums, 0\n";
-  std::string rels = "Releases, 0\n";
-  std::string disps = "Displays, 1\n0, comps\\shed.bmp\n";
-  std::string infos = "Info, 0\n";
-  std::string whole;  // when set, the file's text instead of the sections
-
-  std::string Text() const {
-    if (!whole.empty()) return whole;
-    return head + attbs + states + reqs + plis + prods + funcs + maxes +
-           rels + disps + infos;
-  }
-};
+using FileText = ComponentText;
 
 CompRecord ReadText(const FileText& file) {
   DataReader reader("comps\\shed.cmp", file.Text());

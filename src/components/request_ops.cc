@@ -1,0 +1,185 @@
+#include "components/request_ops.h"
+
+#include <array>
+#include <vector>
+
+#include "components/comp_record.h"
+#include "components/comp_registry.h"
+#include "components/formula_ops.h"
+#include "expr/var_table.h"
+#include "host/numbers.h"
+
+namespace korvane {
+
+namespace {
+
+constexpr int kBoardSize = 15;
+// Up to this radius the square around a building, wrapped once, stays
+// within one board's width on each side, and a release adds its share cell
+// by cell exactly as the square is walked.
+constexpr int kWalkedRadius = 15;
+
+// Brings a row or column onto the board, however far off it lies.
+int OntoBoard(int v) {
+  return ((v - 1) % kBoardSize + kBoardSize) % kBoardSize + 1;
+}
+
+// The whole part of a value as a 16-bit count that saturates instead of
+// wrapping.
+int16_t WholeCount(double value) { return SaturateInt16(WholePart(value)); }
+
+// How many times a run of `length` rows (or columns) starting at `first`
+// covers each board row, wrapped round the board.
+std::array<int64_t, kBoardSize> Coverage(int first, int length) {
+  std::array<int64_t, kBoardSize> times;
+  times.fill(length / kBoardSize);
+  int start = OntoBoard(first) - 1;
+  for (int i = 0; i < length % kBoardSize; ++i) {
+    ++times[(start + i) % kBoardSize];
+  }
+  return times;
+}
+
+}  // namespace
+
+RequestOps::RequestOps(CompRegistry& registry, VarTable& table,
+                       FormulaOps& formulas)
+    : registry_(registry), table_(table), formulas_(formulas) {}
+
+int16_t RequestOps::GetReqNo(int thComp) const {
+  const CompRecord* rec = registry_.record(thComp);
+  return rec == nullptr ? 0 : static_cast<int16_t>(rec->Reqs.size());
+}
+
+std::string RequestOps::GetRequest(int thComp, int thReq) const {
+  const CompRecord* rec = registry_.record(thComp);
+  if (rec == nullptr || thReq < 1 ||
+      thReq > static_cast<int>(rec->Reqs.size())) {
+    return "";
+  }
+  return rec->Reqs[thReq - 1].ReqName;
+}
+
+int16_t RequestOps::GetRAmt(int thComp, int thReq, int16_t thy, int16_t thx,
+                            int16_t thN) {
+  const CompRecord* rec = registry_.record(thComp);
+  if (rec == nullptr || thReq < 1 ||
+      thReq > static_cast<int>(rec->Reqs.size())) {
+    return 0;
+  }
+  return WholeCount(
+      formulas_.EvalFormula(rec->Reqs[thReq - 1].AmtFormula, thx, thy, thN));
+}
+
+int16_t RequestOps::GetRMax(int thComp, int thReq, int16_t thy, int16_t thx,
+                            int16_t thN) {
+  const CompRecord* rec = registry_.record(thComp);
+  if (rec == nullptr || thReq < 1 ||
+      thReq > static_cast<int>(rec->Reqs.size())) {
+    return 0;
+  }
+  return WholeCount(formulas_.EvalFormula(rec->Reqs[thReq - 1].ReachFormula,
+                                          thx, thy, thN));
+}
+
+int16_t RequestOps::GetPliNo(int thComp) const {
+  const CompRecord* rec = registry_.record(thComp);
+  return rec == nullptr ? 0 : static_cast<int16_t>(rec->Plis.size());
+}
+
+std::string RequestOps::GetReply(int thComp, int thPli) const {
+  const CompRecord* rec = registry_.record(thComp);
+  if (rec == nullptr || thPli < 1 ||
+      thPli > static_cast<int>(rec->Plis.size())) {
+    return "";
+  }
+  return rec->Plis[thPli - 1].PliName;
+}
+
+int16_t RequestOps::DoRequest(int rComp, int16_t rUnit, int pComp,
+                              int16_t pUnit, const std::string& rAttb,
+                              int16_t sMax) {
+  const CompRecord* requester = formulas_.UnitRecord(rComp, rUnit);
+  const CompRecord* provider = formulas_.UnitRecord(pComp, pUnit);
+  if (requester == nullptr || provider == nullptr) return 0;
+
+  const std::string stock = provider->Code + "." + rAttb;
+  const double a = WholePart(table_.GetArray(stock, pUnit));
+  const int16_t n = a < sMax ? WholeCount(a) : sMax;
+
+  const PliDef* reply = nullptr;
+  for (const PliDef& pli : provider->Plis) {
+    if (pli.PliName == rAttb) reply = &pli;
+  }
+  std::vector<std::string> targets;
+  if (reply != nullptr) {
+    for (const FormulaItem& item : reply->PliItems) {
+      targets.push_back(requester->Code + "." + item.ItemAttb);
+    }
+  }
+
+  for (int k = 1; k <= n; ++k) {
+    // The stock loses its fraction as soon as one unit moves.
+    table_.SetArray(stock, pUnit, a - k);
+    // Each unit moved evaluates the items anew: an item may read what the
+    // units before it changed.
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+      double v = formulas_.EvalFormula(reply->PliItems[i].ItemFormula, 0, 0,
+                                       pUnit);
+      table_.SetArray(targets[i], rUnit,
+                      table_.GetArray(targets[i], rUnit) + v);
+    }
+  }
+  return n;
+}
+
+void RequestOps::DoReleases(int16_t thy, int16_t thx, int rComp,
+                            int16_t rUnit) {
+  const CompRecord* rec = formulas_.UnitRecord(rComp, rUnit);
+  if (rec == nullptr) return;
+  for (const RelDef& rel : rec->Rels) {
+    double amount = formulas_.EvalFormula(rel.RelAmount, thx, thy, rUnit);
+    int radius = SaturateInt16(
+        RoundHalfEven(formulas_.EvalFormula(rel.RelRadius, thx, thy, rUnit)));
+    if (radius < 0) continue;  // a negative radius releases nothing
+    Release(rel.RelState, thy, thx, amount / (radius + 1), radius);
+  }
+}
+
+void RequestOps::Release(const std::string& state, int16_t thy, int16_t thx,
+                         double share, int radius) {
+  // Ring k adds one share to every square of the (2k+1)-wide square round
+  // the building: the building's own square gets the whole amount, and the
+  // share falls off to nothing beyond the radius.
+  if (radius <= kWalkedRadius) {
+    for (int k = 0; k <= radius; ++k) {
+      for (int r = thy - k; r <= thy + k; ++r) {
+        const int y = OntoBoard(r);
+        for (int s = thx - k; s <= thx + k; ++s) {
+          const int x = OntoBoard(s);
+          table_.Set2Array(state, y, x, table_.Get2Array(state, y, x) + share);
+        }
+      }
+    }
+    return;
+  }
+  // A wider square wraps round the board several times. Walking it would
+  // cost the cube of the radius; counting how often each ring covers each
+  // square gives the same total in time linear in the radius.
+  std::array<std::array<int64_t, kBoardSize>, kBoardSize> times{};
+  for (int k = 0; k <= radius; ++k) {
+    auto rows = Coverage(thy - k, 2 * k + 1);
+    auto cols = Coverage(thx - k, 2 * k + 1);
+    for (int y = 0; y < kBoardSize; ++y) {
+      for (int x = 0; x < kBoardSize; ++x) times[y][x] += rows[y] * cols[x];
+    }
+  }
+  for (int y = 1; y <= kBoardSize; ++y) {
+    for (int x = 1; x <= kBoardSize; ++x) {
+      double added = share * static_cast<double>(times[y - 1][x - 1]);
+      table_.Set2Array(state, y, x, table_.Get2Array(state, y, x) + added);
+    }
+  }
+}
+
+}  // namespace korvane

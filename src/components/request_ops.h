@@ -1,0 +1,56 @@
+// What one building asks of and gives to the others: the request and reply
+// accessors that the main control's matching walks, the transfer of a
+// resource from a provider to a requester (DoRequest), and the release of a
+// state onto the squares around a building (DoReleases).
+//
+// Counts that become 16-bit results (an amount, a reach, the units moved)
+// saturate at -32768 and 32767 instead of wrapping. A component, request or
+// reply that does not exist gives 0 or "" and changes nothing.
+#ifndef KORVANE_COMPONENTS_REQUEST_OPS_H_
+#define KORVANE_COMPONENTS_REQUEST_OPS_H_
+
+#include <cstdint>
+#include <string>
+
+namespace korvane {
+
+class CompRegistry;
+class FormulaOps;
+class VarTable;
+
+class RequestOps {
+ public:
+  RequestOps(CompRegistry& registry, VarTable& table, FormulaOps& formulas);
+
+  int16_t GetReqNo(int thComp) const;
+  std::string GetRequest(int thComp, int thReq) const;
+  int16_t GetRAmt(int thComp, int thReq, int16_t thy, int16_t thx,
+                  int16_t thN);
+  int16_t GetRMax(int thComp, int thReq, int16_t thy, int16_t thx,
+                  int16_t thN);
+  int16_t GetPliNo(int thComp) const;
+  std::string GetReply(int thComp, int thPli) const;
+
+  // Moves whole units of `rAttb` from the provider's stock to the
+  // requester, at most `sMax`, applying the provider's reply items once per
+  // unit moved. Returns the number moved, which is negative (and moves
+  // nothing) when the stock is below 0.
+  int16_t DoRequest(int rComp, int16_t rUnit, int pComp, int16_t pUnit,
+                    const std::string& rAttb, int16_t sMax);
+
+  // Adds each release's amount in a pyramid around row `thy`, column `thx`,
+  // the board wrapping round at its edges.
+  void DoReleases(int16_t thy, int16_t thx, int rComp, int16_t rUnit);
+
+ private:
+  void Release(const std::string& state, int16_t thy, int16_t thx,
+               double share, int radius);
+
+  CompRegistry& registry_;
+  VarTable& table_;
+  FormulaOps& formulas_;
+};
+
+}  // namespace korvane
+
+#endif  // KORVANE_COMPONENTS_REQUEST_OPS_H_
