@@ -1,6 +1,5 @@
 // korvane: the host program. It places the game's main control in a window.
 #include <QApplication>
-#include <QLabel>
 #include <QMainWindow>
 #include <cstdio>
 #include <cstdlib>
@@ -9,8 +8,10 @@
 #include <string>
 
 #include "data_location.h"
+#include "game/korvane.h"
 #include "host/data_folder.h"
 #include "host/qt_host.h"
+#include "rules_window.h"
 
 namespace {
 
@@ -77,10 +78,28 @@ int main(int argc, char** argv) {
 
   QMainWindow window;
   window.setWindowTitle("Korvane 5");
-  auto* placeholder = new QLabel("Korvane 5", &window);
-  placeholder->setAlignment(Qt::AlignCenter);
-  window.setCentralWidget(placeholder);
-  window.resize(616, 532);
+  auto* game = new korvane::Korvane(host, &window);
+  window.setCentralWidget(game);
+  window.setFixedSize(game->size());
+  game->InitBoard();
+
+  korvane::RulesWindow* rules = nullptr;
+  QObject::connect(game, &korvane::Korvane::ShowRules, [&] {
+    if (rules == nullptr) {
+      rules = new korvane::RulesWindow(data / "rules.html", &window);
+    }
+    rules->show();
+    rules->raise();
+  });
+  // The game may ask to quit from inside a running level; the window closes
+  // and the event loop ends once the level's flow has returned.
+  QObject::connect(game, &korvane::Korvane::QuitGame, &window, [&] {
+    game->ShutDown();
+    window.close();
+    QApplication::quit();
+  }, Qt::QueuedConnection);
+  QObject::connect(&app, &QApplication::lastWindowClosed, game,
+                   &korvane::Korvane::ShutDown);
   window.show();
   return app.exec();
 }

@@ -1,0 +1,21 @@
+// The rules window that "Rules/Help" opens: a page from the data folder.
+#ifndef KORVANE_APP_RULES_WINDOW_H_
+#define KORVANE_APP_RULES_WINDOW_H_
+
+#include <QTextBrowser>
+#include <filesystem>
+
+namespace korvane {
+
+class RulesWindow : public QTextBrowser {
+  Q_OBJECT
+
+ public:
+  // Shows "rules.html" of `data`, or a short note when it is missing.
+  explicit RulesWindow(const std::filesystem::path& rules_file,
+                       QWidget* parent = nullptr);
+};
+
+}  // namespace korvane
+
+#endif  // KORVANE_APP_RULES_WINDOW_H_

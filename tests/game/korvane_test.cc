@@ -1,0 +1,199 @@
+#include "game/korvane.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+
+#include "board/game_grid.h"
+#include "components/comp_bar.h"
+#include "game/code_form.h"
+#include "game/mission_dialog.h"
+#include "game/outcome_dialogs.h"
+#include "game/passcode.h"
+#include "game_fixture.h"
+#include "host/image_element.h"
+#include "host/twips.h"
+
+namespace korvane {
+namespace {
+
+using KorvaneTest = GameFixture;
+
+TEST_F(KorvaneTest, StartGameBriefsTheFirstLevel) {
+  StopAtFirstYield();
+  game_->StartGame();
+  EXPECT_TRUE(game_->CatalogueRead());
+  EXPECT_EQ(game_->LevelNumber(), 1);
+  EXPECT_EQ(host_.dialogs_shown(), std::vector<std::string>{"Mission"});
+  EXPECT_EQ(game_->Mission().Level()->text(), "Level 1: First Stop");
+  EXPECT_EQ(game_->Mission().Super()->text(),
+            "Build a diner on the lot. Pumps go on the verge.");
+  EXPECT_EQ(game_->Mission().Goals()->text(), "Earn more than 100 a week.");
+  EXPECT_EQ(game_->Budget()->text(), "$ 5000");
+  EXPECT_EQ(game_->Patrons()->text(), "0");
+  EXPECT_EQ(game_->CompBar1()->comp_count(), 3);
+  EXPECT_EQ(game_->RunState(), "End");
+  EXPECT_EQ(host_.sound_levels(), std::vector<std::string>{"100000"});
+  EXPECT_TRUE(host_.messages().empty());
+}
+
+TEST_F(KorvaneTest, EnterCodeStartsTheLevelItNames) {
+  // Level 2 has no goals: it is won on its first turn, and the player quits.
+  int quits = 0;
+  QObject::connect(game_.get(), &Korvane::QuitGame, [&] { ++quits; });
+  host_.AnswerDialog(ScriptedHost::TypeAndPress(
+      "CodeText", std::to_string(LevelCode(2)), "Command1"));
+  host_.AnswerDialog(ScriptedHost::Press("Command1"));  // Mission: Ok
+  host_.AnswerDialog(ScriptedHost::Press("Command2"));  // DoneLevel: Quit
+  game_->EnterCode();
+  EXPECT_EQ(host_.dialogs_shown(),
+            (std::vector<std::string>{"CodeForm", "Mission", "DoneLevel"}));
+  EXPECT_EQ(game_->Mission().Level()->text(), "Level 2: No Goals");
+  ASSERT_EQ(host_.messages().size(), 1u);
+  EXPECT_EQ(host_.messages()[0].text, "  Starting at Level 2.  ");
+  EXPECT_EQ(game_->DoneLevel().Label2()->text(), "You have completed Level 2");
+  EXPECT_EQ(game_->DoneLevel().Label3()->text(), "Your passcode for Level 3 is:");
+  EXPECT_EQ(game_->DoneLevel().Label4()->text(),
+            QString::fromStdString(" " + std::to_string(LevelCode(3))));
+  EXPECT_EQ(game_->LevelNumber(), 3);
+  EXPECT_EQ(quits, 1);
+}
+
+TEST_F(KorvaneTest, AnInvalidOrEmptyCodeStartsLevelOne) {
+  StopAtFirstYield();
+  for (const char* typed : {"", "12345"}) {
+    host_.AnswerDialog(ScriptedHost::TypeAndPress("CodeText", typed, "Command1"));
+    game_->EnterCode();
+    EXPECT_EQ(game_->LevelNumber(), 1) << typed;
+    EXPECT_EQ(host_.messages().back().text, "  Invalid code.  ");
+  }
+}
+
+TEST_F(KorvaneTest, CancelledCodeChangesNothing) {
+  host_.AnswerDialog(ScriptedHost::Press("Command2"));
+  game_->EnterCode();
+  EXPECT_EQ(game_->LevelNumber(), 0);
+  EXPECT_EQ(host_.dialogs_shown(), std::vector<std::string>{"CodeForm"});
+  EXPECT_TRUE(game_->CatalogueRead());
+}
+
+TEST_F(KorvaneTest, ALevelAboveTheCatalogueEndsTheGameAndStartsOver) {
+  StopAtFirstYield();
+  host_.AnswerDialog(ScriptedHost::TypeAndPress(
+      "CodeText", std::to_string(LevelCode(3)), "Command1"));
+  host_.AnswerDialog(ScriptedHost::Press("Command2"));  // EndGame: Start Over
+  game_->EnterCode();
+  EXPECT_EQ(host_.dialogs_shown(),
+            (std::vector<std::string>{"CodeForm", "EndGame", "Mission"}));
+  EXPECT_EQ(game_->EndGame().Label2()->text(),
+            "You have run the whole test campaign. Well done.");
+  EXPECT_EQ(game_->LevelNumber(), 1);
+}
+
+TEST_F(KorvaneTest, EndGameQuitRaisesQuitGame) {
+  int quits = 0;
+  QObject::connect(game_.get(), &Korvane::QuitGame, [&] { ++quits; });
+  host_.AnswerDialog(ScriptedHost::TypeAndPress(
+      "CodeText", std::to_string(LevelCode(5)), "Command1"));
+  host_.AnswerDialog(ScriptedHost::Press("Command1"));  // EndGame: Quit
+  game_->EnterCode();
+  EXPECT_EQ(quits, 1);
+}
+
+TEST_F(KorvaneTest, RestartBeforeTheCatalogueAsksNothing) {
+  game_->RestartLevel();
+  EXPECT_TRUE(host_.messages().empty());
+  EXPECT_EQ(game_->RunState(), "Go!");
+}
+
+TEST_F(KorvaneTest, QuitAsksAndRaisesQuitGame) {
+  int quits = 0;
+  QObject::connect(game_.get(), &Korvane::QuitGame, [&] { ++quits; });
+  host_.AnswerMessage(MessageAnswer::kNo);
+  game_->QuitKorvane();
+  EXPECT_EQ(quits, 0);
+  game_->QuitKorvane();
+  EXPECT_EQ(quits, 1);
+  EXPECT_EQ(game_->RunState(), "Stop");
+  EXPECT_EQ(host_.messages()[0].title, "Quit Korvane 5?");
+  EXPECT_EQ(host_.messages()[0].icon, MessageIcon::kQuestion);
+  game_.reset();  // destroying the control raises it once more
+  EXPECT_EQ(quits, 2);
+}
+
+TEST_F(KorvaneTest, SoundIsSwitchedOnAtTheFirstLevelLoadOnly) {
+  StopAtFirstYield();
+  EXPECT_EQ(game_->Sound()->BorderStyle(), 0);
+  game_->StartGame();
+  EXPECT_EQ(game_->Sound()->BorderStyle(), 1);
+  game_->ToggleSound();
+  game_->StartGame();
+  EXPECT_EQ(game_->Sound()->BorderStyle(), 0);
+  game_->TogglePause();
+  game_->TogglePause();
+  EXPECT_FALSE(game_->Paused());
+}
+
+TEST_F(KorvaneTest, TheControlKeepsItsSize) {
+  QSize fixed(Px(9240), Px(7980));
+  EXPECT_EQ(game_->size(), fixed);
+  int resizes = 0;
+  QObject::connect(game_.get(), &Korvane::Resize, [&] { ++resizes; });
+  game_->resize(300, 200);
+  game_->show();
+  QCoreApplication::processEvents();
+  EXPECT_GE(resizes, 1);
+  EXPECT_EQ(game_->size(), fixed);
+}
+
+TEST_F(KorvaneTest, AMissingComponentFileIsReportedAndTheGameStaysUsable) {
+  // A copy of the test data whose first level names a missing facility.
+  namespace fs = std::filesystem;
+  fs::path dir = fs::temp_directory_path() / "korvane-missing-comp";
+  fs::remove_all(dir);
+  fs::copy(std::string(KORVANE_TEST_FIXTURES) + "/game", dir,
+           fs::copy_options::recursive);
+  fs::remove(dir / "comps" / "pump.cmp");
+  host_.set_data(DataFolder(dir));
+  StopAtFirstYield();
+  game_->StartGame();
+  ASSERT_EQ(host_.messages().size(), 1u);
+  EXPECT_EQ(host_.messages()[0].text, "comps\\pump.cmp: the file is missing");
+  EXPECT_TRUE(host_.dialogs_shown().empty());  // no briefing for it
+  EXPECT_EQ(game_->CompBar1()->comp_count(), 0);  // nothing of it is playable
+  EXPECT_NE(game_->RunState(), "Go");
+
+  // Level 2 does not use the pump: it starts (and, having no goals, is won).
+  host_.AnswerDialog(ScriptedHost::TypeAndPress(
+      "CodeText", std::to_string(LevelCode(2)), "Command1"));
+  host_.AnswerDialog(ScriptedHost::Press("Command1"));  // Mission: Ok
+  host_.AnswerDialog(ScriptedHost::Press("Command2"));  // DoneLevel: Quit
+  game_->EnterCode();
+  EXPECT_EQ(game_->Mission().Level()->text(), "Level 2: No Goals");
+  EXPECT_EQ(game_->DoneLevel().Label1()->text(), "Congratulations!");
+  fs::remove_all(dir);
+}
+
+TEST_F(KorvaneTest, TheBoardShowsTheLevelsGround) {
+  StopAtFirstYield();
+  game_->StartGame();
+  game_->show();
+  QImage shot = game_->grab().toImage();
+  shot.save("korvane_level1.png");
+  QPoint board(Px(120), Px(120));
+  auto at = [&](int row, int column) {
+    return shot.pixelColor(board + QPoint((column - 1) * 33 + 10, (row - 1) * 33 + 10));
+  };
+  EXPECT_EQ(at(1, 1), QColor(40, 40, 40));     // road
+  EXPECT_EQ(at(2, 7), QColor(60, 160, 60));    // verge
+  EXPECT_EQ(at(3, 3), QColor(150, 150, 150));  // lot
+  EXPECT_EQ(at(6, 7), QColor(90, 70, 40));     // bare ground: base picture
+}
+
+}  // namespace
+}  // namespace korvane
