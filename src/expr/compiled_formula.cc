@@ -1,5 +1,7 @@
 #include "expr/compiled_formula.h"
 
+#include <cmath>
+
 #include "expr/postfix_evaluator.h"
 #include "expr/text_value.h"
 #include "expr/var_table.h"
@@ -47,7 +49,7 @@ double CompiledFormula::Evaluate(int16_t tx, int16_t ty, int16_t tn) const {
   // Every reference is read first, as the translation reads them all before
   // anything is calculated; an index outside a found array fails the whole
   // translation.
-  double referenced[kPostfixSlots];
+  double raw_values[kPostfixSlots];
   const std::size_t refs = references_.size();
   for (std::size_t i = 0; i < refs; ++i) {
     const Reference& r = references_[i];
@@ -73,19 +75,39 @@ double CompiledFormula::Evaluate(int16_t tx, int16_t ty, int16_t tn) const {
         }
       }
     }
-    referenced[i] = TextValue(raw);
+    raw_values[i] = raw;
   }
-  double values[kPostfixSlots];
+  SlotValue values[kPostfixSlots];
   const std::size_t count = operands_.size();
   for (std::size_t i = 0; i < count; ++i) {
     const Operand& o = operands_[i];
+    SlotValue& s = values[i];
     switch (o.source) {
-      case Source::kColumn: values[i] = tx; break;
-      case Source::kRow: values[i] = ty; break;
-      case Source::kUnit: values[i] = tn; break;
-      default: values[i] = referenced[o.reference]; break;
+      case Source::kColumn: s.value = tx; break;
+      case Source::kRow: s.value = ty; break;
+      case Source::kUnit: s.value = tn; break;
+      default: {
+        double raw = raw_values[o.reference];
+        s.value = TextValue(raw);
+        // The text starts with "-" for every negative value but -0 ("0"),
+        // including "-INF" and "-NAN".
+        s.minus_text = std::signbit(raw) && raw != 0;
+        // "-" before a text without digits ("INF", "NAN") reads 0.
+        s.signed_value = std::isfinite(raw) ? -s.value : 0.0;
+        continue;
+      }
     }
+    // A bound marker is written " 7" or "-7": behind a sign, both leave the
+    // sign alone.
+    s.minus_text = true;
   }
+  // Behind a sign, a text starting with "-" or a blank takes one more
+  // postfix entry; the list must still fit.
+  std::size_t entries = program_.size();
+  for (int16_t slot : signed_slots_) {
+    if (values[slot].minus_text) ++entries;
+  }
+  if (entries > static_cast<std::size_t>(kPostfixSlots)) return 0;
   double result = 0;
   if (EvaluatePostfix(program_.data(), static_cast<int>(program_.size()),
                       values, &result) != kSolveOk) {

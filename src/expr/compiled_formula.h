@@ -87,6 +87,8 @@ class CompiledFormula {
   std::vector<PostfixEntry> program_;
   std::vector<Operand> operands_;
   std::vector<Reference> references_;
+  // The operands that stand right behind a sign (kSignedSlot entries).
+  std::vector<int16_t> signed_slots_;
   uint64_t bound_generation_ = 0;
   bool bound_ = false;
 };

@@ -216,6 +216,11 @@ CompiledFormula FormulaCompiler::Compile(std::string_view formula) {
     return out;
   }
   out.program_.assign(entries, entries + count);
+  for (const PostfixEntry& e : out.program_) {
+    if (e.kind == PostfixEntry::Kind::kSignedSlot) {
+      out.signed_slots_.push_back(e.slot);
+    }
+  }
   out.shape_ = CompiledFormula::Shape::kProgram;
   return out;
 }

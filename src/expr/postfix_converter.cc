@@ -116,6 +116,21 @@ class Converter {
         continue;
       }
       char c = text_[pos];
+      if (c == '-' && SignMayFollow(previous) && pos + 1 < n && IsSlot(pos + 1)) {
+        // A sign right in front of a substituted value: "-" and the value's
+        // text form one operand or, when that text starts with "-" or a
+        // blank, a lone sign and an operand. Either way an operand ends it.
+        if (pos + 2 < n && (IsSlot(pos + 2) || TokenClass(text_[pos + 2]) == 0)) {
+          return kUnprovable;
+        }
+        PostfixEntry e;
+        e.kind = PostfixEntry::Kind::kSignedSlot;
+        e.slot = slot_at_[pos + 1];
+        if (!Emit(e)) return kSolveFailed;
+        previous = kOperandToken;
+        pos += 2;
+        continue;
+      }
       if (TokenClass(c) == 0 || (c == '-' && SignMayFollow(previous))) {
         std::size_t end = ReadOperand(pos);
         if (end == std::string_view::npos) return kUnprovable;

@@ -17,15 +17,30 @@ inline constexpr int16_t kSolveDivideByZero = 2;
 inline constexpr int16_t kSolveNegativeRoot = 3;
 
 struct PostfixEntry {
-  enum class Kind : uint8_t { kNumber, kOperator, kSlot };
+  enum class Kind : uint8_t { kNumber, kOperator, kSlot, kSignedSlot };
   Kind kind = Kind::kNumber;
   // kOperator: one of + - * / ^ %.
   char op = 0;
   // kSlot: which of the caller's substituted values stands here.
+  // kSignedSlot: the same, written right behind a sign ("-[x]", "-#n"): the
+  // text "-" followed by the value's text, whose shape depends on the value
+  // (see SlotValue).
   int16_t slot = 0;
   // kNumber: the number value of the operand's text; an infinity when the
   // text names a number too large for a double (reading it fails).
   double value = 0;
+};
+
+// A value substituted into an expression, as the evaluator reads its text.
+struct SlotValue {
+  // The number value of the value's text.
+  double value = 0;
+  // Whether that text starts with "-" (a marker's text starts with a blank
+  // or a "-"; both act the same way here).
+  bool minus_text = false;
+  // Behind a sign and without a "-" of its own, the text joins the sign:
+  // this is the number value of "-" followed by the text.
+  double signed_value = 0;
 };
 
 }  // namespace korvane

@@ -45,34 +45,70 @@ int16_t ApplyOperator(char op, double left, double right, double* result) {
   return kSolveOk;
 }
 
+namespace {
+
+class Stack {
+ public:
+  bool Push(double value) {
+    if (top_ == kStackSlots) return false;
+    values_[top_++] = value;
+    return true;
+  }
+  // An infinity on the stack is a text too large for a double: reading it
+  // fails.
+  bool Pop(double* value) {
+    *value = top_ > 0 ? values_[--top_] : 0;
+    return !std::isinf(*value);
+  }
+  int16_t Apply(char op) {
+    double right, left, r;
+    if (!Pop(&right) || !Pop(&left)) return kSolveFailed;
+    int16_t code = ApplyOperator(op, left, right, &r);
+    if (code != kSolveOk) return code;
+    return Push(TextValue(r)) ? kSolveOk : kSolveFailed;
+  }
+
+ private:
+  double values_[kStackSlots];
+  int top_ = 0;
+};
+
+}  // namespace
+
 int16_t EvaluatePostfix(const PostfixEntry* entries, int count,
-                        const double* slot_values, double* result) {
-  double stack[kStackSlots];
-  int top = 0;
+                        const SlotValue* slots, double* result) {
+  Stack stack;
   for (int i = 0; i < count; ++i) {
     const PostfixEntry& e = entries[i];
-    double pushed;
-    if (e.kind == PostfixEntry::Kind::kOperator) {
-      // An infinity on the stack is a text too large for a double: reading
-      // it fails.
-      double right = top > 0 ? stack[--top] : 0;
-      if (std::isinf(right)) return kSolveFailed;
-      double left = top > 0 ? stack[--top] : 0;
-      if (std::isinf(left)) return kSolveFailed;
-      double r;
-      int16_t code = ApplyOperator(e.op, left, right, &r);
-      if (code != kSolveOk) return code;
-      pushed = TextValue(r);
-    } else if (e.kind == PostfixEntry::Kind::kSlot) {
-      pushed = slot_values[e.slot];
-    } else {
-      pushed = e.value;
+    bool pushed = true;
+    switch (e.kind) {
+      case PostfixEntry::Kind::kOperator: {
+        int16_t code = stack.Apply(e.op);
+        if (code != kSolveOk) return code;
+        break;
+      }
+      case PostfixEntry::Kind::kNumber:
+        pushed = stack.Push(e.value);
+        break;
+      case PostfixEntry::Kind::kSlot:
+        pushed = stack.Push(slots[e.slot].value);
+        break;
+      case PostfixEntry::Kind::kSignedSlot: {
+        const SlotValue& s = slots[e.slot];
+        if (s.minus_text) {
+          int16_t code = stack.Apply('-');
+          if (code != kSolveOk) return code;
+          pushed = stack.Push(s.value);
+        } else {
+          pushed = stack.Push(s.signed_value);
+        }
+        break;
+      }
     }
-    if (top == kStackSlots) return kSolveFailed;
-    stack[top++] = pushed;
+    if (!pushed) return kSolveFailed;
   }
-  double value = top > 0 ? stack[top - 1] : 0;
-  if (std::isinf(value)) return kSolveFailed;
+  double value;
+  if (!stack.Pop(&value)) return kSolveFailed;
   *result = value;
   return kSolveOk;
 }

@@ -16,11 +16,15 @@ namespace korvane {
 // One operation on two operands; returns a solve code and sets `result`.
 int16_t ApplyOperator(char op, double left, double right, double* result);
 
-// Evaluates `count` entries. `slot_values` gives the value of each kSlot
-// entry (already passed through TextValue); it may be null when there are
-// none. Returns a solve code and, on success, sets `result`.
+// Evaluates `count` entries. `slots` gives the substituted values of kSlot
+// and kSignedSlot entries; it may be null when there are none. Returns a
+// solve code and, on success, sets `result`.
+//
+// A signed slot whose text starts with "-" (or a blank) stands for two
+// entries: the sign alone, which subtracts like an operator, and the value.
+// The caller checks that the entries then still fit the postfix list.
 int16_t EvaluatePostfix(const PostfixEntry* entries, int count,
-                        const double* slot_values, double* result);
+                        const SlotValue* slots, double* result);
 
 }  // namespace korvane
 

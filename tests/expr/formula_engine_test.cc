@@ -131,6 +131,39 @@ TEST_F(FormulaEngineTest, RegisteredFormulasMatchTheTextPath) {
   EXPECT_EQ(engine.Register("[Time]"), 0);
 }
 
+// A sign right in front of a reference or marker: the text's shape depends
+// on the value's own sign, and the compiled path follows both.
+TEST_F(FormulaEngineTest, SignsInFrontOfValuesMatchTheTextPath) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const double values[] = {3,    -3,   0,       -0.0,     0.5,   -0.5,
+                           1e-5, -1e-5, inf,     -inf,     nan,   -nan,
+                           DBL_MAX, -DBL_MAX, 1e15,  -2.5e-07};
+  const char* formulas[] = {"-[v]", "2*-[v]", "-[v]*3", "1--[v]", "(-[v])",
+                            "- [v]", "-#n", "2*-#n", "-[v]^2", "-[v]%4"};
+  table.AddVar("v");
+  for (const char* f : formulas) {
+    int id = engine.Register(f);
+    EXPECT_EQ(engine.compiled(id).shape(), CompiledFormula::Shape::kProgram)
+        << f;
+    for (double v : values) {
+      table.SetVar("v", v);
+      for (int16_t n : {int16_t{4}, int16_t{-4}, int16_t{0}}) {
+        double text = engine.EvalText(f, 0, 0, n);
+        double fast = engine.Eval(id, 0, 0, n);
+        EXPECT_EQ(std::bit_cast<uint64_t>(text), std::bit_cast<uint64_t>(fast))
+            << f << " v=" << v << " n=" << n << " text=" << text
+            << " fast=" << fast;
+      }
+    }
+  }
+  // The two shapes: "-3" is one operand, "--3" a lone sign and -3.
+  table.SetVar("v", 3);
+  EXPECT_EQ(engine.EvalText("2*-[v]", 0, 0, 0), -6);
+  table.SetVar("v", -3);
+  EXPECT_EQ(engine.EvalText("2*-[v]", 0, 0, 0), 6);  // (0-2) * -3
+}
+
 TEST_F(FormulaEngineTest, CompiledFormulasFollowTheTable) {
   int id = engine.Register("[a]+[A(#n)]*2");
   EXPECT_EQ(engine.Eval(id, 0, 0, 1), 0);  // nothing defined: 0
