@@ -119,6 +119,7 @@ void GameClock::CloseWeek() {
     if (limit && total > *limit) ++g.goals_met_;
   }
   last_suspect_ = comps.TotalAttb("Suspect");
+  if (week_observer_) week_observer_();
   int16_t suspect = SaturateInt16(WholePart(last_suspect_));
   if (suspect > g.level_.RaidLimit) {
     EndLevel("Busted!", "The police have raided you.");

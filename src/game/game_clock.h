@@ -15,6 +15,7 @@
 #define KORVANE_GAME_GAME_CLOCK_H_
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,12 @@ class GameClock {
 
   void Tick();
   void UpdatePatronWeights();
+
+  // Called at each week boundary once the goals are counted, before the
+  // raid and time tests: the level simulator prints its rows there.
+  void set_week_observer(std::function<void()> observer) {
+    week_observer_ = std::move(observer);
+  }
 
   const std::array<double, 4>& PatronWeights() const { return weights_; }
   // What the clock took at the last week boundary: for the level simulator.
@@ -46,6 +53,7 @@ class GameClock {
   double last_income_ = 0;
   double last_opcost_ = 0;
   double last_suspect_ = 0;
+  std::function<void()> week_observer_;
 };
 
 }  // namespace korvane

@@ -237,30 +237,30 @@ void Korvane::RemoveBuildings() {
   placed_.Clear();
 }
 
-void Korvane::StartGame() {
-  try {
-    ReadCatalogueOnce();
-  } catch (const DataError& e) {
-    ReportDataError(e);
-    return;
-  }
-  RemoveBuildings();
-  level_number_ = 1;
-  RequestLevel(1);
-}
+void Korvane::StartGame() { PlayLevel(1); }
 
 void Korvane::EnterCode() {
-  try {
-    ReadCatalogueOnce();
-  } catch (const DataError& e) {
-    ReportDataError(e);
-    return;
-  }
+  if (!TryReadCatalogue()) return;
   code_form_->Levels()->setText("50");
   code_form_->CodeText()->setText("");
   host_.ShowModal(*code_form_);
-  int16_t n = SaturateInt16(LenientNumber(FromQString(code_form_->LNum()->text())));
-  if (n == -1) return;
+  int16_t n =
+      SaturateInt16(LenientNumber(FromQString(code_form_->LNum()->text())));
+  if (n != -1) PlayLevel(n);
+}
+
+bool Korvane::TryReadCatalogue() {
+  try {
+    ReadCatalogueOnce();
+    return true;
+  } catch (const DataError& e) {
+    ReportDataError(e);
+    return false;
+  }
+}
+
+void Korvane::PlayLevel(int16_t n) {
+  if (!TryReadCatalogue()) return;
   RemoveBuildings();
   level_number_ = n;
   RequestLevel(n);
@@ -346,13 +346,7 @@ Korvane::StartResult Korvane::StartLevel(int16_t n) {
       emit QuitGame();
       return StartResult::kQuit;
     }
-    try {
-      ReadCatalogueOnce();
-    } catch (const DataError& e) {
-      ReportDataError(e);
-      return StartResult::kFailed;
-    }
-    return StartResult::kStartOver;
+    return TryReadCatalogue() ? StartResult::kStartOver : StartResult::kFailed;
   }
   host_.SetSoundLevel("100000");
   comp_bar_->ResetComp();

@@ -81,6 +81,9 @@ class Korvane : public QWidget {
   void TogglePause();    // a click on Pause
   void ToggleSound();    // a click on Sound
 
+  // Starts level n as an accepted code does (the level simulator's entry).
+  void PlayLevel(int16_t n);
+
   // State the game names.
   const std::string& RunState() const { return run_state_; }
   void SetRunState(const std::string& state);
@@ -129,6 +132,9 @@ class Korvane : public QWidget {
   EndGameDialog& EndGame() const { return *end_game_; }
   CodeForm& CodeFormDialog() const { return *code_form_; }
   Host& host() const { return host_; }
+  BuildTools& build_tools() const { return *build_tools_; }
+  GameClock& clock() const { return *clock_; }
+  RunLoop& run_loop() const { return *run_loop_; }
 
  signals:
   void QuitGame();
@@ -152,6 +158,9 @@ class Korvane : public QWidget {
 
   void BuildLayout();
   void ReadCatalogueOnce();
+  // Reads the catalogue if need be; tells the player and returns false when
+  // it cannot be read.
+  bool TryReadCatalogue();
   // Starts level n as a command does: at once when no level runs, else once
   // the running level's loop has ended.
   void RequestLevel(int16_t n);

@@ -1,0 +1,92 @@
+// korvane-sim: plays a level of a data folder headless from a plan of player
+// actions and prints the weeks. For level writers and for tests.
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <string>
+
+#include "host/numbers.h"
+#include "sim/level_simulator.h"
+
+namespace {
+
+constexpr char kUsage[] =
+    "Usage: korvane-sim --data DIR --level N [--seed S] [--plan FILE] "
+    "[--weeks W]\n";
+
+int BadArguments(const std::string& why) {
+  std::cerr << "korvane-sim: " << why << "\n" << kUsage;
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  korvane::SimOptions options;
+  std::string plan_file;
+  bool have_data = false, have_level = false;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    if (arg == "--help") {
+      std::cout << kUsage;
+      return 0;
+    }
+    if (i + 1 >= argc) return BadArguments("'" + arg + "' needs a value");
+    std::string value = argv[++i];
+    std::optional<double> number = korvane::StrictNumber(value);
+    if (arg == "--data") {
+      options.data = value;
+      have_data = true;
+    } else if (arg == "--plan") {
+      plan_file = value;
+    } else if (arg == "--level" || arg == "--seed" || arg == "--weeks") {
+      if (!number || *number != static_cast<long long>(*number) || *number < 0 ||
+          (arg != "--seed" && *number > 32767)) {
+        return BadArguments("'" + arg + "' takes a whole number");
+      }
+      if (arg == "--level") {
+        options.level = static_cast<int16_t>(*number);
+        have_level = true;
+      } else if (arg == "--seed") {
+        options.seed = static_cast<uint64_t>(*number);
+      } else {
+        options.weeks = static_cast<int>(*number);
+      }
+    } else {
+      return BadArguments("unknown option '" + arg + "'");
+    }
+  }
+  if (!have_data || !have_level) return BadArguments("--data and --level are needed");
+  if (!plan_file.empty()) {
+    std::ifstream in(plan_file, std::ios::binary);
+    if (!in) return BadArguments("cannot read the plan " + plan_file);
+    std::string text((std::istreambuf_iterator<char>(in)),
+                     std::istreambuf_iterator<char>());
+    try {
+      options.plan = korvane::ParsePlan(text, plan_file);
+    } catch (const korvane::PlanError& e) {
+      std::cerr << "korvane-sim: " << e.what() << "\n";
+      return 2;
+    }
+  }
+
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  // The simulator's output is its table: Qt's notes about the headless
+  // platform are not for level writers.
+  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&,
+                            const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+      std::cerr << message.toStdString() << "\n";
+    }
+  });
+  QApplication app(argc, argv);
+  korvane::SimResult result = korvane::RunLevel(options, std::cout);
+  if (result.status == korvane::SimResult::Status::kLoadFailed) {
+    std::cerr << "korvane-sim: " << result.error << "\n";
+    return 3;
+  }
+  return 0;
+}

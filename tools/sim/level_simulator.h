@@ -1,0 +1,45 @@
+// Plays one level of a data folder headless: the real main control on a
+// scripted host (offscreen widgets, a virtual clock, every dialog answered),
+// driven by a plan of player actions. It writes one row per week boundary
+// and the level's outcome.
+//
+// Actions happen when a player would make them: at the first moment the
+// game hands control to the host after the Week label has come to show the
+// action's week (for week 1, the first yield of the run loop; for a later
+// week, right after the tick that began it).
+#ifndef KORVANE_TOOLS_SIM_LEVEL_SIMULATOR_H_
+#define KORVANE_TOOLS_SIM_LEVEL_SIMULATOR_H_
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "plan.h"
+
+namespace korvane {
+
+struct SimOptions {
+  std::filesystem::path data;
+  int16_t level = 1;
+  uint64_t seed = 1;
+  std::vector<PlanAction> plan;
+  std::optional<int> weeks;  // default: the level's week limit + 1
+};
+
+struct SimResult {
+  enum class Status { kRan, kLoadFailed };
+  Status status = Status::kRan;
+  std::string outcome = "running";  // won, raid, time or running
+  std::string passcode;             // as DoneLevel showed it
+  std::string error;                // the message of a failed load
+};
+
+// Runs the level, writing the week table, refusals and the outcome to `out`.
+SimResult RunLevel(const SimOptions& options, std::ostream& out);
+
+}  // namespace korvane
+
+#endif  // KORVANE_TOOLS_SIM_LEVEL_SIMULATOR_H_

@@ -1,0 +1,106 @@
+#include "plan.h"
+
+#include <optional>
+#include <sstream>
+
+#include "host/numbers.h"
+
+namespace korvane {
+
+namespace {
+
+// Splits a line into words; a word in double quotes may hold blanks.
+// Returns false for an unclosed quote.
+bool SplitWords(const std::string& line, std::vector<std::string>* words,
+                std::string* kept) {
+  std::size_t i = 0;
+  std::size_t end_of_code = line.size();
+  while (i < line.size()) {
+    char c = line[i];
+    if (c == ' ' || c == '\t' || c == '\r') {
+      ++i;
+      continue;
+    }
+    if (c == '#') {
+      end_of_code = i;
+      break;
+    }
+    std::string word;
+    if (c == '"') {
+      std::size_t close = line.find('"', i + 1);
+      if (close == std::string::npos) return false;
+      word = line.substr(i + 1, close - i - 1);
+      i = close + 1;
+    } else {
+      while (i < line.size() && line[i] != ' ' && line[i] != '\t' &&
+             line[i] != '\r' && line[i] != '#') {
+        word += line[i++];
+      }
+    }
+    words->push_back(word);
+  }
+  std::string code = line.substr(0, end_of_code);
+  std::size_t first = code.find_first_not_of(" \t\r");
+  std::size_t last = code.find_last_not_of(" \t\r");
+  *kept = first == std::string::npos ? "" : code.substr(first, last - first + 1);
+  return true;
+}
+
+std::optional<int> WholeNumber(const std::string& word) {
+  std::optional<double> value = StrictNumber(word);
+  if (!value || *value != static_cast<int>(*value)) return std::nullopt;
+  return static_cast<int>(*value);
+}
+
+}  // namespace
+
+std::vector<PlanAction> ParsePlan(const std::string& text,
+                                  const std::string& file_name) {
+  std::vector<PlanAction> plan;
+  std::istringstream in(text);
+  std::string line;
+  int number = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    auto fail = [&](const std::string& what) {
+      throw PlanError(file_name + ", line " + std::to_string(number) + ": " +
+                      what);
+    };
+    std::vector<std::string> words;
+    PlanAction action;
+    if (!SplitWords(line, &words, &action.text)) fail("a quote is not closed");
+    if (words.empty()) continue;
+    action.line = number;
+    std::optional<int> week = WholeNumber(words[0]);
+    if (!week || *week < 1) fail("expected a week number from 1 on");
+    action.week = *week;
+    const std::string verb = words.size() > 1 ? words[1] : "";
+    std::size_t numbers_from = 0;
+    if (verb == "build" && words.size() == 5) {
+      action.kind = PlanAction::Kind::kBuild;
+      action.name = words[2];
+      numbers_from = 3;
+    } else if (verb == "destroy" && words.size() == 4) {
+      action.kind = PlanAction::Kind::kDestroy;
+      numbers_from = 2;
+    } else if (verb == "pause" && words.size() == 2) {
+      action.kind = PlanAction::Kind::kPause;
+    } else if (verb == "resume" && words.size() == 2) {
+      action.kind = PlanAction::Kind::kResume;
+    } else {
+      fail("expected WEEK build NAME ROW COL, WEEK destroy ROW COL, WEEK pause "
+           "or WEEK resume");
+    }
+    if (numbers_from > 0) {
+      std::optional<int> row = WholeNumber(words[numbers_from]);
+      std::optional<int> column = WholeNumber(words[numbers_from + 1]);
+      if (!row || !column) fail("expected a row and a column");
+      action.row = *row;
+      action.column = *column;
+    }
+    plan.push_back(action);
+  }
+  return plan;
+}
+
+}  // namespace korvane
