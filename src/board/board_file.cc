@@ -35,17 +35,17 @@ BoardFile BoardFile::Read(DataReader& reader) {
   }
   for (int j = 1; j <= board.square_count; ++j) {
     TypeEntry entry;
-    entry.index = ReadLenient16(
-        reader, "the index of square type " + std::to_string(j));
+    entry.index =
+        ReadLenient16(reader, "the index of square type " + std::to_string(j));
     entry.file =
         reader.ReadText("the square file of square type " + std::to_string(j));
     board.types.push_back(std::move(entry));
   }
   for (int row = 1; row <= kSide; ++row) {
     for (int column = 1; column <= kSide; ++column) {
-      board.squares[row - 1][column - 1] = ReadLenient16(
-          reader, "the square in row " + std::to_string(row) + ", column " +
-                      std::to_string(column));
+      board.squares[row - 1][column - 1] =
+          ReadLenient16(reader, "the square in row " + std::to_string(row) +
+                                    ", column " + std::to_string(column));
     }
   }
   return board;

@@ -13,9 +13,7 @@ class BoardTable {
  public:
   static constexpr int kSide = 30;
 
-  int16_t At(int row, int column) const {
-    return cells_[Offset(row, column)];
-  }
+  int16_t At(int row, int column) const { return cells_[Offset(row, column)]; }
   void Set(int row, int column, int16_t index) {
     cells_[Offset(row, column)] = index;
   }

@@ -49,13 +49,15 @@ GameGrid::GameGrid(Host& host, QWidget* parent)
 
 void GameGrid::BuildProperties() {
   properties_.Add(
-      "SquareWidth", int16_t{1}, [this] { return PropertyValue(square_width_); },
+      "SquareWidth", int16_t{1},
+      [this] { return PropertyValue(square_width_); },
       [this](const PropertyValue& v) {
         square_width_ = ClampWidth(PropertyAsInt16(v));
         ApplySize();
       });
   properties_.Add(
-      "SquareSize", int16_t{495}, [this] { return PropertyValue(square_size_); },
+      "SquareSize", int16_t{495},
+      [this] { return PropertyValue(square_size_); },
       [this](const PropertyValue& v) {
         square_size_ = PropertyAsInt16(v);
         ApplySize();

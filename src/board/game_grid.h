@@ -86,10 +86,10 @@ class GameGrid : public QWidget {
   const PieceTable& pieces() const { return pieces_; }
 
  signals:
-  void SquareMouseMove(int SquareX, int SquareY, int Button, int Shift,
-                       float x, float y);
-  void SquareMouseDown(int SquareX, int SquareY, int Button, int Shift,
-                       float x, float y);
+  void SquareMouseMove(int SquareX, int SquareY, int Button, int Shift, float x,
+                       float y);
+  void SquareMouseDown(int SquareX, int SquareY, int Button, int Shift, float x,
+                       float y);
   void SquareMouseUp(int SquareX, int SquareY, int Button, int Shift, float x,
                      float y);
   void SquareMouseClick(int SquareX, int SquareY);

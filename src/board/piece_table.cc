@@ -8,8 +8,9 @@
 namespace korvane {
 
 void PieceTable::Add(int16_t index, std::string picture) {
-  auto same = std::find_if(entries_.begin(), entries_.end(),
-                           [index](const Entry& e) { return e.index == index; });
+  auto same =
+      std::find_if(entries_.begin(), entries_.end(),
+                   [index](const Entry& e) { return e.index == index; });
   if (same != entries_.end()) {
     entries_.erase(same);
   } else if (count() >= kCapacity) {

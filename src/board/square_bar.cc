@@ -56,7 +56,8 @@ int16_t SquareBar::AddSq(int16_t SqIndex, const std::string& SqFile) {
   if (sqs_ >= kMaxTypes) {
     throw DataError(SqFile, 0,
                     "a board holds at most 30 square types; this would be "
-                    "type " + std::to_string(sqs_ + 1));
+                    "type " +
+                        std::to_string(sqs_ + 1));
   }
   // The whole file is read before anything changes, so a file that fails
   // leaves the catalogue as it was.
@@ -107,18 +108,16 @@ void SquareBar::ResetSq() {
 
 const SquareBar::SquareType& SquareBar::Slot(int16_t thval) const {
   if (thval < 1 || thval > kMaxTypes) {
-    throw ControlError(ControlError::kSubscriptOutOfRange,
-                       "square type slots run from 1 to 30, not " +
-                           std::to_string(thval));
+    throw ControlError(
+        ControlError::kSubscriptOutOfRange,
+        "square type slots run from 1 to 30, not " + std::to_string(thval));
   }
   return slots_[thval - 1];
 }
 
 int16_t SquareBar::GetIndex(int16_t thval) const { return Slot(thval).index; }
 
-std::string SquareBar::GetFile(int16_t thval) const {
-  return Slot(thval).file;
-}
+std::string SquareBar::GetFile(int16_t thval) const { return Slot(thval).file; }
 
 std::string SquareBar::GetPict(int16_t thval) const {
   return Slot(thval).data.picture;

@@ -38,7 +38,8 @@ int NamesForCount(double count) {
 bool CountAndListAccept(double count, const std::vector<std::string>& list,
                         const std::string& component) {
   if (count == -1) return true;
-  int names = std::min<int>(NamesForCount(count), static_cast<int>(list.size()));
+  int names =
+      std::min<int>(NamesForCount(count), static_cast<int>(list.size()));
   return std::find(list.begin(), list.begin() + names, component) !=
          list.begin() + names;
 }

@@ -102,7 +102,8 @@ TEST(BoardDemoTest, ThePaletteShowsTypePicturesOnItsLightBlue) {
       {"slot 2", {37 + 16, 2 + 16}, grass},
       {"slot 3", {2 + 16, 37 + 16}, grass},
       {"margin", {0, 0}, SquareBar::BackgroundColour()},
-      {"empty place of slot 4", {37 + 16, 37 + 16},
+      {"empty place of slot 4",
+       {37 + 16, 37 + 16},
        SquareBar::BackgroundColour()},
   };
   for (const Case& c : cases) {

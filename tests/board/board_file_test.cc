@@ -34,10 +34,10 @@ BoardFile Parse(const std::string& text) {
 }
 
 TEST(BoardFileTest, TypesAreNumberedByPlaceWhateverTheirIndexItem) {
-  BoardFile board = Parse(BoardText(
-      "Town\r\nSquares\r\n2\r\n7\r\nsquares\\road.sqr\r\n 1 2 \r\n"
-      "squares\\grass.sqr\r\n",
-      "1", {{1, 2, "7"}, {15, 15, "2"}}));
+  BoardFile board = Parse(
+      BoardText("Town\r\nSquares\r\n2\r\n7\r\nsquares\\road.sqr\r\n 1 2 \r\n"
+                "squares\\grass.sqr\r\n",
+                "1", {{1, 2, "7"}, {15, 15, "2"}}));
   EXPECT_EQ(board.name, "Town");
   EXPECT_EQ(board.square_count, 2);
   ASSERT_EQ(board.types.size(), 2u);
@@ -55,9 +55,10 @@ TEST(BoardFileTest, SquareValuesAreReadLenientlyAndRoundedHalfToEven) {
     const char* text;
     int16_t expected;
   } cases[] = {
-      {"2.5", 2},   {"3.5", 4},     {"-0.5", 0},     {"7 apples", 7},
-      {"", 0},      {"road", 0},    {"1 2 3", 123},  {"32767", 32767},
-      {"-32768", -32768}, {"\"4\"", 4}, {"1E2", 100},
+      {"2.5", 2},      {"3.5", 4},       {"-0.5", 0},
+      {"7 apples", 7}, {"", 0},          {"road", 0},
+      {"1 2 3", 123},  {"32767", 32767}, {"-32768", -32768},
+      {"\"4\"", 4},    {"1E2", 100},
   };
   for (const Case& c : cases) {
     BoardFile board =
@@ -69,8 +70,8 @@ TEST(BoardFileTest, SquareValuesAreReadLenientlyAndRoundedHalfToEven) {
 
 TEST(BoardFileTest, ZeroAndNegativeCountsListNoTypes) {
   for (const char* count : {"0", "-3"}) {
-    BoardFile board = Parse(BoardText(std::string("Empty\nSquares\n") + count +
-                                      "\n"));
+    BoardFile board =
+        Parse(BoardText(std::string("Empty\nSquares\n") + count + "\n"));
     EXPECT_TRUE(board.types.empty()) << count;
     EXPECT_EQ(board.Square(15, 15), 0) << count;
   }

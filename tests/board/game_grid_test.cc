@@ -83,8 +83,8 @@ TEST_F(GameGridTest, DrawBoardLaysCellsRowByRowShowingTheBasePicture) {
   EXPECT_EQ(grid_.layout_width(), 15);
   struct Case {
     int k, left, top;
-  } cases[] = {{0, 0, 0},     {1, 33, 0},    {14, 462, 0},
-               {15, 0, 33},   {16, 33, 33},  {224, 462, 462}};
+  } cases[] = {{0, 0, 0},   {1, 33, 0},   {14, 462, 0},
+               {15, 0, 33}, {16, 33, 33}, {224, 462, 462}};
   for (const Case& c : cases) {
     ImageElement* cell = grid_.Cell(c.k);
     ASSERT_NE(cell, nullptr) << c.k;
@@ -260,9 +260,8 @@ TEST_F(GameGridTest, StoredKeysRoundTripInOrderAndTheLastPictureKeyWins) {
     keys.push_back(entry.key);
   }
   EXPECT_EQ(keys, (std::vector<std::string>{
-                      "SquareWidth", "SquareSize", "SquarePict",
-                      "IndexPicture", "PieceIndexPict", "SquarePicture",
-                      "OldWidth"}));
+                      "SquareWidth", "SquareSize", "SquarePict", "IndexPicture",
+                      "PieceIndexPict", "SquarePicture", "OldWidth"}));
   std::vector<std::string> changed;
   host_.site().set_on_changed(
       [&](const std::string& key) { changed.push_back(key); });
@@ -382,7 +381,7 @@ TEST_F(GameGridMouseTest, AnElementOfTheUserTakesTheMouseFromTheCellBelow) {
 TEST_F(GameGridMouseTest, LayingTheBoardOutFromACellsOwnEventIsSafe) {
   QPointer<ImageElement> pressed = grid_.Cell(16);
   QObject::connect(&grid_, &GameGrid::SquareMouseDown, &grid_,
-          [this] { grid_.DrawBoard(); });
+                   [this] { grid_.DrawBoard(); });
   QTest::mouseClick(pressed, Qt::LeftButton, {}, QPoint(3, 3));
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(pressed.isNull());

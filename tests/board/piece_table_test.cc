@@ -22,7 +22,10 @@ TEST(PieceTableTest, TheLatestRegistrationOfAnIndexWins) {
   struct Case {
     int16_t index;
     const char* expected;
-  } cases[] = {{1, "road.bmp"}, {2, "sand.bmp"}, {0, "<none>"}, {3, "<none>"},
+  } cases[] = {{1, "road.bmp"},
+               {2, "sand.bmp"},
+               {0, "<none>"},
+               {3, "<none>"},
                {-2, "<none>"}};
   for (const Case& c : cases) EXPECT_EQ(Found(table, c.index), c.expected);
   // Entries stay in the order of their latest registration.
@@ -43,8 +46,7 @@ TEST(PieceTableTest, ALongGameOfReRegistrationsKeepsAnswering) {
   }
   EXPECT_EQ(table.count(), 30);
   for (int16_t index : {1, 17, 30}) {
-    EXPECT_EQ(Found(table, index),
-              "t" + std::to_string(index) + "_1000.bmp");
+    EXPECT_EQ(Found(table, index), "t" + std::to_string(index) + "_1000.bmp");
   }
 }
 

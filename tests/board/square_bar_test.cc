@@ -84,7 +84,7 @@ TEST_F(SquareBarTest, CanHoldAnswersByTheLowestSlotOfTheIndex) {
     const char* component;
     bool can, cnc;
   } cases[] = {
-      {1, "Diner", true, false}, {1, "Motel", true, false},
+      {1, "Diner", true, false},  {1, "Motel", true, false},
       {1, "diner", false, false}, {1, "Casino", false, false},
       {2, "Casino", true, false}, {2, "", true, false},
       {2, "Diner", true, true},   {3, "Diner", false, true},
@@ -134,7 +134,8 @@ TEST_F(SquareBarTest, SlotsKeepTheirContentsAfterTheCatalogueIsEmptied) {
 }
 
 TEST_F(SquareBarTest, ThePaletteHasTwoColumnsAtAPitchOf525Twips) {
-  for (int16_t n = 1; n <= 5; ++n) bar_.AddSq(n, n % 2 ? "road.sqr" : "any.sqr");
+  for (int16_t n = 1; n <= 5; ++n)
+    bar_.AddSq(n, n % 2 ? "road.sqr" : "any.sqr");
   struct Case {
     int k;
     QPoint pos;  // twips / 15
@@ -246,7 +247,7 @@ TEST_F(SquareBarTest, AClickRaisesGotClickedBeforeTheChoiceChanges) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar_));
   std::vector<int> seen;  // SqClicked as each GotClicked saw it
   QObject::connect(&bar_, &SquareBar::GotClicked, &bar_,
-          [&] { seen.push_back(bar_.SqClicked()); });
+                   [&] { seen.push_back(bar_.SqClicked()); });
   QSignalSpy clicked(&bar_, &SquareBar::GotClicked);
   QTest::mouseClick(bar_.Square(1), Qt::LeftButton, {}, QPoint(4, 5));
   QTest::mouseClick(bar_.Square(3), Qt::RightButton, Qt::ControlModifier,

@@ -34,8 +34,8 @@ TEST(SquareFileTest, CountsBelowOneReadNoNamesAndAFractionReadsItsWholePart) {
     double expected_count;
     std::vector<std::string> expected_names;
   } cases[] = {
-      {"-1", -1, {}},       {"0", 0, {}},
-      {"-2", -2, {}},       {"0.5", 0.5, {}},
+      {"-1", -1, {}},           {"0", 0, {}},
+      {"-2", -2, {}},           {"0.5", 0.5, {}},
       {"2.5", 2.5, {"A", "B"}}, {"20", 20, std::vector<std::string>(20, "A")},
   };
   for (const Case& c : cases) {
@@ -103,10 +103,10 @@ TEST(SquareFileTest, CountAndListAcceptByCountThenExactName) {
     const char* component;
     bool expected;
   } cases[] = {
-      {-1, "", true},          {-1, "Anything", true}, {0, "Diner", false},
-      {-2, "Diner", false},    {0.5, "Diner", false},  {2, "Diner", true},
-      {2, "Motel", true},      {2, "diner", false},    {2, "Casino", false},
-      {2.9, "Casino", false},  {3, "Casino", true},    {3, "Diner ", false},
+      {-1, "", true},         {-1, "Anything", true}, {0, "Diner", false},
+      {-2, "Diner", false},   {0.5, "Diner", false},  {2, "Diner", true},
+      {2, "Motel", true},     {2, "diner", false},    {2, "Casino", false},
+      {2.9, "Casino", false}, {3, "Casino", true},    {3, "Diner ", false},
       {20, "Casino", true},
   };
   for (const Case& c : cases) {
