@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
+#include "expr/operand_value.h"
 #include "expr/token_class.h"
-#include "host/numbers.h"
 
 namespace korvane {
 
@@ -141,10 +141,9 @@ class Converter {
           if (!EmitOperator('-')) return kSolveFailed;
           previous = '-';
         } else {
-          NumberPrefix number = ReadNumberPrefix(token);
           PostfixEntry e;
           e.kind = PostfixEntry::Kind::kNumber;
-          e.value = number.value;
+          e.value = OperandValue(token);
           if (!Emit(e)) return kSolveFailed;
           previous = kOperandToken;
         }
