@@ -4,13 +4,10 @@
 #include <QLabel>
 #include <QString>
 
-#include "board/game_grid.h"
-#include "components/comp_bar.h"
-#include "components/comp_record.h"
-#include "game/build_tools.h"
 #include "game/game_clock.h"
 #include "game/korvane.h"
 #include "game/outcome_dialogs.h"
+#include "game/player_actions.h"
 #include "host/image_element.h"
 #include "host/numbers.h"
 #include "host/scripted_host.h"
@@ -100,49 +97,24 @@ class Simulation {
   }
 
   void Do(const PlanAction& a) {
-    const BuildingTable& placed = game_.PlacedBlocks();
-    const bool on_board =
-        a.row >= 1 && a.row <= 15 && a.column >= 1 && a.column <= 15;
+    std::string refusal;
     switch (a.kind) {
       case PlanAction::Kind::kPause:
       case PlanAction::Kind::kResume:
         if (game_.Paused() == (a.kind == PlanAction::Kind::kPause)) {
-          Refuse(a, a.kind == PlanAction::Kind::kPause ? "already paused"
-                                                       : "not paused");
-          return;
+          refusal = game_.Paused() ? "already paused" : "not paused";
+        } else {
+          emit game_.Pause()->Click();
         }
-        emit game_.Pause()->Click();
-        return;
-      case PlanAction::Kind::kDestroy: {
-        if (!on_board) return Refuse(a, "no such square");
-        int n = placed.BlockMap(a.row, a.column);
-        if (n == 0) return Refuse(a, "no building there");
-        emit game_.Erase1()->Click();
-        emit game_.Block(n)->Click();
-        return;
-      }
-      case PlanAction::Kind::kBuild: {
-        CompBar& comps = *game_.CompBar1();
-        int16_t index = 0;
-        for (int c = 1; c <= comps.comp_count(); ++c) {
-          if (comps.record(c)->Name == a.name) index = static_cast<int16_t>(c);
-        }
-        if (index == 0) return Refuse(a, "no component of that name");
-        if (!on_board) return Refuse(a, "no such square");
-        comps.Component_MouseDown(index, 1, 0, 0, 0);
-        if (placed.BlockMap(a.row, a.column) != 0) {
-          return Refuse(a, "the square is taken");
-        }
-        const int before = placed.PlacedCount();
-        int k = (a.row - 1) * 15 + (a.column - 1);
-        emit game_.GameGrid1()->Cell(k)->MouseMove(0, 0, 0, 0);
-        emit game_.SLight()->Click();
-        if (placed.PlacedCount() == before) {
-          Refuse(a, game_.build_tools().last_refusal());
-        }
-        return;
-      }
+        break;
+      case PlanAction::Kind::kDestroy:
+        refusal = PlayerDestroy(game_, a.row, a.column);
+        break;
+      case PlanAction::Kind::kBuild:
+        refusal = PlayerBuild(game_, a.name, a.row, a.column);
+        break;
     }
+    if (!refusal.empty()) Refuse(a, refusal);
   }
 
   void PrintWeek() {

@@ -1,0 +1,60 @@
+#include "game/player_actions.h"
+
+#include "board/game_grid.h"
+#include "components/comp_bar.h"
+#include "components/comp_record.h"
+#include "game/build_tools.h"
+#include "game/korvane.h"
+#include "host/image_element.h"
+
+namespace korvane {
+
+namespace {
+
+bool OnBoard(int row, int column) {
+  return row >= 1 && row <= 15 && column >= 1 && column <= 15;
+}
+
+// Clicks the building on (row, column) with the tool `tool` on.
+std::string ClickBuilding(Korvane& game, ImageElement* tool, int row,
+                          int column) {
+  if (!OnBoard(row, column)) return "no such square";
+  int n = game.PlacedBlocks().BlockMap(row, column);
+  if (n == 0) return "no building there";
+  emit tool->Click();
+  emit game.Block(n)->Click();
+  return "";
+}
+
+}  // namespace
+
+std::string PlayerBuild(Korvane& game, const std::string& name, int row,
+                        int column) {
+  CompBar& comps = *game.CompBar1();
+  int16_t index = 0;
+  for (int c = 1; c <= comps.comp_count(); ++c) {
+    if (comps.record(c)->Name == name) index = static_cast<int16_t>(c);
+  }
+  if (index == 0) return "no component of that name";
+  if (!OnBoard(row, column)) return "no such square";
+  comps.Component_MouseDown(index, 1, 0, 0, 0);
+  // The mouse over a building reaches the building, not the square: the
+  // highlight cannot come to rest there.
+  const BuildingTable& placed = game.PlacedBlocks();
+  if (placed.BlockMap(row, column) != 0) return "the square is taken";
+  const int before = placed.PlacedCount();
+  emit game.GameGrid1()->Cell((row - 1) * 15 + (column - 1))->MouseMove(0, 0, 0, 0);
+  emit game.SLight()->Click();
+  if (placed.PlacedCount() == before) return game.build_tools().last_refusal();
+  return "";
+}
+
+std::string PlayerDestroy(Korvane& game, int row, int column) {
+  return ClickBuilding(game, game.Erase1(), row, column);
+}
+
+std::string PlayerInfo(Korvane& game, int row, int column) {
+  return ClickBuilding(game, game.Info1(), row, column);
+}
+
+}  // namespace korvane

@@ -1,0 +1,22 @@
+// A player's actions on the main control, made the way a player makes them:
+// picking in the toolbox, moving over the board, clicking the highlight, the
+// tools and the buildings. The level simulator and the tests drive the game
+// through them.
+#ifndef KORVANE_GAME_PLAYER_ACTIONS_H_
+#define KORVANE_GAME_PLAYER_ACTIONS_H_
+
+#include <string>
+
+namespace korvane {
+
+class Korvane;
+
+// Each returns an empty text when the action took effect, else why not.
+std::string PlayerBuild(Korvane& game, const std::string& name, int row,
+                        int column);
+std::string PlayerDestroy(Korvane& game, int row, int column);
+std::string PlayerInfo(Korvane& game, int row, int column);
+
+}  // namespace korvane
+
+#endif  // KORVANE_GAME_PLAYER_ACTIONS_H_

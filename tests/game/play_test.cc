@@ -1,0 +1,400 @@
+// Playing a level: the run loop's cadence, the clock's weeks, building and
+// destroying, and requests between buildings.
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "components/comp_bar.h"
+#include "components/comp_record.h"
+#include "game/build_tools.h"
+#include "game/game_clock.h"
+#include "game/korvane.h"
+#include "game/outcome_dialogs.h"
+#include "game/player_actions.h"
+#include "game/run_loop.h"
+#include "host/image_element.h"
+#include "host/scripted_host.h"
+#include "temp_data.h"
+
+namespace korvane {
+namespace {
+
+CompSpec Shop(int income = 0, int suspect = 0) {
+  return {"Shop",
+          "Shp",
+          {"Income, I, C, " + std::to_string(income), "Opcost, I, C, 0",
+           "Patrons, I, C, 0", "Suspect, I, C, " + std::to_string(suspect)}};
+}
+
+// One level played on a scripted host. `on_yield` is called at every yield
+// while the run loop runs; the level is shut down when it returns true.
+class Play {
+ public:
+  explicit Play(const LevelSpec& spec)
+      : data_(spec), host_(DataFolder(data_.dir())), game_(host_) {
+    game_.InitBoard();
+    host_.SetDefaultDialogAnswer([this](QDialog& dialog) {
+      if (dialog.objectName() == "DoneLevel") {
+        auto& done = static_cast<DoneLevelDialog&>(dialog);
+        endings_.push_back(done.Label1()->text().toStdString() + " at tick " +
+                           std::to_string(game_.TickCount()));
+        ScriptedHost::Press(done_answers_.empty() ? "Command2"
+                                                  : done_answers_.front())(dialog);
+        if (!done_answers_.empty()) done_answers_.erase(done_answers_.begin());
+      } else {
+        ScriptedHost::Press("Command1")(dialog);
+      }
+    });
+  }
+
+  void Run(std::function<bool(bool clock_moved)> on_yield) {
+    host_.SetYieldHook([this, on_yield](bool clock_moved) {
+      if (game_.RunState() == "Go" && on_yield(clock_moved)) game_.ShutDown();
+    });
+    game_.PlayLevel(1);
+    for (const auto& m : host_.messages()) ADD_FAILURE() << m.text;
+  }
+
+  TempData data_;
+  ScriptedHost host_;
+  Korvane game_;
+  std::vector<std::string> endings_;
+  std::vector<std::string> done_answers_;
+};
+
+TEST(PlayTest, OnePassRunsInEachPassIntervalAndNoneBetween) {
+  LevelSpec spec;
+  spec.goals = {"Income, 100"};
+  Play play(spec);
+  std::vector<int64_t> passes_at_tick;
+  play.Run([&](bool clock_moved) {
+    if (clock_moved) passes_at_tick.push_back(play.game_.run_loop().passes());
+    return play.game_.TickCount() >= 12;
+  });
+  // Recorded right after ticks 1 to 12, before the loop's next turn: the
+  // passes of counts 0, 5 and 10 only.
+  EXPECT_EQ(passes_at_tick,
+            (std::vector<int64_t>{1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 3, 3}));
+}
+
+TEST(PlayTest, WeeksBeginAtTickFiveAndTheTimeLimitEndsTheLevel) {
+  for (int limit : {1, 2, 4}) {
+    LevelSpec spec;
+    spec.goals = {"Income, 100"};
+    spec.week_limit = limit;
+    Play play(spec);
+    std::vector<std::string> weeks;
+    play.Run([&](bool) {
+      std::string week = play.game_.Week()->text().toStdString() + " at tick " +
+                         std::to_string(play.game_.TickCount());
+      if (weeks.empty() || weeks.back().substr(0, 6) != week.substr(0, 6)) {
+        weeks.push_back(week);
+      }
+      return false;
+    });
+    EXPECT_EQ(weeks.front(), "Week 1 at tick 0");
+    if (limit > 1) EXPECT_EQ(weeks[1], "Week 2 at tick 5");
+    ASSERT_EQ(play.endings_.size(), 1u);
+    EXPECT_EQ(play.endings_[0],
+              "Sorry! at tick " + std::to_string(10 * limit - 5));
+    EXPECT_EQ(play.game_.DoneLevel().Command1()->text(), "Retry Level");
+  }
+}
+
+TEST(PlayTest, RaidAndTimeLimitInOneWeekShowBothRaidFirst) {
+  LevelSpec spec;
+  spec.comps = {Shop(0, 10)};
+  spec.goals = {"Income, 100"};
+  spec.week_limit = 1;
+  spec.raid_limit = 5;
+  Play play(spec);
+  play.done_answers_ = {"Command1", "Command2"};  // retry, then quit
+  int quits = 0;
+  QObject::connect(&play.game_, &Korvane::QuitGame, [&] { ++quits; });
+  bool built = false;
+  play.Run([&](bool) {
+    if (!built) built = PlayerBuild(play.game_, "Shop", 1, 1).empty();
+    return false;
+  });
+  EXPECT_TRUE(built);
+  EXPECT_EQ(play.endings_,
+            (std::vector<std::string>{"Busted! at tick 5", "Sorry! at tick 5"}));
+  EXPECT_EQ(quits, 1);  // the second choice decides
+}
+
+TEST(PlayTest, TotalsEqualToTheirThresholdsDoNotCount) {
+  LevelSpec spec;
+  spec.comps = {Shop(30, 5)};
+  spec.goals = {"Income, 30"};
+  spec.week_limit = 1;
+  spec.raid_limit = 5;
+  Play play(spec);
+  int goals_met = -1;
+  play.game_.clock().set_week_observer(
+      [&] { goals_met = play.game_.GoalsMet(); });
+  bool built = false;
+  play.Run([&](bool) {
+    if (!built) built = PlayerBuild(play.game_, "Shop", 1, 1).empty();
+    return false;
+  });
+  EXPECT_EQ(goals_met, 0);
+  EXPECT_EQ(play.endings_, std::vector<std::string>{"Sorry! at tick 5"});
+  EXPECT_EQ(play.game_.Budget()->text(), "$ 4930");  // 5000 - 100 + 30
+}
+
+TEST(PlayTest, APausedGameCountsNoTickRunsNoPassButCanBeWon) {
+  LevelSpec spec;
+  spec.comps = {Shop(50)};
+  spec.goals = {"Income, 40"};
+  Play play(spec);
+  int64_t passes_when_paused = -1;
+  int ticks_when_paused = -1;
+  int waits_paused = 0;
+  play.Run([&](bool clock_moved) {
+    Korvane& g = play.game_;
+    if (g.PlacedBlocks().PlacedCount() == 0) {
+      EXPECT_EQ(PlayerBuild(g, "Shop", 2, 2), "");
+    }
+    if (clock_moved && g.TickCount() == 5 && !g.Paused()) {
+      // The week just closed with its goal met; pause before the next turn.
+      g.TogglePause();
+      passes_when_paused = g.run_loop().passes();
+      ticks_when_paused = g.TickCount();
+    } else if (g.Paused() && clock_moved) {
+      ++waits_paused;
+    }
+    return false;
+  });
+  ASSERT_EQ(play.endings_.size(), 1u);
+  EXPECT_EQ(play.endings_[0], "Congratulations! at tick 5");
+  EXPECT_TRUE(play.game_.Paused());
+  EXPECT_EQ(play.game_.run_loop().passes(), passes_when_paused);
+  EXPECT_EQ(ticks_when_paused, 5);
+}
+
+TEST(PlayTest, TheRepeatFactorScalesEachFurtherBuilding) {
+  LevelSpec spec;
+  spec.comps = {Shop()};
+  spec.comps[0].level_record = "1, 4, 0, 0, 0, -0.25";
+  Play play(spec);
+  std::vector<double> families;
+  play.Run([&](bool clock_moved) {
+    Korvane& g = play.game_;
+    if (!clock_moved) return false;
+    families.push_back(g.clock().PatronWeights()[0]);
+    int n = g.PlacedBlocks().PlacedCount();
+    if (n == 7) return true;
+    EXPECT_EQ(PlayerBuild(g, "Shop", 1, n + 1), "");
+    return false;
+  });
+  // Each tick counts the buildings standing: 0, 1, 2, ... of them.
+  EXPECT_EQ(families, (std::vector<double>{0, 4, 7, 9, 10, 10, 9, 7}));
+}
+
+TEST(PlayTest, BuildingRules) {
+  struct Case {
+    const char* what;
+    int budget;
+    std::string price;
+    bool pause;
+    int row, column;
+    std::string refusal;
+    const char* budget_after;
+  } cases[] = {
+      {"price equal to the budget", 100, "100", false, 1, 1, "", "$ 0"},
+      {"one below the price", 99, "100", false, 1, 1, "not enough money",
+       "$ 99"},
+      {"paused", 1000, "100", true, 1, 1, "the game is paused", "$ 1000"},
+      {"ground that takes nothing", 1000, "100", false, 15, 3,
+       "the ground does not take it", "$ 1000"},
+      {"ground that names it", 1000, "100", false, 3, 15, "", "$ 900"},
+      {"a half charged to even down", 1000, "99.5", false, 1, 1, "", "$ 900"},
+      {"a half charged to even up", 1000, "98.5", false, 1, 1, "", "$ 902"},
+  };
+  for (const Case& c : cases) {
+    LevelSpec spec;
+    spec.comps = {Shop()};
+    spec.comps[0].level_record = c.price + ", 0, 0, 0, 0, 0";
+    spec.budget = c.budget;
+    spec.named_accepts = "1\nShop";
+    Play play(spec);
+    play.Run([&](bool) {
+      if (c.pause) play.game_.TogglePause();
+      EXPECT_EQ(PlayerBuild(play.game_, "Shop", c.row, c.column), c.refusal)
+          << c.what;
+      return true;
+    });
+    EXPECT_EQ(play.game_.Budget()->text().toStdString(), c.budget_after)
+        << c.what;
+    int built = play.game_.PlacedBlocks().PlacedCount();
+    EXPECT_EQ(built, c.refusal.empty() ? 1 : 0) << c.what;
+    // The build sound plays only for a building placed.
+    int sounds = 0;
+    for (const std::string& s : play.host_.sounds_played()) {
+      sounds += s == "comps\\build.wav";
+    }
+    EXPECT_EQ(sounds, built) << c.what;
+  }
+}
+
+TEST(PlayTest, ASecondClickOnTheHighlightBuildsNothingMore) {
+  LevelSpec spec;
+  spec.comps = {Shop()};
+  Play play(spec);
+  play.Run([&](bool) {
+    Korvane& g = play.game_;
+    EXPECT_EQ(PlayerBuild(g, "Shop", 4, 4), "");
+    emit g.SLight()->Click();  // the highlight still lies under the building
+    EXPECT_EQ(g.build_tools().last_refusal(), std::string("the square is taken"));
+    g.CompBar1()->RaiseAll();
+    emit g.SLight()->Click();  // nothing chosen: nothing built, nothing paid
+    return true;
+  });
+  EXPECT_EQ(play.game_.PlacedBlocks().PlacedCount(), 1);
+  EXPECT_EQ(play.game_.BudgetAmount(), 4900);
+}
+
+TEST(PlayTest, DestroyRenumbersAndFreesTheSquare) {
+  LevelSpec spec;
+  spec.comps = {Shop()};
+  Play play(spec);
+  play.Run([&](bool) {
+    Korvane& g = play.game_;
+    for (int column = 1; column <= 3; ++column) {
+      EXPECT_EQ(PlayerBuild(g, "Shop", 5, column), "");
+    }
+    EXPECT_EQ(PlayerDestroy(g, 5, 2), "");
+    EXPECT_EQ(g.PlacedBlocks().Entry(1).unit, 1);
+    EXPECT_EQ(g.PlacedBlocks().Entry(3).unit, 2);
+    EXPECT_EQ(g.PlacedBlocks().Entry(2).row, -1);
+    EXPECT_FALSE(g.Block(2)->isVisible());
+    EXPECT_EQ(PlayerBuild(g, "Shop", 5, 2), "");
+    EXPECT_EQ(g.PlacedBlocks().Entry(4).unit, 3);
+    EXPECT_EQ(PlayerDestroy(g, 7, 7), "no building there");
+    EXPECT_EQ(g.PlacedBlocks().CheckInvariants(
+                  [&](int c) { return g.CompBar1()->record(c)->UnitNo; }, 1),
+              "");
+    return true;
+  });
+  EXPECT_EQ(play.game_.BudgetAmount(), 4600);  // nothing paid back
+}
+
+// A buyer that wants `want` units of Goods within `reach`, and stores that
+// reply Goods with stocks given per building through their Stock attribute.
+LevelSpec Market(const std::string& want, const std::string& reach) {
+  CompSpec buyer{"Buyer",
+                 "Buy",
+                 {"Got, I, C, 0"},
+                 {"Goods\n" + want + "\n" + reach + "\n0"}};
+  CompSpec store{"Store", "Sto", {"Goods, N, C, 0"}, {}, {"Goods, 1\nGot\n2"}};
+  LevelSpec spec;
+  spec.comps = {buyer, store};
+  return spec;
+}
+
+struct MarketResult {
+  double got = 0;
+  std::vector<double> stocks;
+};
+
+// Places the buyer and the stores (with their stocks) at count 0 and reads
+// the outcome after the pass of count 5.
+MarketResult RunMarket(const LevelSpec& spec, std::pair<int, int> buyer,
+                       std::vector<std::tuple<int, int, double>> stores) {
+  Play play(spec);
+  MarketResult result;
+  play.Run([&](bool clock_moved) {
+    Korvane& g = play.game_;
+    VarTable& vars = g.CompBar1()->VarTable1();
+    if (g.PlacedBlocks().PlacedCount() == 0) {
+      EXPECT_EQ(PlayerBuild(g, "Buyer", buyer.first, buyer.second), "");
+      int unit = 0;
+      for (const auto& [row, column, stock] : stores) {
+        EXPECT_EQ(PlayerBuild(g, "Store", row, column), "");
+        vars.SetArray("Sto.Goods", static_cast<int16_t>(++unit), stock);
+      }
+      return false;
+    }
+    if (clock_moved && g.TickCount() == 6) {
+      result.got = vars.GetArray("Buy.Got", 1);
+      for (std::size_t u = 1; u <= stores.size(); ++u) {
+        result.stocks.push_back(vars.GetArray("Sto.Goods", static_cast<int16_t>(u)));
+      }
+      return true;
+    }
+    return false;
+  });
+  return result;
+}
+
+TEST(PlayTest, RequestsAreServedNearestFirst) {
+  // Above (distance 1, found first) has 3.6, right has 10: 3 then 2.
+  MarketResult r = RunMarket(Market("5", "2"), {8, 8},
+                             {{8, 9, 10}, {7, 8, 3.6}});
+  EXPECT_EQ(r.stocks, (std::vector<double>{8, 0}));
+  EXPECT_EQ(r.got, 10);  // five units, each adding 2
+}
+
+TEST(PlayTest, ReachLimitsTheSearchAndTheBoardWraps) {
+  struct Case {
+    std::string reach;
+    std::pair<int, int> buyer;
+    std::vector<std::tuple<int, int, double>> stores;
+    std::vector<double> after;
+  } cases[] = {
+      {"1", {8, 8}, {{8, 9, 10}}, {10}},                 // reach 1: itself only
+      {"2", {8, 8}, {{8, 9, 10}}, {5}},                  // a neighbour
+      {"2", {8, 8}, {{8, 10, 10}, {8, 9, 0}}, {10, 0}},  // two away: no
+      {"3", {8, 8}, {{8, 10, 10}, {8, 9, 0}}, {5, 0}},
+      {"2", {8, 14}, {{8, 1, 10}, {7, 14, 0}}, {10, 0}},  // column 15 is empty
+      {"2", {1, 1}, {{14, 1, 10}}, {10}},  // row 15 is empty: no wrap there
+  };
+  for (const Case& c : cases) {
+    MarketResult r = RunMarket(Market("5", c.reach), c.buyer, c.stores);
+    EXPECT_EQ(r.stocks, c.after) << "reach " << c.reach;
+  }
+}
+
+TEST(PlayTest, TheBoardWrapsFromColumnFifteenToColumnOne) {
+  LevelSpec spec = Market("5", "2");
+  spec.named_accepts = "1\nBuyer";
+  MarketResult r = RunMarket(spec, {8, 15}, {{8, 1, 10}});
+  EXPECT_EQ(r.stocks, std::vector<double>{5});
+}
+
+TEST(PlayTest, AFullBoardPlaysAWeek) {
+  LevelSpec spec;
+  spec.comps = {Shop(1)};
+  spec.comps[0].functions = {"Income\n[Shp.Income(#n)]+1"};
+  spec.comps[0].level_record = "1, 1, 1, 1, 1, 0";
+  spec.named_accepts = "1\nShop";
+  Play play(spec);
+  play.Run([&](bool clock_moved) {
+    Korvane& g = play.game_;
+    if (g.PlacedBlocks().PlacedCount() == 0) {
+      for (int row = 1; row <= 14; ++row) {
+        for (int column = 1; column <= 15; ++column) {
+          EXPECT_EQ(PlayerBuild(g, "Shop", row, column), "");
+        }
+      }
+    }
+    return clock_moved && g.TickCount() == 15;
+  });
+  Korvane& g = play.game_;
+  EXPECT_EQ(g.PlacedBlocks().PlacedCount(), 210);
+  EXPECT_EQ(g.WeekNumber(), 3);
+  EXPECT_EQ(g.PlacedBlocks().CheckInvariants(
+                [&](int c) { return g.CompBar1()->record(c)->UnitNo; }, 1),
+            "");
+  // Passes at counts 0 (before the buildings), 5 and 10 each added 1.
+  EXPECT_EQ(g.CompBar1()->VarTable1().GetArray("Shp.Income", 210), 3);
+}
+
+}  // namespace
+}  // namespace korvane

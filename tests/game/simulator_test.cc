@@ -1,0 +1,95 @@
+// The level simulator: its plans, and a whole level played from a plan.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+#include "sim/level_simulator.h"
+#include "sim/plan.h"
+
+namespace korvane {
+namespace {
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)),
+                     std::istreambuf_iterator<char>());
+}
+
+TEST(PlanTest, ReadsActionsQuotesAndComments) {
+  std::vector<PlanAction> plan = ParsePlan(
+      "# opening moves\n\n1 build Diner 3 4\n2 build \"Car Park\" 5 6 # lot\n"
+      "3 destroy 5 6\r\n4 pause\n4 resume\n",
+      "p.plan");
+  ASSERT_EQ(plan.size(), 5u);
+  EXPECT_EQ(plan[1].name, "Car Park");
+  EXPECT_EQ(plan[1].row, 5);
+  EXPECT_EQ(plan[1].column, 6);
+  EXPECT_EQ(plan[1].line, 4);
+  EXPECT_EQ(plan[1].text, "2 build \"Car Park\" 5 6");
+  EXPECT_EQ(plan[2].kind, PlanAction::Kind::kDestroy);
+  EXPECT_EQ(plan[4].kind, PlanAction::Kind::kResume);
+}
+
+TEST(PlanTest, UnreadableLinesAreNamed) {
+  const char* bad[][2] = {
+      {"1 build Diner 3\n", "p.plan, line 1: expected WEEK build NAME ROW COL"},
+      {"x pause\n", "p.plan, line 1: expected a week number from 1 on"},
+      {"\n0 pause\n", "p.plan, line 2: expected a week number from 1 on"},
+      {"1 build \"Car 1 1\n", "p.plan, line 1: a quote is not closed"},
+      {"1 destroy a b\n", "p.plan, line 1: expected a row and a column"},
+      {"1 jump\n", "p.plan, line 1: expected WEEK build"},
+  };
+  for (const auto& [text, message] : bad) {
+    try {
+      ParsePlan(text, "p.plan");
+      ADD_FAILURE() << text;
+    } catch (const PlanError& e) {
+      EXPECT_EQ(std::string(e.what()).rfind(message, 0), 0u) << e.what();
+    }
+  }
+}
+
+TEST(SimulatorTest, AFixtureLevelReproducesItsTable) {
+  const std::string dir = std::string(KORVANE_TEST_FIXTURES) + "/game";
+  SimOptions options;
+  options.data = dir;
+  options.level = 1;
+  options.plan = ParsePlan(ReadFile(dir + "/plans/level1.plan"), "level1.plan");
+  std::ostringstream out;
+  SimResult result = RunLevel(options, out);
+  EXPECT_EQ(result.outcome, "won");
+  EXPECT_EQ(out.str(), ReadFile(dir + "/plans/level1.expected"));
+}
+
+TEST(SimulatorTest, AnEmptyPlanRunsOutOfTimeAndAPauseNeverResumedStops) {
+  SimOptions options;
+  options.data = std::string(KORVANE_TEST_FIXTURES) + "/game";
+  std::ostringstream out;
+  SimResult result = RunLevel(options, out);
+  EXPECT_EQ(result.outcome, "time");
+  EXPECT_NE(out.str().find("\n13\t5000\t0\t0\t0\t0\t0\noutcome: time\n"),
+            std::string::npos)
+      << out.str();
+
+  options.plan = ParsePlan("2 pause\n", "p.plan");
+  std::ostringstream paused;
+  EXPECT_EQ(RunLevel(options, paused).outcome, "running");
+  EXPECT_EQ(paused.str(),
+            "week\tbudget\tpatrons\tincome\topcost\tsuspect\tgoals_met\n"
+            "2\t5000\t0\t0\t0\t0\t0\noutcome: running\n");
+}
+
+TEST(SimulatorTest, AFolderThatDoesNotLoadIsReported) {
+  SimOptions options;
+  options.data = "/nonexistent-korvane-data";
+  std::ostringstream out;
+  SimResult result = RunLevel(options, out);
+  EXPECT_EQ(result.status, SimResult::Status::kLoadFailed);
+  EXPECT_EQ(result.error, "levinfo: the file is missing");
+}
+
+}  // namespace
+}  // namespace korvane

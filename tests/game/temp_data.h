@@ -1,0 +1,103 @@
+// Writes small data folders for tests of play: a catalogue of one level, a
+// board of three grounds (all of it takes anything, except row 15, which
+// takes nothing, and column 15 of rows 1 to 14, which takes only what its
+// list names) and components written from short specs.
+#ifndef KORVANE_TESTS_GAME_TEMP_DATA_H_
+#define KORVANE_TESTS_GAME_TEMP_DATA_H_
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace korvane {
+
+struct CompSpec {
+  std::string name;
+  std::string code;
+  std::vector<std::string> attributes;  // "Income, I, C, 0"
+  std::vector<std::string> requests;    // "Goods\n5\n2\n0" (name, amount, reach, extras)
+  std::vector<std::string> replies;     // "Goods, 1\nGot\n2"
+  std::vector<std::string> functions;   // "Income\n[Shp.Income(#n)]+1"
+  // Level record: price, four weights, repeat factor.
+  std::string level_record = "100, 0, 0, 0, 0, 0";
+};
+
+struct LevelSpec {
+  std::vector<CompSpec> comps;
+  std::string base_weights = "0, 0, 0, 0";
+  int budget = 5000;
+  // One goal out of reach by default: a level without goals is won at once.
+  std::vector<std::string> goals = {"Income, 1000000"};
+  int week_limit = 10;
+  int raid_limit = 1000;
+  std::string named_accepts = "0";  // the list of column 15: "1\nShop"
+};
+
+class TempData {
+ public:
+  explicit TempData(const LevelSpec& level) {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("korvane-play-" + std::string(testing::UnitTest::GetInstance()
+                                              ->current_test_info()
+                                              ->name()));
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_ / "levels");
+    Write("levinfo", "levels\nlev\n1\n0\n1\n\"The end.\"\n");
+    Write("any.sq", "Any\nany.bmp\nHolds\n-1\nAlso\n0\n");
+    Write("none.sq", "None\nnone.bmp\nHolds\n0\nAlso\n0\n");
+    Write("named.sq", "Named\nnamed.bmp\nHolds\n" + level.named_accepts +
+                          "\nAlso\n0\n");
+    std::string board = "Test\nSquares\n3\n1, any.sq\n2, none.sq\n3, named.sq\n";
+    for (int row = 1; row <= 15; ++row) {
+      for (int column = 1; column <= 15; ++column) {
+        int value = row == 15 ? 2 : column == 15 ? 3 : 1;
+        board += std::to_string(value) + (column < 15 ? "," : "\n");
+      }
+    }
+    Write("b.brd", board);
+    std::string lev = "n\nn\nb.brd\nTest\n0\n0\n" + level.base_weights + "\n" +
+                      std::to_string(level.comps.size()) + "\n";
+    for (const CompSpec& c : level.comps) {
+      Write(c.code + ".cmp", CompText(c));
+      lev += c.code + ".cmp, " + c.level_record + "\n";
+    }
+    lev += std::to_string(level.budget) + "\n" +
+           std::to_string(level.goals.size()) + "\n";
+    for (const std::string& g : level.goals) lev += g + "\n";
+    lev += std::to_string(level.week_limit) + "\n" +
+           std::to_string(level.raid_limit) + "\n";
+    Write("levels/lev1.lts", lev);
+  }
+  ~TempData() { std::filesystem::remove_all(dir_); }
+
+  const std::filesystem::path& dir() const { return dir_; }
+
+ private:
+  static std::string Section(const char* title,
+                             const std::vector<std::string>& entries) {
+    std::string text = std::string(title) + "\n" +
+                       std::to_string(entries.size()) + "\n";
+    for (const std::string& e : entries) text += e + "\n";
+    return text;
+  }
+  static std::string CompText(const CompSpec& c) {
+    return c.name + "\n" + c.code + "t.bmp\n" + c.code + ".bmp\n" + c.code +
+           "\n" + Section("Attributes", c.attributes) + "States\n0\n" +
+           Section("Requests", c.requests) + Section("Replies", c.replies) +
+           "Productions\n0\n" + Section("Functions", c.functions) +
+           "Maximums\n0\nReleases\n0\nDisplays\n1\n0\n" + c.code +
+           ".bmp\nInfo\n0\n";
+  }
+  void Write(const std::string& name, const std::string& text) {
+    std::ofstream(dir_ / name, std::ios::binary) << text;
+  }
+
+  std::filesystem::path dir_;
+};
+
+}  // namespace korvane
+
+#endif  // KORVANE_TESTS_GAME_TEMP_DATA_H_
