@@ -37,12 +37,12 @@ CompBar::CompBar(Host& host, QWidget* parent)
       units_(registry_, var_table_),
       formulas_(registry_, var_table_, engine_),
       requests_(registry_, var_table_, formulas_),
-      toolbox_(*this, [this](int index, int button, int shift, float x,
-                             float y) {
-        Component_MouseDown(static_cast<int16_t>(index),
-                            static_cast<int16_t>(button),
-                            static_cast<int16_t>(shift), x, y);
-      }) {
+      toolbox_(*this,
+               [this](int index, int button, int shift, float x, float y) {
+                 Component_MouseDown(static_cast<int16_t>(index),
+                                     static_cast<int16_t>(button),
+                                     static_cast<int16_t>(shift), x, y);
+               }) {
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, QColor(0, 83, 138));
   setPalette(palette);
@@ -55,7 +55,8 @@ CompBar::CompBar(Host& host, QWidget* parent)
         registry_.set_count(PropertyAsInt16(v));
       });
   properties_.Add(
-      "CompClicked", int16_t{0}, [this] { return PropertyValue(comp_clicked_); },
+      "CompClicked", int16_t{0},
+      [this] { return PropertyValue(comp_clicked_); },
       [this](const PropertyValue& v) { comp_clicked_ = PropertyAsInt16(v); });
 }
 
@@ -65,9 +66,9 @@ CompBar::~CompBar() = default;
 
 int16_t CompBar::AddComp(int16_t CompIndex, const std::string& CompFile) {
   if (registry_.count() >= kMaxComps) {
-    throw DataError(CompFile, 0,
-                    "a level has at most " + std::to_string(kMaxComps) +
-                        " components");
+    throw DataError(
+        CompFile, 0,
+        "a level has at most " + std::to_string(kMaxComps) + " components");
   }
   DataReader reader = DataReader::Open(host_.data(), CompFile);
   const std::string folder =
@@ -222,8 +223,8 @@ void CompBar::DoReleases(int16_t thy, int16_t thx, int16_t rComp,
 
 // ---- The toolbox ----
 
-void CompBar::Component_MouseDown(int16_t Index, int16_t Button,
-                                  int16_t Shift, float x, float y) {
+void CompBar::Component_MouseDown(int16_t Index, int16_t Button, int16_t Shift,
+                                  float x, float y) {
   // The host hears of the press while the previous choice still stands.
   emit GotClicked(Button, Shift, x, y);
   if (Index != 0) {

@@ -59,6 +59,9 @@ class CompBar : public QWidget {
   VarTable& VarTable1() { return var_table_; }
   Equator& Equator1() { return equator_; }
   FormulaEngine& formula_engine() { return engine_; }
+  // Compiled formulas (the default) or the text path for every formula;
+  // both give the same values.
+  void SetCompiledFormulas(bool compiled) { formulas_.set_compiled(compiled); }
 
   // Component files and states.
   int16_t AddComp(int16_t CompIndex, const std::string& CompFile);
@@ -102,8 +105,8 @@ class CompBar : public QWidget {
                   int16_t thN);
   int16_t GetPliNo(int16_t thComp) const;
   std::string GetReply(int16_t thComp, int16_t thPli) const;
-  int16_t DoRequest(int16_t rComp, int16_t rUnit, int16_t pComp,
-                    int16_t pUnit, const std::string& rAttb, int16_t sMax);
+  int16_t DoRequest(int16_t rComp, int16_t rUnit, int16_t pComp, int16_t pUnit,
+                    const std::string& rAttb, int16_t sMax);
   void DoReleases(int16_t thy, int16_t thx, int16_t rComp, int16_t rUnit);
 
   // The toolbox.

@@ -49,13 +49,12 @@ void CompRegistry::CheckRoom(const CompRecord& record,
     no_room("count variable: the variable table holds at most " +
             std::to_string(VarTable::kVarSlots) + " scalars");
   }
-  if (arrays_ + static_cast<int>(record.Attbs.size()) >
-      VarTable::kArraySlots) {
+  if (arrays_ + static_cast<int>(record.Attbs.size()) > VarTable::kArraySlots) {
     no_room(std::to_string(record.Attbs.size()) +
             " attributes: the variable table holds at most " +
             std::to_string(VarTable::kArraySlots) +
-            " attributes over all components, and " +
-            std::to_string(arrays_) + " are taken");
+            " attributes over all components, and " + std::to_string(arrays_) +
+            " are taken");
   }
   // The state list is shorter than the table's 50 maps, so it is the
   // limit that counts.

@@ -65,11 +65,11 @@ void ReadRequests(DataReader& reader, CompRecord& rec) {
     req.ReqName = reader.ReadLine(Nth("the name of request", i));
     req.AmtFormula.text = reader.ReadLine(Nth("the amount of request", i));
     req.ReachFormula.text = reader.ReadLine(Nth("the reach of request", i));
-    int extras = ReadCount(reader, Nth("the number of extras of request", i),
-                           0, kMaxExtras);
+    int extras = ReadCount(reader, Nth("the number of extras of request", i), 0,
+                           kMaxExtras);
     for (int e = 1; e <= extras; ++e) {
-      std::string what = "extra " + std::to_string(e) + " of request " +
-                         std::to_string(i);
+      std::string what =
+          "extra " + std::to_string(e) + " of request " + std::to_string(i);
       std::string first = reader.ReadLine("the first line of " + what);
       std::string second = reader.ReadLine("the second line of " + what);
       req.Extras.emplace_back(std::move(first), std::move(second));
@@ -180,8 +180,8 @@ void ReadDisplays(DataReader& reader, CompRecord& rec) {
   for (int i = 1; i <= count; ++i) {
     DispDef disp;
     std::string of = " of display " + std::to_string(i);
-    int conds = ReadCount(reader, "the number of conditions" + of, 0,
-                          kMaxConds);
+    int conds =
+        ReadCount(reader, "the number of conditions" + of, 0, kMaxConds);
     for (int k = 1; k <= conds; ++k) {
       CondDef cond;
       std::string of_cond = " of condition " + std::to_string(k) + of;

@@ -16,7 +16,7 @@ double FormulaOps::EvalFormula(const Formula& formula, int16_t tx, int16_t ty,
   last_tx_ = tx;
   last_ty_ = ty;
   last_tn_ = tn;
-  if (formula.id >= 0) return engine_.Eval(formula.id, tx, ty, tn);
+  if (compiled_ && formula.id >= 0) return engine_.Eval(formula.id, tx, ty, tn);
   return engine_.EvalText(formula.text, tx, ty, tn);
 }
 

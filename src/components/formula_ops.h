@@ -48,6 +48,12 @@ class FormulaOps {
   // before the records change.
   void Settle();
 
+  // With false, every formula takes the text path: for tools and
+  // benchmarks that compare the two, and to rule the compiler out when a
+  // formula misbehaves.
+  void set_compiled(bool compiled) { compiled_ = compiled; }
+  bool compiled() const { return compiled_; }
+
   // The record of a live component, if `unit` can be one of its units.
   CompRecord* UnitRecord(int c, int unit);
 
@@ -60,6 +66,7 @@ class FormulaOps {
   const Formula* last_ = nullptr;
   int16_t last_tx_ = 0, last_ty_ = 0, last_tn_ = 0;
   std::string built_;
+  bool compiled_ = true;
 };
 
 }  // namespace korvane

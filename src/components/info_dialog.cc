@@ -37,26 +37,30 @@ QFont FittedFont(const QStringList& families, double points, bool bold,
   font.setStyleHint(QFont::SansSerif);
   font.setBold(bold);
   font.setPointSizeF(points);
-  while (font.pointSizeF() > 6 &&
-         QFontMetrics(font).height() > box_height_px) {
+  while (font.pointSizeF() > 6 && QFontMetrics(font).height() > box_height_px) {
     font.setPointSizeF(font.pointSizeF() - 0.25);
   }
   return font;
 }
 
 QStringList SansSerifFaces() {
-  return {"MS Sans Serif", "Microsoft Sans Serif", "Arial",
-          "Liberation Sans", "DejaVu Sans"};
+  return {"MS Sans Serif", "Microsoft Sans Serif", "Arial", "Liberation Sans",
+          "DejaVu Sans"};
 }
 
 QStringList RoundedFaces() {
-  return {"Arial Rounded MT Bold", "Nunito", "Varela Round",
-          "M PLUS Rounded 1c", "Arial", "Liberation Sans", "DejaVu Sans"};
+  return {"Arial Rounded MT Bold",
+          "Nunito",
+          "Varela Round",
+          "M PLUS Rounded 1c",
+          "Arial",
+          "Liberation Sans",
+          "DejaVu Sans"};
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top,
-                  int width, int height, Qt::Alignment align,
-                  const QFont& font, const QColor& colour) {
+                  int width, int height, Qt::Alignment align, const QFont& font,
+                  const QColor& colour) {
   auto* label = new QLabel(parent);
   label->setObjectName(name);
   label->setGeometry(Px(left), Px(top), Px(width), Px(height));
@@ -94,15 +98,15 @@ InfoDialog::InfoDialog(QWidget* parent)
   const QFont heading = FittedFont(SansSerifFaces(), 9.75, true, Px(255));
   cname_ = MakeLabel(this, "CName", 720, 240, 2775, 255, Qt::AlignRight,
                      heading, kAmber);
-  cnum_ = MakeLabel(this, "CNum", 3600, 240, 735, 255, Qt::AlignLeft,
-                    heading, kAmber);
+  cnum_ = MakeLabel(this, "CNum", 3600, 240, 735, 255, Qt::AlignLeft, heading,
+                    kAmber);
 
   // Labels and values share one size so that a row reads as a line.
   const QFont rows = FittedFont(RoundedFaces(), 12, true, Px(255));
   for (int k = 0; k < kRows; ++k) {
     int top = 840 + 300 * k;
-    slabel_[k] = MakeLabel(this, "SLabel", 660, top, 2835, 305,
-                           Qt::AlignRight, rows, kLightYellow);
+    slabel_[k] = MakeLabel(this, "SLabel", 660, top, 2835, 305, Qt::AlignRight,
+                           rows, kLightYellow);
     slabel_[k]->setProperty("Index", k);
     stat_[k] = MakeLabel(this, "Stat", 3600, top, 855, 255, Qt::AlignRight,
                          rows, kAmber);

@@ -24,6 +24,21 @@ int OntoBoard(int v) {
   return ((v - 1) % kBoardSize + kBoardSize) % kBoardSize + 1;
 }
 
+// The cells of a state's map, or nullptr when the state has no map (its
+// releases are lost). A release touches dozens of cells: one lookup by name
+// for all of them instead of two per cell. The table hands out its map
+// storage read-only, for compiled formulas; the storage itself is the
+// table's own and never const, so a release may write through it.
+double* MapCells(VarTable& table, const std::string& state) {
+  int slot = table.FindArray2(state);
+  if (slot < 0) return nullptr;
+  return const_cast<double*>(table.Array2Values(slot));
+}
+
+double& Cell(double* cells, int y, int x) {
+  return cells[(y - 1) * VarTable::kArray2Side + (x - 1)];
+}
+
 // The whole part of a value as a 16-bit count that saturates instead of
 // wrapping.
 int16_t WholeCount(double value) { return SaturateInt16(WholePart(value)); }
@@ -78,8 +93,8 @@ int16_t RequestOps::GetRMax(int thComp, int thReq, int16_t thy, int16_t thx,
       thReq > static_cast<int>(rec->Reqs.size())) {
     return 0;
   }
-  return WholeCount(formulas_.EvalFormula(rec->Reqs[thReq - 1].ReachFormula,
-                                          thx, thy, thN));
+  return WholeCount(
+      formulas_.EvalFormula(rec->Reqs[thReq - 1].ReachFormula, thx, thy, thN));
 }
 
 int16_t RequestOps::GetPliNo(int thComp) const {
@@ -124,8 +139,8 @@ int16_t RequestOps::DoRequest(int rComp, int16_t rUnit, int pComp,
     // Each unit moved evaluates the items anew: an item may read what the
     // units before it changed.
     for (std::size_t i = 0; i < targets.size(); ++i) {
-      double v = formulas_.EvalFormula(reply->PliItems[i].ItemFormula, 0, 0,
-                                       pUnit);
+      double v =
+          formulas_.EvalFormula(reply->PliItems[i].ItemFormula, 0, 0, pUnit);
       table_.SetArray(targets[i], rUnit,
                       table_.GetArray(targets[i], rUnit) + v);
     }
@@ -148,6 +163,8 @@ void RequestOps::DoReleases(int16_t thy, int16_t thx, int rComp,
 
 void RequestOps::Release(const std::string& state, int16_t thy, int16_t thx,
                          double share, int radius) {
+  double* cells = MapCells(table_, state);
+  if (cells == nullptr) return;
   // Ring k adds one share to every square of the (2k+1)-wide square round
   // the building: the building's own square gets the whole amount, and the
   // share falls off to nothing beyond the radius.
@@ -156,8 +173,7 @@ void RequestOps::Release(const std::string& state, int16_t thy, int16_t thx,
       for (int r = thy - k; r <= thy + k; ++r) {
         const int y = OntoBoard(r);
         for (int s = thx - k; s <= thx + k; ++s) {
-          const int x = OntoBoard(s);
-          table_.Set2Array(state, y, x, table_.Get2Array(state, y, x) + share);
+          Cell(cells, y, OntoBoard(s)) += share;
         }
       }
     }
@@ -176,8 +192,7 @@ void RequestOps::Release(const std::string& state, int16_t thy, int16_t thx,
   }
   for (int y = 1; y <= kBoardSize; ++y) {
     for (int x = 1; x <= kBoardSize; ++x) {
-      double added = share * static_cast<double>(times[y - 1][x - 1]);
-      table_.Set2Array(state, y, x, table_.Get2Array(state, y, x) + added);
+      Cell(cells, y, x) += share * static_cast<double>(times[y - 1][x - 1]);
     }
   }
 }

@@ -24,10 +24,8 @@ class RequestOps {
 
   int16_t GetReqNo(int thComp) const;
   std::string GetRequest(int thComp, int thReq) const;
-  int16_t GetRAmt(int thComp, int thReq, int16_t thy, int16_t thx,
-                  int16_t thN);
-  int16_t GetRMax(int thComp, int thReq, int16_t thy, int16_t thx,
-                  int16_t thN);
+  int16_t GetRAmt(int thComp, int thReq, int16_t thy, int16_t thx, int16_t thN);
+  int16_t GetRMax(int thComp, int thReq, int16_t thy, int16_t thx, int16_t thN);
   int16_t GetPliNo(int thComp) const;
   std::string GetReply(int thComp, int thPli) const;
 
@@ -43,8 +41,8 @@ class RequestOps {
   void DoReleases(int16_t thy, int16_t thx, int rComp, int16_t rUnit);
 
  private:
-  void Release(const std::string& state, int16_t thy, int16_t thx,
-               double share, int radius);
+  void Release(const std::string& state, int16_t thy, int16_t thx, double share,
+               int radius);
 
   CompRegistry& registry_;
   VarTable& table_;

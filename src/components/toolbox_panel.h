@@ -49,8 +49,7 @@ class ToolboxPanel {
   static int TopOf(int n) { return ((n - 1) / 3) * 405 + 15; }
 
  private:
-  void Pressed(ImageElement* element, int button, int shift, float x,
-               float y);
+  void Pressed(ImageElement* element, int button, int shift, float x, float y);
 
   QWidget& owner_;
   PressHandler on_press_;

@@ -36,7 +36,8 @@ void UnitRoster::RemUnit(int c, int unit) {
   if (rec == nullptr || unit < 1 || unit > rec->UnitNo) return;
   for (const AttbDef& attb : rec->Attbs) {
     for (int i = unit; i < rec->UnitNo; ++i) {
-      table_.SetArray(attb.ArrayName, i, table_.GetArray(attb.ArrayName, i + 1));
+      table_.SetArray(attb.ArrayName, i,
+                      table_.GetArray(attb.ArrayName, i + 1));
     }
   }
   --rec->UnitNo;

@@ -40,9 +40,8 @@ class CompBarEnv : public testing::Test {
 
   // Copies a component file of the test fixtures into the data folder.
   void CopyFixture(const std::string& file) {
-    std::filesystem::path from =
-        std::filesystem::path(KORVANE_TEST_FIXTURES) / "components/comps" /
-        file;
+    std::filesystem::path from = std::filesystem::path(KORVANE_TEST_FIXTURES) /
+                                 "components/comps" / file;
     std::filesystem::create_directories(root() / "comps");
     std::filesystem::copy_file(
         from, root() / "comps" / file,

@@ -29,10 +29,9 @@ TEST_F(CompBarLoadTest, LoadingCreatesTheRecordsAndTheirVariables) {
   for (const char* total : {"TDin", "TMot", "TFrm"}) {
     EXPECT_EQ(vars().GetVar(total), 1) << total;
   }
-  for (const char* array : {"Din.Patrons", "Din.Income", "Din.Opcost",
-                            "Din.Stock", "Din.Mood", "Mot.Guests",
-                            "Mot.Income", "Mot.Rooms", "Frm.Food",
-                            "Frm.Income"}) {
+  for (const char* array :
+       {"Din.Patrons", "Din.Income", "Din.Opcost", "Din.Stock", "Din.Mood",
+        "Mot.Guests", "Mot.Income", "Mot.Rooms", "Frm.Food", "Frm.Income"}) {
     EXPECT_GE(vars().FindArray(array), 0) << array;
     EXPECT_EQ(vars().GetArray(array, 1), 0) << array;
     EXPECT_EQ(vars().GetArray(array, 500), 0) << array;
@@ -79,7 +78,9 @@ TEST_F(CompBarLoadTest, ElementsStandThreeToARowCopiedFromTheTemplate) {
   EXPECT_EQ(templ->pos(), QPoint(Px(30), Px(30)));
   EXPECT_EQ(templ->size(), QSize(Px(495), Px(495)));
 
-  struct Place { int n, left, top; };
+  struct Place {
+    int n, left, top;
+  };
   for (Place p : {Place{1, 15, 15}, Place{2, 420, 15}, Place{3, 825, 15},
                   Place{4, 15, 420}, Place{7, 15, 825}}) {
     ImageElement* e = bar().Component(p.n);
@@ -99,9 +100,8 @@ TEST_F(CompBarLoadTest, AnElementShowsItsPictureAtThePicturesOwnSize) {
   std::filesystem::create_directories(root() / "comps");
   QImage picture(24, 18, QImage::Format_RGB32);
   picture.fill(Qt::red);
-  ASSERT_TRUE(picture.save(QString::fromStdString(
-                               (root() / "comps" / "Shdt.bmp").string()),
-                           "BMP"));
+  ASSERT_TRUE(picture.save(
+      QString::fromStdString((root() / "comps" / "Shdt.bmp").string()), "BMP"));
   Load(ComponentText::Named("Shed", "Shd"), "comps\\shd.cmp");
   ImageElement* e = bar().Component(1);
   ASSERT_NE(e, nullptr);
@@ -164,7 +164,8 @@ TEST_F(CompBarRefusalTest, AMalformedFileChangesNothing) {
 
 TEST_F(CompBarRefusalTest, AMissingFileChangesNothing) {
   LoadFixtures();
-  ExpectRefused("comps\\nothere.cmp", "comps\\nothere.cmp: the file is missing");
+  ExpectRefused("comps\\nothere.cmp",
+                "comps\\nothere.cmp: the file is missing");
 }
 
 TEST_F(CompBarRefusalTest, AFunctionOfNoAttributeIsRefusedWithItsLine) {

@@ -4,10 +4,10 @@
 
 #include <string>
 
+#include "component_text.h"
 #include "host/data_error.h"
 #include "host/data_folder.h"
 #include "host/data_reader.h"
-#include "component_text.h"
 
 namespace korvane {
 namespace {
@@ -151,9 +151,11 @@ TEST(ComponentFileTest, AFunctionTakesTheLastAttributeOfItsName) {
 TEST(ComponentFileTest, LargestSectionsThatFitAreRead) {
   FileText f;
   f.infos = "Info, 7\n";
-  for (int i = 1; i <= 7; ++i) f.infos += "Income, Row" + std::to_string(i) + "\n";
+  for (int i = 1; i <= 7; ++i)
+    f.infos += "Income, Row" + std::to_string(i) + "\n";
   f.funcs = "Functions, 300\n";
-  for (int i = 1; i <= 300; ++i) f.funcs += "Income\n" + std::to_string(i) + "\n";
+  for (int i = 1; i <= 300; ++i)
+    f.funcs += "Income\n" + std::to_string(i) + "\n";
   f.disps = "Displays, 1\n5, 1, 0, 2, 0, 3, 0, 4, 0, 5, 0, comps\\shed.bmp\n";
   CompRecord r = ReadText(f);
   EXPECT_EQ(r.Infos.size(), 7u);
@@ -188,8 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"EndsInTheHead", [](FileText& f) { f.whole = "Shed\n"; },
                 "comps\\shed.cmp, line 2: expected the toolbox picture, found "
                 "the end of the file"},
-        BadFile{"EndsBeforeInfo",
-                [](FileText& f) { f.infos = ""; },
+        BadFile{"EndsBeforeInfo", [](FileText& f) { f.infos = ""; },
                 "comps\\shed.cmp, line 13: expected the info title, found the "
                 "end of the file"},
         BadFile{"CountIsNotANumber",
@@ -197,7 +198,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "comps\\shed.cmp, line 2: expected a whole number for the "
                 "number of attributes, found \"one\""},
         BadFile{"ValueIsNotANumber",
-                [](FileText& f) { f.attbs = "Attributes, 1\nIncome, N, R, 1, lots\n"; },
+                [](FileText& f) {
+                  f.attbs = "Attributes, 1\nIncome, N, R, 1, lots\n";
+                },
                 "comps\\shed.cmp, line 3: expected a number for the high value "
                 "of attribute 1, found \"lots\""},
         BadFile{"TooManyAttributes",
@@ -206,16 +209,14 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 "comps\\shed.cmp, line 2: expected the number of attributes "
                 "from 0 to 80, found 81"},
-        BadFile{"NegativeCount",
-                [](FileText& f) { f.reqs = "Requests, -1\n"; },
+        BadFile{"NegativeCount", [](FileText& f) { f.reqs = "Requests, -1\n"; },
                 "comps\\shed.cmp, line 5: expected the number of requests "
                 "from 0 to 80, found -1"},
-        BadFile{"TooManyStates",
-                [](FileText& f) {
-                  f.states = "States, 31\n" + Repeat("S\n", 31);
-                },
-                "comps\\shed.cmp, line 4: expected the number of states from "
-                "0 to 30, found 31"},
+        BadFile{
+            "TooManyStates",
+            [](FileText& f) { f.states = "States, 31\n" + Repeat("S\n", 31); },
+            "comps\\shed.cmp, line 4: expected the number of states from "
+            "0 to 30, found 31"},
         BadFile{"TooManyExtras",
                 [](FileText& f) { f.reqs = "Requests, 1\nFood\n1\n1\n4\n"; },
                 "comps\\shed.cmp, line 9: expected the number of extras of "
@@ -236,16 +237,14 @@ INSTANTIATE_TEST_SUITE_P(
                 [](FileText& f) { f.rels = "Releases, 81\n"; },
                 "comps\\shed.cmp, line 10: expected the number of releases "
                 "from 0 to 80, found 81"},
-        BadFile{"NoDisplay",
-                [](FileText& f) { f.disps = "Displays, 0\n"; },
+        BadFile{"NoDisplay", [](FileText& f) { f.disps = "Displays, 0\n"; },
                 "comps\\shed.cmp, line 11: expected the number of displays "
                 "from 1 to 80, found 0"},
         BadFile{"TooManyConditions",
                 [](FileText& f) { f.disps = "Displays, 1\n6, 1, 0\n"; },
                 "comps\\shed.cmp, line 12: expected the number of conditions "
                 "of display 1 from 0 to 5, found 6"},
-        BadFile{"TooManyInfoRows",
-                [](FileText& f) { f.infos = "Info, 8\n"; },
+        BadFile{"TooManyInfoRows", [](FileText& f) { f.infos = "Info, 8\n"; },
                 "comps\\shed.cmp, line 13: expected the number of info rows "
                 "from 0 to 7, found 8"},
         BadFile{"CountOutOfSixteenBits",

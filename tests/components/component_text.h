@@ -24,15 +24,15 @@ struct ComponentText {
   // A component `name` with code `code` and otherwise the defaults.
   static ComponentText Named(const std::string& name, const std::string& code) {
     ComponentText text;
-    text.head = name + ", comps\\" + code + "t.bmp, comps\\" + code +
-                ".bmp, " + code + "\n";
+    text.head = name + ", comps\\" + code + "t.bmp, comps\\" + code + ".bmp, " +
+                code + "\n";
     return text;
   }
 
   std::string Text() const {
     if (!whole.empty()) return whole;
-    return head + attbs + states + reqs + plis + prods + funcs + maxes +
-           rels + disps + infos;
+    return head + attbs + states + reqs + plis + prods + funcs + maxes + rels +
+           disps + infos;
   }
 };
 

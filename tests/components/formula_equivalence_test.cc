@@ -22,16 +22,15 @@ struct Marker {
 
 // Where formulas are bound: ordinary squares and units, the board's edges,
 // unit 500, and numbers that push an index outside its table.
-const Marker kMarkers[] = {{1, 1, 1},   {8, 3, 2},  {15, 15, 3}, {0, 0, 1},
+const Marker kMarkers[] = {{1, 1, 1},    {8, 3, 2},   {15, 15, 3}, {0, 0, 1},
                            {12, 1, 500}, {-1, 16, 2}, {51, 2, 501}};
 
-const char* const kGlobals[] = {"Time",    "Families",   "Businesses",
-                                "Truckers", "Singles", "Travellers"};
+const char* const kGlobals[] = {"Time",     "Families", "Businesses",
+                                "Truckers", "Singles",  "Travellers"};
 
 class FormulaEquivalenceTest : public testing::TestWithParam<std::string> {
  protected:
-  FormulaEquivalenceTest()
-      : host_(DataFolder(GetParam())), bar_(host_) {}
+  FormulaEquivalenceTest() : host_(DataFolder(GetParam())), bar_(host_) {}
 
   // Every component file of the folder's "comps" or "town" subfolder, in
   // name order.
@@ -85,9 +84,10 @@ class FormulaEquivalenceTest : public testing::TestWithParam<std::string> {
   // Values of every kind the game meets: whole, fractional, negative,
   // tiny, huge, thirds that round at 15 digits.
   double Awkward(int i) {
-    static const double kValues[] = {0,     1,      -1,       2.5,    -0.5,
-                                     1e-5,  1.0 / 3, -2.0 / 3, 1e15,  123456.789,
-                                     7e-12, 99999999999999.9, -1e20, 0.1};
+    static const double kValues[] = {
+        0,       1,        -1,   2.5,        -0.5,  1e-5,
+        1.0 / 3, -2.0 / 3, 1e15, 123456.789, 7e-12, 99999999999999.9,
+        -1e20,   0.1};
     return kValues[i % (sizeof(kValues) / sizeof(kValues[0]))];
   }
 

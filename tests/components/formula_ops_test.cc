@@ -53,8 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
     Markers, BuildEqTest,
     testing::Values(BuildCase{"#y*10+#x", 12, 3, 1, " 3*10+ 12"},
                     BuildCase{"[A(#n)]-#n", 0, 0, -4, "[A(-4)]--4"},
-                    BuildCase{"2#", 1, 1, 1, "2"},  // a "#" at the end
-                    BuildCase{"##n", 1, 1, 7, "n"},  // "#" takes "#"
+                    BuildCase{"2#", 1, 1, 1, "2"},     // a "#" at the end
+                    BuildCase{"##n", 1, 1, 7, "n"},    // "#" takes "#"
                     BuildCase{"#X+1", 5, 5, 5, "+1"},  // capitals are no marker
                     BuildCase{"", 1, 2, 3, ""}));
 
@@ -96,7 +96,7 @@ TEST_F(FormulaOpsTest, ProductionsOfTheSquareTypeAssignInOrder) {
   EXPECT_EQ(Get("Income", 2), 1203);  // assigned, not added
   EXPECT_EQ(Get("Stock", 2), 5);
   EXPECT_EQ(Get("Level", 2), 1203);  // the later block sees the earlier one
-  EXPECT_EQ(Get("Income", 1), 0);  // other units untouched
+  EXPECT_EQ(Get("Income", 1), 0);    // other units untouched
 
   for (const char* other : {"Sand", "grass", ""}) {
     bar().DoProds(3, 12, 1, 2, other);

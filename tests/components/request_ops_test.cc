@@ -70,12 +70,13 @@ TEST_P(GetRAmtTest, TheAmountIsRoundedDownAndSaturates) {
   EXPECT_EQ(bar().GetRAmt(1, 1, 5, 6, 2), GetParam().amount);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Amounts, GetRAmtTest,
-    testing::Values(AmountCase{3.5, 3}, AmountCase{3.999, 3},
-                    AmountCase{-0.5, -1}, AmountCase{0, 0},
-                    AmountCase{32767.9, 32767}, AmountCase{1e9, 32767},
-                    AmountCase{-1e9, -32768}));
+INSTANTIATE_TEST_SUITE_P(Amounts, GetRAmtTest,
+                         testing::Values(AmountCase{3.5, 3},
+                                         AmountCase{3.999, 3},
+                                         AmountCase{-0.5, -1}, AmountCase{0, 0},
+                                         AmountCase{32767.9, 32767},
+                                         AmountCase{1e9, 32767},
+                                         AmountCase{-1e9, -32768}));
 
 TEST_F(RequestOpsTest, TheReachBindsRowAndColumn) {
   EXPECT_EQ(bar().GetRMax(1, 1, 5, 6, 2), 11);  // #x + #y

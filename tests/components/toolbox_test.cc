@@ -36,10 +36,9 @@ class ToolboxTest : public CompBarEnv {
 
 TEST_F(ToolboxTest, GotClickedIsRaisedBeforeTheChoiceChanges) {
   std::vector<int> seen;  // CompClicked as the host's handler sees it
-  QObject::connect(&bar(), &CompBar::GotClicked,
-                   [&](int, int, float, float) {
-                     seen.push_back(bar().CompClicked());
-                   });
+  QObject::connect(&bar(), &CompBar::GotClicked, [&](int, int, float, float) {
+    seen.push_back(bar().CompClicked());
+  });
   bar().Component_MouseDown(3, 1, 0, 10, 20);
   EXPECT_EQ(Framed(), std::vector<int>{3});
   bar().Component_MouseDown(5, 1, 0, 10, 20);
@@ -56,8 +55,8 @@ TEST_F(ToolboxTest, APressOnAnElementChoosesIt) {
   QTest::mousePress(bar().Component(4), Qt::RightButton, Qt::ShiftModifier,
                     QPoint(3, 5));
   ASSERT_EQ(spy.count(), 1);
-  EXPECT_EQ(spy[0][0].toInt(), 2);  // right button
-  EXPECT_EQ(spy[0][1].toInt(), 1);  // shift
+  EXPECT_EQ(spy[0][0].toInt(), 2);        // right button
+  EXPECT_EQ(spy[0][1].toInt(), 1);        // shift
   EXPECT_EQ(spy[0][2].toFloat(), 45.0f);  // twips
   EXPECT_EQ(spy[0][3].toFloat(), 75.0f);
   EXPECT_EQ(bar().GetCompIndex(), 4);

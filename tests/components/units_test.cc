@@ -95,12 +95,10 @@ INSTANTIATE_TEST_SUITE_P(
     Renumbering, RemUnitTest,
     testing::Values(
         // The last element keeps its old value: the next AddUnit sets it.
-        RemCase{1, {20, 30, 30, 0}, 2},
-        RemCase{2, {10, 30, 30, 0}, 2},
+        RemCase{1, {20, 30, 30, 0}, 2}, RemCase{2, {10, 30, 30, 0}, 2},
         RemCase{3, {10, 20, 30, 0}, 2},
         // A unit that does not exist: nothing moves, the count stays.
-        RemCase{4, {10, 20, 30, 0}, 3},
-        RemCase{0, {10, 20, 30, 0}, 3}));
+        RemCase{4, {10, 20, 30, 0}, 3}, RemCase{0, {10, 20, 30, 0}, 3}));
 
 TEST_F(UnitsTest, TotalAttbSumsOverAllUnitsOfAllComponents) {
   EXPECT_EQ(bar().TotalAttb("Income"), 0);  // no units yet
@@ -206,7 +204,8 @@ TEST_F(InfoDialogTest, RowsOfTheLastShowingAreEmptied) {
 TEST_F(InfoDialogTest, ASeventhRowIsKeptButNotShown) {
   ComponentText seven = ComponentText::Named("Seven", "Svn");
   seven.infos = "Info, 7\n";
-  for (int i = 1; i <= 7; ++i) seven.infos += "Income, Row" + std::to_string(i) + "\n";
+  for (int i = 1; i <= 7; ++i)
+    seven.infos += "Income, Row" + std::to_string(i) + "\n";
   Load(seven, "comps\\seven.cmp");
   AddUnits(4, 1);
   bar().GetInfo(4, 1);
