@@ -48,10 +48,33 @@ class QtTimer : public HostTimer {
   bool running_ = false;
 };
 
+QtMessageHandler previous_handler = nullptr;
+
+// A machine without sound must not fill the player's terminal: the sound
+// back ends' complaints are dropped, everything else goes on as before.
+void QuietSoundMessages(QtMsgType type, const QMessageLogContext& context,
+                        const QString& message) {
+  const QLatin1StringView category(context.category ? context.category : "");
+  if (category.startsWith(QLatin1StringView("qt.multimedia")) ||
+      message.startsWith(QLatin1StringView("PulseAudioService")) ||
+      message.contains(QLatin1StringView("ALSA"))) {
+    return;
+  }
+  if (previous_handler != nullptr) {
+    previous_handler(type, context, message);
+  } else {
+    qt_message_output(type, context, message);
+  }
+}
+
 }  // namespace
 
 QtHost::QtHost(DataFolder data) : Host(std::move(data)) {
-  // A machine without sound must not fill the player's terminal.
+  static const bool installed = [] {
+    previous_handler = qInstallMessageHandler(QuietSoundMessages);
+    return true;
+  }();
+  (void)installed;
   QLoggingCategory::setFilterRules(
       "qt.multimedia*=false\nqt.multimedia.*=false");
   audio_available_ = !QMediaDevices::audioOutputs().isEmpty();
