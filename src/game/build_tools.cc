@@ -138,8 +138,17 @@ void BuildTools::ClickInfo() {
 }
 
 void BuildTools::ComponentPicked() {
+  game_.PlaySoundIfOn("comps\\bleep7.wav");
+  ToolsOff();
+}
+
+void BuildTools::PutDown() {
+  ToolsOff();
+  game_.comp_bar_->RaiseAll();
+}
+
+void BuildTools::ToolsOff() {
   Korvane& g = game_;
-  g.PlaySoundIfOn("comps\\bleep7.wav");
   g.erase_mode_ = -1;
   g.info_mode_ = -1;
   g.erase1_->SetBorderStyle(0);

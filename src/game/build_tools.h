@@ -27,6 +27,8 @@ class BuildTools {
   void ClickErase();
   void ClickInfo();
   void ComponentPicked();
+  // Turns both tools off and clears the toolbox's choice.
+  void PutDown();
 
   // Why the last click on the highlight built nothing ("" when it built).
   const char* last_refusal() const { return last_refusal_; }
@@ -37,6 +39,7 @@ class BuildTools {
 
  private:
   void PlaceBlock();
+  void ToolsOff();
 
   Korvane& game_;
   int16_t light_x_ = 0;

@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <exception>
@@ -11,6 +12,7 @@
 #include "board/image_element_set.h"
 #include "board/square_bar.h"
 #include "components/comp_bar.h"
+#include "components/comp_record.h"
 #include "game/board_loader.h"
 #include "game/build_tools.h"
 #include "game/code_form.h"
@@ -68,6 +70,7 @@ ImageElement* MakeImage(QWidget* parent, const char* name, int left, int top,
 Korvane::Korvane(Host& host, QWidget* parent) : QWidget(parent), host_(host) {
   setObjectName("Korvane");
   setMouseTracking(true);
+  setFocusPolicy(Qt::StrongFocus);
   timer_ = host_.CreateTimer([this] { clock_->Tick(); });
   timer_->SetInterval(200);
   timer_->SetEnabled(false);
@@ -189,6 +192,24 @@ void Korvane::paintEvent(QPaintEvent*) {
 void Korvane::resizeEvent(QResizeEvent*) {
   emit Resize();
   ApplySize();
+}
+
+void Korvane::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  if (key == Qt::Key_Space) {
+    TogglePause();
+  } else if (key >= Qt::Key_0 && key <= Qt::Key_9) {
+    int index = key == Qt::Key_0 ? 10 : key - Qt::Key_0;
+    if (index <= comp_bar_->comp_count()) {
+      comp_bar_->Component_MouseDown(static_cast<int16_t>(index), 1, 0, 0, 0);
+    }
+  } else if (key == Qt::Key_Escape) {
+    build_tools_->PutDown();
+  } else if (key == Qt::Key_F1) {
+    RulesHelp();
+  } else {
+    QWidget::keyPressEvent(event);
+  }
 }
 
 void Korvane::mouseMoveEvent(QMouseEvent*) {
@@ -392,7 +413,13 @@ void Korvane::ReadLevel(const std::string& path) {
   mission_->Super()->setText(ToQString(level_.Briefing));
   mission_->Goals()->setText(ToQString(level_.Goals));
   for (std::size_t j = 0; j < level_.components.size(); ++j) {
-    comp_bar_->AddComp(static_cast<int16_t>(j + 1), level_.components[j].file);
+    const auto index = static_cast<int16_t>(j + 1);
+    comp_bar_->AddComp(index, level_.components[j].file);
+    // The toolbox tip tells the price as well as the name.
+    if (ImageElement* element = comp_bar_->Component(index)) {
+      element->setToolTip(ToQString(comp_bar_->record(index)->Name + ": $" +
+                                    DecimalText(level_.components[j].price)));
+    }
   }
   budget_ = level_.BudgetAmount;
   ShowBudget();

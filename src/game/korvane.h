@@ -148,6 +148,10 @@ class Korvane : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  // Keyboard play: Space pauses, the digit keys pick the toolbox's
+  // components (1 to 9, 0 for the tenth), Escape puts the tools and the
+  // choice down, F1 shows the rules.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   friend class BoardLoader;

@@ -8,9 +8,11 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 #include "board/game_grid.h"
 #include "components/comp_bar.h"
+#include "components/comp_record.h"
 #include "game/code_form.h"
 #include "game/mission_dialog.h"
 #include "game/outcome_dialogs.h"
@@ -177,6 +179,31 @@ TEST_F(KorvaneTest, AMissingComponentFileIsReportedAndTheGameStaysUsable) {
   EXPECT_EQ(game_->Mission().Level()->text(), "Level 2: No Goals");
   EXPECT_EQ(game_->DoneLevel().Label1()->text(), "Congratulations!");
   fs::remove_all(dir);
+}
+
+TEST_F(KorvaneTest, KeyboardPlayAndPriceTips) {
+  WhileRunning([this] {
+    Korvane& g = *game_;
+    QTest::keyClick(&g, Qt::Key_2);
+    EXPECT_EQ(g.CompBar1()->CompClicked(), 2);
+    QTest::keyClick(&g, Qt::Key_9);  // no ninth component: nothing changes
+    EXPECT_EQ(g.CompBar1()->CompClicked(), 2);
+    emit g.Erase1()->Click();
+    EXPECT_EQ(g.EraseMode(), 1);
+    QTest::keyClick(&g, Qt::Key_Escape);
+    EXPECT_EQ(g.EraseMode(), -1);
+    EXPECT_EQ(g.Erase1()->BorderStyle(), 0);
+    EXPECT_EQ(g.CompBar1()->CompClicked(), 0);
+    QTest::keyClick(&g, Qt::Key_Space);
+    EXPECT_TRUE(g.Paused());
+    QTest::keyClick(&g, Qt::Key_Space);
+    EXPECT_FALSE(g.Paused());
+    EXPECT_EQ(g.CompBar1()->Component(1)->toolTip(), "Diner: $500");
+    EXPECT_EQ(g.CompBar1()->Component(3)->toolTip(), "Car Park: $100");
+    return true;
+  });
+  game_->StartGame();
+  EXPECT_EQ(game_->RunState(), "End");
 }
 
 TEST_F(KorvaneTest, TheBoardShowsTheLevelsGround) {
