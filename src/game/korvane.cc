@@ -282,7 +282,6 @@ bool Korvane::TryReadCatalogue() {
 
 void Korvane::PlayLevel(int16_t n) {
   if (!TryReadCatalogue()) return;
-  RemoveBuildings();
   level_number_ = n;
   RequestLevel(n);
 }
@@ -314,12 +313,14 @@ void Korvane::ToggleSound() { sound_->SetBorderStyle(SoundOn() ? 0 : 1); }
 void Korvane::RequestLevel(int16_t n) {
   if (flow_depth_ > 0) {
     // A level is under way: its loop and clock end first; the flow that
-    // runs it starts level n when the loop has returned.
+    // runs it removes its buildings and starts level n when the loop has
+    // returned, so the old level's buildings and units go together.
     pending_level_ = n;
     timer_->SetEnabled(false);
     SetRunState("Stop");
     return;
   }
+  RemoveBuildings();
   PlayFrom(n);
 }
 
@@ -334,6 +335,7 @@ void Korvane::PlayFrom(int16_t n) {
     if (result == StartResult::kStarted && !pending_level_) run_loop_->RunLevel();
     if (pending_level_) {
       // A command chose another level meanwhile.
+      RemoveBuildings();
       next = pending_level_;
       continue;
     }
