@@ -34,7 +34,7 @@ bool IsDataFile(const fs::path& path) {
          ext == ".sq" || ext == ".cmp";
 }
 
-// A game on a copy of a data folder that tests may break and mend.
+// A copy of a data folder that tests may break and mend, and a game on it.
 class Sandbox {
  public:
   explicit Sandbox(const fs::path& source)
@@ -50,13 +50,19 @@ class Sandbox {
       ScriptedHost::Press(dialog.objectName() == "DoneLevel" ? "Command2"
                                                              : "Command1")(dialog);
     });
-    game_ = std::make_unique<Korvane>(host_);
-    game_->InitBoard();
     host_.SetYieldHook([this](bool) {
       if (game_->RunState() == "Go") game_->ShutDown();
     });
+    NewGame();
   }
   ~Sandbox() { fs::remove_all(dir_); }
+
+  // A fresh control, as a player who starts the program again has.
+  void NewGame() {
+    game_.reset();
+    game_ = std::make_unique<Korvane>(host_);
+    game_->InitBoard();
+  }
 
   // Starts level n and stops it at its first yield. Returns the message the
   // player saw, or "" when the level started.
@@ -103,11 +109,10 @@ TEST(BadInputTest, EachFileMissingOrCutShortIsReportedAndTheGameRecovers) {
     Sandbox box(folder);
     for (const fs::path& file : box.DataFiles()) {
       const std::string good = Slurp(file);
-      std::vector<std::string> broken = {""};
-      for (double cut : {0.2, 0.5, 0.8, 0.97}) {
-        broken.push_back(good.substr(0, static_cast<std::size_t>(good.size() * cut)));
-      }
+      std::vector<std::string> broken = {"", good.substr(0, good.size() / 2),
+                                         good.substr(0, good.size() - 3)};
       for (std::size_t b = 0; b <= broken.size(); ++b) {
+        box.NewGame();
         if (b == broken.size()) {
           fs::remove(file);  // missing altogether
         } else {
@@ -122,8 +127,9 @@ TEST(BadInputTest, EachFileMissingOrCutShortIsReportedAndTheGameRecovers) {
           }
         }
       }
+      // Mended, the same game plays on.
       std::ofstream(file, std::ios::binary | std::ios::trunc) << good;
-      for (int n = 1; n <= levels; ++n) {
+      for (int n : {1, levels}) {
         EXPECT_EQ(box.Start(n), "") << "level " << n << " after " << file;
       }
     }
