@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <string>
 
-#include "check/data_checker.h"
 #include "data_location.h"
 #include "game/korvane.h"
 #include "host/data_folder.h"
@@ -17,15 +16,13 @@
 namespace {
 
 constexpr char kUsage[] =
-    "Usage: korvane [--data DIR] [--check]\n"
+    "Usage: korvane [--data DIR]\n"
     "\n"
     "Korvane 5: build a roadside stop on a 15 x 15 plot into a thriving\n"
     "service area, week by week.\n"
     "\n"
     "Options:\n"
-    "  --data DIR   play the data folder DIR (default: the installed data)\n"
-    "  --check      check the data folder as korvane-check does, list what\n"
-    "               the game would trip over and exit (no window opens)\n"
+    "  --data DIR   play the data folder DIR (default: the bundled data)\n"
     "  --help       show this text and exit\n"
     "  --version    show the version and exit\n";
 
@@ -48,7 +45,6 @@ bool HasDisplay() {
 
 int main(int argc, char** argv) {
   std::filesystem::path data;
-  bool check = false;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -59,9 +55,7 @@ int main(int argc, char** argv) {
       std::printf("korvane %s\n", KORVANE_VERSION);
       return 0;
     }
-    if (arg == "--check") {
-      check = true;
-    } else if (arg == "--data" && i + 1 < argc) {
+    if (arg == "--data" && i + 1 < argc) {
       data = argv[++i];
     } else if (arg.rfind("--data=", 0) == 0) {
       data = arg.substr(7);
@@ -71,17 +65,11 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  if (data.empty()) {
-    data = korvane::DefaultDataFolder(korvane::ProgramFile(argv[0]),
-                                      std::getenv);
-  }
+  if (data.empty()) data = korvane::DefaultDataFolder(argv[0]);
   if (!std::filesystem::is_directory(data)) {
     std::fprintf(stderr, "korvane: the data folder %s does not exist.\n",
                  data.string().c_str());
-    return check ? 2 : 1;
-  }
-  if (check) {
-    return korvane::ReportCheck(korvane::DataFolder(data), stdout, stderr);
+    return 1;
   }
   if (!HasDisplay()) {
     std::fputs(
