@@ -1,0 +1,313 @@
+#include "check/data_checker.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "check_data.h"
+
+namespace korvane {
+namespace {
+
+std::vector<std::string> Lines(const FindingList& findings) {
+  std::vector<std::string> lines;
+  for (const Finding& f : findings.findings()) lines.push_back(f.Text());
+  return lines;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += "  " + line + "\n";
+  return text;
+}
+
+TEST(DataCheckerTest, CleanDataHasNoFindings) {
+  CheckData data;
+  FindingList findings = DataChecker(DataFolder(data.dir())).Run();
+  EXPECT_TRUE(findings.findings().empty()) << Joined(Lines(findings));
+}
+
+// The fixture as it stands: it has no sounds, and its second level has a
+// diner without any pump to serve the diner's request for fuel.
+TEST(DataCheckerTest, GameFixtureLacksSoundsAndAPump) {
+  FindingList findings =
+      DataChecker(DataFolder(KORVANE_TEST_FIXTURES "/game")).Run();
+  std::vector<std::string> expected;
+  for (const char* sound :
+       {"bleep7", "build", "engine", "engined", "scan1"}) {
+    expected.push_back(std::string("comps\\") + sound +
+                       ".wav:0: warning: the sound is missing; the game plays "
+                       "nothing");
+  }
+  expected.push_back(
+      "comps\\diner.cmp:17: warning: no component of this level replies to "
+      "request \"Fuel\"; it is never served (level 2)");
+  EXPECT_EQ(Lines(findings), expected);
+  EXPECT_EQ(findings.errors(), 0);
+}
+
+struct BrokenCase {
+  const char* name;
+  std::function<void(const CheckData&)> do_break;
+  const char* finding;  // one line that must be among the findings
+  int errors;           // how many errors in all
+};
+
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
+
+class BrokenDataTest : public testing::TestWithParam<BrokenCase> {};
+
+TEST_P(BrokenDataTest, ReportsTheFaultAtItsLine) {
+  CheckData data;
+  GetParam().do_break(data);
+  FindingList findings = DataChecker(DataFolder(data.dir())).Run();
+  std::vector<std::string> lines = Lines(findings);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), GetParam().finding),
+            lines.end())
+      << "missing: " << GetParam().finding << "\nfound:\n"
+      << Joined(lines);
+  EXPECT_EQ(findings.errors(), GetParam().errors) << Joined(lines);
+}
+
+const char kLev1[] = "levels/lev1.lts";
+const char kDiner[] = "comps/diner.cmp";
+const char kPump[] = "comps/pump.cmp";
+const char kBoard[] = "boards/plot.brd";
+
+// Sets a formula of the diner's first function (line 30).
+std::function<void(const CheckData&)> DinerFunction(const std::string& f) {
+  return [f](const CheckData& d) { d.SetLine(kDiner, 30, f); };
+}
+
+const BrokenCase kBrokenCases[] = {
+    // Missing files.
+    {"NoCatalogue", [](const CheckData& d) { d.Remove("levinfo"); },
+     "levinfo:0: error: the file is missing", 1},
+    {"LevelMissing",
+     [](const CheckData& d) { d.SetLine("levinfo", 3, "3"); },
+     "levinfo:3: error: level 3, levels\\lev3.lts, is missing", 1},
+    {"ComponentMissing", [](const CheckData& d) { d.Remove(kDiner); },
+     "levels\\lev2.lts:9: error: component 1, comps\\diner.cmp, is missing",
+     2},
+    {"BoardMissing", [](const CheckData& d) { d.Remove(kBoard); },
+     "levels\\lev1.lts:3: error: the board file, boards\\plot.brd, is missing",
+     2},
+    {"SquareFileMissing",
+     [](const CheckData& d) { d.Remove("squares/road.sq"); },
+     "boards\\plot.brd:5: error: square type 2, squares\\road.sq, is missing",
+     1},
+    {"DisplayPictureMissing",
+     [](const CheckData& d) { d.Remove("comps/dinerb.bmp"); },
+     "comps\\diner.cmp:43: error: the picture of display 1 comps\\dinerb.bmp "
+     "is missing",
+     1},
+    {"ToolPictureMissing",
+     [](const CheckData& d) { d.Remove("comps/pumpt.bmp"); },
+     "comps\\pump.cmp:2: error: the toolbox picture comps\\pumpt.bmp is "
+     "missing",
+     1},
+    {"FixedPictureMissing", [](const CheckData& d) { d.Remove("select.ico"); },
+     "select.ico:0: error: the game's picture select.ico is missing", 1},
+    {"SquarePictureNotAPicture",
+     [](const CheckData& d) { d.Write("squares/lot.bmp", "not a picture"); },
+     "squares\\lot.sq:2: error: the picture of square type \"Lot\" "
+     "squares\\lot.bmp is not a BMP, GIF, PNG, JPEG or icon picture",
+     1},
+    {"SoundMissing", [](const CheckData& d) { d.Remove("comps/build.wav"); },
+     "comps\\build.wav:0: warning: the sound is missing; the game plays "
+     "nothing",
+     0},
+    // Items of the wrong kind, files that end early, counts beyond tables.
+    {"PriceNotANumber",
+     [](const CheckData& d) {
+       d.SetLine(kLev1, 13, "comps\\pump.cmp, cheap, 0, 0, 6, 0, 0");
+     },
+     "levels\\lev1.lts:13: error: expected a number for the price of "
+     "component 2, found \"cheap\"",
+     1},
+    {"BoardEndsEarly", [](const CheckData& d) { d.Cut(kBoard, 16); },
+     "boards\\plot.brd:17: error: expected the square in row 11, column 1, "
+     "found the end of the file",
+     1},
+    {"ComponentEndsEarly", [](const CheckData& d) { d.Cut(kDiner, 30); },
+     "comps\\diner.cmp:31: error: expected the maximums title, found the end "
+     "of the file",
+     1},
+    {"TooManyAttributes",
+     [](const CheckData& d) { d.SetLine(kPump, 6, "81"); },
+     "comps\\pump.cmp:6: error: expected the number of attributes from 0 to "
+     "80, found 81",
+     1},
+    {"TooManySquareTypes",
+     [](const CheckData& d) { d.SetLine(kBoard, 3, "31"); },
+     "boards\\plot.brd:3: error: expected at most 30 square types, found 31",
+     1},
+    {"TooManyComponents",
+     [](const CheckData& d) { d.SetLine(kLev1, 11, "21"); },
+     "levels\\lev1.lts:11: error: expected the number of components from 0 "
+     "to 20, found 21",
+     1},
+    {"GoalThresholdNotANumber",
+     [](const CheckData& d) { d.SetLine(kLev1, 17, "Income, lots"); },
+     "levels\\lev1.lts:17: error: expected a number for the threshold of "
+     "goal 1, found \"lots\"",
+     1},
+    {"NoDisplay",
+     [](const CheckData& d) {
+       d.Replace(kPump, "Displays\n1\n0\ncomps\\pump.bmp\n", "Displays\n0\n");
+     },
+     "comps\\pump.cmp:31: error: expected the number of displays from 1 to "
+     "80, found 0",
+     1},
+    {"FunctionNamesNoAttribute",
+     [](const CheckData& d) { d.SetLine(kDiner, 29, "Incme"); },
+     "comps\\diner.cmp:29: error: the attribute \"Incme\" of function 1 is "
+     "not an attribute of this component",
+     1},
+    // What components share and name of one another.
+    {"SharedCode", [](const CheckData& d) { d.SetLine(kPump, 4, "Din"); },
+     "levels\\lev1.lts:13: error: comps\\pump.cmp has the code \"Din\", as "
+     "component 1 has; each component needs its own",
+     2},
+    {"RepeatedAttribute",
+     [](const CheckData& d) { d.SetLine(kDiner, 10, "Income, I, C, 1"); },
+     "comps\\diner.cmp:10: error: attribute 4 repeats the name \"Income\" of "
+     "attribute 1",
+     1},
+    {"RequestNobodyAnswers",
+     [](const CheckData& d) { d.SetLine(kDiner, 17, "Gas"); },
+     "comps\\diner.cmp:17: warning: no component of this level replies to "
+     "request \"Gas\"; it is never served (levels 1 and 2)",
+     0},
+    {"ReplyNobodyAsks",
+     [](const CheckData& d) { d.SetLine(kDiner, 17, "Gas"); },
+     "comps\\pump.cmp:17: warning: no component of this level requests "
+     "\"Fuel\"; the reply is never used (levels 1 and 2)",
+     0},
+    {"StateNobodyDeclares",
+     DinerFunction("[Din.Income(#n)]+[Noize(#y,#x)]"),
+     "comps\\diner.cmp:30: warning: function 1: [Noize(#y,#x)] reads the "
+     "state \"Noize\", which no component of this level declares, so it "
+     "reads 0 (levels 1 and 2)",
+     0},
+    {"ReferenceToNothing", DinerFunction("[Din.Incme(#n)]+1"),
+     "comps\\diner.cmp:30: warning: function 1: [Din.Incme(#n)] names "
+     "nothing in this level, so it reads 0 (levels 1 and 2)",
+     0},
+    {"ReferenceToAComponentOfAnotherLevel", DinerFunction("[TSLot]*2"),
+     "comps\\diner.cmp:30: warning: function 1: [TSLot] names nothing in "
+     "this level, so it reads 0 (level 2)",
+     0},
+    {"AttributeWithoutUnit", DinerFunction("[Din.Income]+1"),
+     "comps\\diner.cmp:30: warning: function 1: [Din.Income] gives no unit, "
+     "so it reads 0; write [Din.Income(#n)] (levels 1 and 2)",
+     0},
+    {"UnitOutOfRange", DinerFunction("[Din.Income(501)]"),
+     "comps\\diner.cmp:30: warning: function 1: [Din.Income(501)]: unit 501 "
+     "is outside 1 to 500, so the whole formula reads 0 (levels 1 and 2)",
+     0},
+    {"RowOffTheBoard", DinerFunction("[Noise(16,#x)]"),
+     "comps\\diner.cmp:30: warning: function 1: [Noise(16,#x)]: row 16 is "
+     "off the board, so it reads 0 (levels 1 and 2)",
+     0},
+    {"SquareMarkerInADisplayCondition",
+     [](const CheckData& d) {
+       d.SetLine(kDiner, 43, "\"[Noise(#y,#x)]\", 60, comps\\dinerb.bmp");
+     },
+     "comps\\diner.cmp:43: warning: condition 1 of display 1: "
+     "[Noise(#y,#x)]: #x and #y are 0 here, so the whole formula reads 0 "
+     "(levels 1 and 2)",
+     0},
+    {"FormulaThatCannotCompute", DinerFunction("[Din.Income(#n)]*(2+"),
+     "comps\\diner.cmp:30: warning: function 1: \"[Din.Income(#n)]*(2+\" "
+     "cannot be computed; the game would use the value of whichever formula "
+     "it computed last (levels 1 and 2)",
+     0},
+    {"UnclosedReference", DinerFunction("[Din.Income(#n)+1"),
+     "comps\\diner.cmp:30: warning: function 1: a \"[\" has no \"]\", so the "
+     "formula reads 0 (levels 1 and 2)",
+     0},
+    {"ReleaseOfAnUndeclaredState",
+     [](const CheckData& d) { d.SetLine(kDiner, 37, "Noyse"); },
+     "comps\\diner.cmp:37: warning: release 1 spreads the state \"Noyse\", "
+     "which no component of this level declares; it is lost (levels 1 and 2)",
+     0},
+    {"MaximumOfNoAttribute",
+     [](const CheckData& d) { d.SetLine(kDiner, 33, "Incme"); },
+     "comps\\diner.cmp:33: warning: maximum 1 names \"Incme\", which is not "
+     "an attribute of this component; it limits nothing",
+     0},
+    {"ReplyWithoutStock",
+     [](const CheckData& d) {
+       d.Replace(kPump, "Fuel, I, C, 0", "Petrol, I, C, 0");
+       d.Replace(kPump, "Fuel, 5", "Petrol, 5");
+     },
+     "comps\\pump.cmp:17: warning: reply 1 names \"Fuel\", which is not an "
+     "attribute of this component; its stock is always 0, so it never gives "
+     "anything",
+     0},
+    {"ReplyItemForNoAttributeOfTheAsker",
+     [](const CheckData& d) { d.Replace(kPump, "Fuel, 1\nFuel\n", "Fuel, 1\nFule\n"); },
+     "comps\\pump.cmp:18: warning: item 1 of reply \"Fuel\" names \"Fule\", "
+     "which Diner (which requests it) does not have; it gets nothing "
+     "(levels 1 and 2)",
+     0},
+    {"GoalOfNoAttribute",
+     [](const CheckData& d) { d.SetLine(kLev1, 17, "Incme, 100"); },
+     "levels\\lev1.lts:17: warning: goal 1 totals \"Incme\", which no "
+     "component of this level has; the total stays 0",
+     0},
+    // Boards and squares.
+    {"SquareValueOfNoType",
+     [](const CheckData& d) {
+       d.SetLine(kBoard, 12, "1,1,1,1,1,7,0,0,0,1,1,1,1,1,7");
+     },
+     "boards\\plot.brd:12: error: the square value 7 (row 6, column 6 and 1 "
+     "more square) names no square type; the board has 3 types and 0 is bare "
+     "ground",
+     1},
+    {"NegativeSquareValue",
+     [](const CheckData& d) {
+       d.SetLine(kBoard, 7, "2,2,-1,2,2,2,2,2,2,2,2,2,2,2,2");
+     },
+     "boards\\plot.brd:7: error: the square value -1 (row 1, column 3) names "
+     "no square type; the board has 3 types and 0 is bare ground",
+     1},
+    {"ComponentNoSquareHolds",
+     [](const CheckData& d) { d.SetLine("squares/lot.sq", 4, "0"); },
+     "levels\\lev1.lts:12: warning: no square of boards\\plot.brd can hold "
+     "\"Diner\"; it can never be built",
+     0},
+    {"SquareListsNoComponent",
+     [](const CheckData& d) {
+       d.Replace("squares/verge.sq", "\"Car Park\"", "\"Car Prk\"");
+     },
+     "squares\\verge.sq:5: warning: the square type \"Verge\" lists \"Car "
+     "Prk\", which is the name of no component",
+     0},
+    {"ProductionForNoSquareType",
+     [](const CheckData& d) { d.SetLine(kDiner, 25, "Lott, 1"); },
+     "comps\\diner.cmp:25: warning: production block 1 is for the square "
+     "type \"Lott\", which no board has; it never produces",
+     0},
+    {"FileGoesOn",
+     [](const CheckData& d) { d.Write(kLev1, d.Read(kLev1) + "Extra\n"); },
+     "levels\\lev1.lts:20: warning: the file goes on after its last item; is "
+     "a count too small?",
+     0},
+    {"NoLevels", [](const CheckData& d) { d.SetLine("levinfo", 3, "0"); },
+     "levinfo:3: warning: the catalogue counts no levels; the game ends at "
+     "once",
+     0},
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, BrokenDataTest, testing::ValuesIn(kBrokenCases),
+    [](const testing::TestParamInfo<BrokenCase>& info) {
+      return std::string(info.param.name);
+    });
+
+}  // namespace
+}  // namespace korvane

@@ -1,0 +1,80 @@
+// Checks a data folder the way the game reads it: the catalogue, every
+// level file it lists, and every component, board and square file those
+// name, with the pictures and sounds the game loads. The files are read by
+// the game's own readers, so whatever they refuse is an error here too; the
+// checker adds what the game would play through wrongly without a word.
+#ifndef KORVANE_TOOLS_CHECK_DATA_CHECKER_H_
+#define KORVANE_TOOLS_CHECK_DATA_CHECKER_H_
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "check/finding_list.h"
+#include "check/loaded_data.h"
+#include "host/data_folder.h"
+
+namespace korvane {
+
+class DataReader;
+struct LevelCatalogue;
+
+class DataChecker {
+ public:
+  explicit DataChecker(DataFolder folder);
+
+  FindingList Run();
+
+ private:
+  // Who names a file: reported when the file is missing.
+  struct NamedBy {
+    std::string file;
+    int line = 0;
+    std::string what;  // "component 2"
+  };
+
+  // Reads a file that several places may name, once; `read` fills `loaded`
+  // from the reader and reports what it finds. A missing file is reported
+  // at every place that names it.
+  template <typename Loaded, typename Read>
+  const Loaded* Load(std::map<std::string, std::unique_ptr<Loaded>>& cache,
+                     const std::string& file, const NamedBy& by, Read read);
+  void ReportMissing(const std::string& file, const NamedBy& by);
+
+  void CheckFixedMedia();
+  bool CheckCatalogue(LevelCatalogue* catalogue, int* count_line);
+  void CheckLevels(const LevelCatalogue& catalogue, int count_line);
+  void CheckLevelFile(int n, const std::string& file, const NamedBy& by);
+  const LoadedComponent* Component(const std::string& file, const NamedBy& by);
+  const LoadedBoard* Board(const std::string& file, const NamedBy& by);
+  const LoadedSquare* Square(const std::string& file, const NamedBy& by);
+  void CheckNamesAcrossLevels();
+
+  // Opens `file` for reading; reports it and gives false when it is
+  // missing or unreadable.
+  bool Open(const std::string& file, const NamedBy& by,
+            std::unique_ptr<DataReader>* reader);
+  // Warns when a file goes on after the reader took its last item.
+  void CheckEnd(const DataReader& reader);
+  std::string Key(const std::string& file) const;
+
+  DataFolder folder_;
+  FindingList out_;
+  std::map<std::string, std::unique_ptr<LoadedComponent>> comps_;
+  std::map<std::string, std::unique_ptr<LoadedBoard>> boards_;
+  std::map<std::string, std::unique_ptr<LoadedSquare>> squares_;
+  // The files whose own checks have run.
+  std::set<const void*> checked_;
+  bool all_read_ = true;
+};
+
+// Runs the check of `folder`, writes one line per finding to `out` and,
+// when there are findings, their count to `summary`; returns 0 when there
+// is no error, 1 otherwise.
+int ReportCheck(const DataFolder& folder, std::FILE* out, std::FILE* summary);
+
+}  // namespace korvane
+
+#endif  // KORVANE_TOOLS_CHECK_DATA_CHECKER_H_

@@ -1,0 +1,48 @@
+// What a formula names: its variable references, read as the game reads
+// them, after the markers #x, #y and #n have been bound.
+//
+// A reference is "[" name "]", "[" name "(" index ")" "]" or
+// "[" name "(" row "," column ")" "]"; blanks inside the brackets do not
+// count. A "#" followed by anything but a small x, y or n is dropped with
+// the character behind it, as the game binds formulas.
+#ifndef KORVANE_TOOLS_CHECK_FORMULA_SCAN_H_
+#define KORVANE_TOOLS_CHECK_FORMULA_SCAN_H_
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvane {
+
+struct FormulaReference {
+  std::string text;  // as bound, "[" to "]"
+  std::string name;
+  int indexes = 0;  // 0, 1 or 2
+  std::string index1;
+  std::string index2;
+  // A "," before any "(": the game would read an index left over from an
+  // earlier reference.
+  bool malformed = false;
+};
+
+// How an index text reads once the formula is bound.
+struct IndexText {
+  enum Kind { kColumn, kRow, kUnit, kNumber, kOther };
+  Kind kind = kOther;
+  double value = 0;  // kNumber: the number as written
+};
+IndexText ReadIndexText(const std::string& index);
+
+struct FormulaScan {
+  std::vector<FormulaReference> references;
+  bool unclosed = false;  // a "[" without its "]": the formula reads 0
+  // The formula with every reference and marker replaced by 1: whether it
+  // computes does not depend on the values.
+  std::string sample;
+
+  static FormulaScan Of(std::string_view formula);
+};
+
+}  // namespace korvane
+
+#endif  // KORVANE_TOOLS_CHECK_FORMULA_SCAN_H_

@@ -1,0 +1,24 @@
+#include "check/level_names.h"
+
+#include "components/comp_record.h"
+
+namespace korvane {
+
+LevelNames::LevelNames(const std::vector<const CompRecord*>& comps) {
+  for (const char* global : {"Time", "Families", "Businesses", "Truckers",
+                             "Singles", "Travellers"}) {
+    scalars_.insert(global);
+  }
+  for (const CompRecord* rec : comps) {
+    scalars_.insert("T" + rec->Code);
+    for (const AttbDef& attb : rec->Attbs) {
+      arrays_.insert(attb.ArrayName);
+      attributes_.insert(attb.AttbName);
+    }
+    states_.insert(rec->StateNames.begin(), rec->StateNames.end());
+    for (const ReqDef& req : rec->Reqs) requests_.insert(req.ReqName);
+    for (const PliDef& pli : rec->Plis) replies_.insert(pli.PliName);
+  }
+}
+
+}  // namespace korvane

@@ -1,0 +1,21 @@
+// Whether a picture or sound file that the game loads is there and is of a
+// kind it can use, judged by the file's first bytes.
+#ifndef KORVANE_TOOLS_CHECK_MEDIA_FILE_H_
+#define KORVANE_TOOLS_CHECK_MEDIA_FILE_H_
+
+#include <string_view>
+
+namespace korvane {
+
+class DataFolder;
+
+enum class MediaState { kFine, kMissing, kWrongKind };
+
+// A picture: BMP, GIF, PNG, JPEG or Windows icon.
+MediaState CheckPicture(const DataFolder& folder, std::string_view name);
+// A sound: a RIFF wave file.
+MediaState CheckSound(const DataFolder& folder, std::string_view name);
+
+}  // namespace korvane
+
+#endif  // KORVANE_TOOLS_CHECK_MEDIA_FILE_H_
