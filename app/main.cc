@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "check/data_checker.h"
 #include "data_location.h"
 #include "game/korvane.h"
 #include "host/data_folder.h"
@@ -16,13 +17,15 @@
 namespace {
 
 constexpr char kUsage[] =
-    "Usage: korvane [--data DIR]\n"
+    "Usage: korvane [--data DIR] [--check]\n"
     "\n"
     "Korvane 5: build a roadside stop on a 15 x 15 plot into a thriving\n"
     "service area, week by week.\n"
     "\n"
     "Options:\n"
-    "  --data DIR   play the data folder DIR (default: the bundled data)\n"
+    "  --data DIR   play the data folder DIR (default: the installed data)\n"
+    "  --check      check the data folder as korvane-check does, list what\n"
+    "               the game would trip over and exit (no window opens)\n"
     "  --help       show this text and exit\n"
     "  --version    show the version and exit\n";
 
@@ -45,6 +48,7 @@ bool HasDisplay() {
 
 int main(int argc, char** argv) {
   std::filesystem::path data;
+  bool check = false;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -55,7 +59,9 @@ int main(int argc, char** argv) {
       std::printf("korvane %s\n", KORVANE_VERSION);
       return 0;
     }
-    if (arg == "--data" && i + 1 < argc) {
+    if (arg == "--check") {
+      check = true;
+    } else if (arg == "--data" && i + 1 < argc) {
       data = argv[++i];
     } else if (arg.rfind("--data=", 0) == 0) {
       data = arg.substr(7);
@@ -65,11 +71,17 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  if (data.empty()) data = korvane::DefaultDataFolder(argv[0]);
+  if (data.empty()) {
+    data = korvane::DefaultDataFolder(korvane::ProgramFile(argv[0]),
+                                      std::getenv);
+  }
   if (!std::filesystem::is_directory(data)) {
     std::fprintf(stderr, "korvane: the data folder %s does not exist.\n",
                  data.string().c_str());
-    return 1;
+    return check ? 2 : 1;
+  }
+  if (check) {
+    return korvane::ReportCheck(korvane::DataFolder(data), stdout, stderr);
   }
   if (!HasDisplay()) {
     std::fputs(
