@@ -1,6 +1,6 @@
 // Speed of the expression engine, each measured against a peer in the same
 // run:
-//   Calc/i        Equator::Calculate of translated expression i
+//   Calc/i        Equator::Calculate of the translated text of formula i
 //   Translate     VarTable::Translate with full tables, referring to the
 //                 last-defined names (the worst case of a linear search)
 //   Ours/i        Translate + Calculate of formula i, bound to a unit
@@ -56,13 +56,13 @@ constexpr int16_t kX = 7, kY = 4, kN = 3;
 // The table of a level in full swing: fractional values, as evaluation
 // leaves them.
 void FillGame(VarTable& t) {
-  const char* globals[] = {"Time", "Families", "Businesses", "Truckers",
-                           "Singles", "Travellers"};
+  const char* globals[] = {"Time",     "Families", "Businesses",
+                           "Truckers", "Singles",  "Travellers"};
   double g = 1.25;
   for (const char* name : globals) t.AddVarV(name, g *= 3.7);
   t.AddVarV("TGrl", 4);
-  const char* attributes[] = {"Patrons", "Income", "Staff", "Food", "Fuel",
-                              "Mood"};
+  const char* attributes[] = {"Patrons", "Income", "Staff",
+                              "Food",    "Fuel",   "Mood"};
   for (const char* a : attributes) {
     std::string name = std::string("Grl.") + a;
     t.AddArray(name);
@@ -210,6 +210,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   korvane::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.PrintRatio("MuParser", "Calc");
   reporter.PrintRatio("MuParser", "Ours");
   reporter.PrintRatio("EvalText", "Eval");
   reporter.PrintRatio("Ours", "Eval");

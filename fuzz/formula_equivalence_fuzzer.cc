@@ -42,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Once with empty tables, once with every name defined.
   for (int round = 0; round < 2; ++round) {
     if (round == 1) {
-      for (const char* name : {"a", "b", "x", "Time"}) table.AddVarV(name, value);
+      for (const char* name : {"a", "b", "x", "Time"})
+        table.AddVarV(name, value);
       for (const char* name : {"A", "B.C"}) {
         table.AddArray(name);
         for (int16_t i = 1; i <= 16; ++i) table.SetArray(name, i, value * i);

@@ -106,7 +106,8 @@ std::string KorvaneEvalConsole::Help() {
 std::string KorvaneEvalConsole::Calc(std::string_view text) {
   equator_.SetEquation(std::string(text));
   equator_.Calculate();
-  return Number(equator_.Result()) + " " + std::to_string(equator_.SolveError());
+  return Number(equator_.Result()) + " " +
+         std::to_string(equator_.SolveError());
 }
 
 std::string KorvaneEvalConsole::Tr(std::string_view text) {
@@ -119,8 +120,9 @@ std::optional<std::string> KorvaneEvalConsole::Execute(std::string_view line) {
   std::size_t blank = line.find(' ');
   std::string_view command = line.substr(0, blank);
   // The text commands take the rest of the line after one blank, verbatim.
-  std::string_view text =
-      blank == std::string_view::npos ? std::string_view() : line.substr(blank + 1);
+  std::string_view text = blank == std::string_view::npos
+                              ? std::string_view()
+                              : line.substr(blank + 1);
   if (command == "calc") return Calc(text);
   if (command == "tr") return Tr(text);
   if (command == "eval") {

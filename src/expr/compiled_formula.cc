@@ -13,10 +13,14 @@ namespace {
 int16_t IndexOf(const CompiledFormula::Index& index, int16_t tx, int16_t ty,
                 int16_t tn) {
   switch (index.source) {
-    case CompiledFormula::Source::kColumn: return tx;
-    case CompiledFormula::Source::kRow: return ty;
-    case CompiledFormula::Source::kUnit: return tn;
-    default: return index.value;
+    case CompiledFormula::Source::kColumn:
+      return tx;
+    case CompiledFormula::Source::kRow:
+      return ty;
+    case CompiledFormula::Source::kUnit:
+      return tn;
+    default:
+      return index.value;
   }
 }
 
@@ -83,9 +87,15 @@ double CompiledFormula::Evaluate(int16_t tx, int16_t ty, int16_t tn) const {
     const Operand& o = operands_[i];
     SlotValue& s = values[i];
     switch (o.source) {
-      case Source::kColumn: s.value = tx; break;
-      case Source::kRow: s.value = ty; break;
-      case Source::kUnit: s.value = tn; break;
+      case Source::kColumn:
+        s.value = tx;
+        break;
+      case Source::kRow:
+        s.value = ty;
+        break;
+      case Source::kUnit:
+        s.value = tn;
+        break;
       default: {
         double raw = raw_values[o.reference];
         s.value = TextValue(raw);

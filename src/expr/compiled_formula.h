@@ -28,9 +28,9 @@ class VarTable;
 class CompiledFormula {
  public:
   enum class Shape {
-    kProgram,   // evaluate the program
-    kZero,      // always 0: the translation or the calculation always fails
-    kText,      // not provably equivalent: evaluate as text
+    kProgram,  // evaluate the program
+    kZero,     // always 0: the translation or the calculation always fails
+    kText,     // not provably equivalent: evaluate as text
   };
 
   // Where an operand of the program, or an index, takes its value from.

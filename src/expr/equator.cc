@@ -53,7 +53,8 @@ double Equator::Calculate() {
   int count = 0;
   int16_t code = ConvertToPostfix(equation_, nullptr, postfix_, &count);
   double value = 0;
-  if (code == kSolveOk) code = EvaluatePostfix(postfix_, count, nullptr, &value);
+  if (code == kSolveOk)
+    code = EvaluatePostfix(postfix_, count, nullptr, &value);
   solve_error_ = code;
   if (code != kSolveOk) return 0;
   result_ = value;

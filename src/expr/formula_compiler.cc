@@ -40,10 +40,17 @@ std::vector<Item> Bind(std::string_view formula) {
     ++p;
     if (p >= formula.size()) break;
     switch (formula[p]) {
-      case 'x': items.push_back({0, Source::kColumn}); break;
-      case 'y': items.push_back({0, Source::kRow}); break;
-      case 'n': items.push_back({0, Source::kUnit}); break;
-      default: break;  // "#" and the character behind it are dropped
+      case 'x':
+        items.push_back({0, Source::kColumn});
+        break;
+      case 'y':
+        items.push_back({0, Source::kRow});
+        break;
+      case 'n':
+        items.push_back({0, Source::kUnit});
+        break;
+      default:
+        break;  // "#" and the character behind it are dropped
     }
   }
   return items;
@@ -203,8 +210,8 @@ CompiledFormula FormulaCompiler::Compile(std::string_view formula) {
   }
   PostfixEntry entries[kPostfixSlots];
   int count = 0;
-  int16_t code = ConvertToPostfix(translation.text(),
-                                  translation.slot_at().data(), entries, &count);
+  int16_t code = ConvertToPostfix(
+      translation.text(), translation.slot_at().data(), entries, &count);
   if (code == kUnprovable || out.operands().size() > kPostfixSlots) {
     out = CompiledFormula();
     out.shape_ = CompiledFormula::Shape::kText;

@@ -33,17 +33,24 @@ std::string FormulaEngine::BuildEq(std::string_view formula, int16_t tx,
     ++p;
     if (p >= formula.size()) break;
     switch (formula[p]) {
-      case 'x': AppendSigned(out, tx); break;
-      case 'y': AppendSigned(out, ty); break;
-      case 'n': AppendSigned(out, tn); break;
-      default: break;
+      case 'x':
+        AppendSigned(out, tx);
+        break;
+      case 'y':
+        AppendSigned(out, ty);
+        break;
+      case 'n':
+        AppendSigned(out, tn);
+        break;
+      default:
+        break;
     }
   }
   return out;
 }
 
-double FormulaEngine::EvalText(std::string_view formula, int16_t tx,
-                               int16_t ty, int16_t tn) {
+double FormulaEngine::EvalText(std::string_view formula, int16_t tx, int16_t ty,
+                               int16_t tn) {
   table_.SetEquationIn(BuildEq(formula, tx, ty, tn));
   table_.Translate();
   equator_.SetEquation(table_.EquationOut());

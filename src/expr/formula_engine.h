@@ -37,8 +37,7 @@ class FormulaEngine {
                              int16_t tn);
 
   // BuildEq, Translate, Calculate: Result on success, 0 on a failure.
-  double EvalText(std::string_view formula, int16_t tx, int16_t ty,
-                  int16_t tn);
+  double EvalText(std::string_view formula, int16_t tx, int16_t ty, int16_t tn);
 
   // Registers a formula once (the same text gives the same id).
   int Register(std::string formula);

@@ -104,7 +104,8 @@ class Converter {
         // it forms one operand only where a sign may stand and where
         // nothing of an operand follows it.
         if (!SignMayFollow(previous)) return kUnprovable;
-        if (pos + 1 < n && (IsSlot(pos + 1) || TokenClass(text_[pos + 1]) == 0)) {
+        if (pos + 1 < n &&
+            (IsSlot(pos + 1) || TokenClass(text_[pos + 1]) == 0)) {
           return kUnprovable;
         }
         PostfixEntry e;
@@ -116,11 +117,13 @@ class Converter {
         continue;
       }
       char c = text_[pos];
-      if (c == '-' && SignMayFollow(previous) && pos + 1 < n && IsSlot(pos + 1)) {
+      if (c == '-' && SignMayFollow(previous) && pos + 1 < n &&
+          IsSlot(pos + 1)) {
         // A sign right in front of a substituted value: "-" and the value's
         // text form one operand or, when that text starts with "-" or a
         // blank, a lone sign and an operand. Either way an operand ends it.
-        if (pos + 2 < n && (IsSlot(pos + 2) || TokenClass(text_[pos + 2]) == 0)) {
+        if (pos + 2 < n &&
+            (IsSlot(pos + 2) || TokenClass(text_[pos + 2]) == 0)) {
           return kUnprovable;
         }
         PostfixEntry e;

@@ -11,7 +11,8 @@ namespace {
 
 using Wide = unsigned __int128;
 
-constexpr int kMaxPow10 = 22;  // the largest power of ten a double holds exactly
+constexpr int kMaxPow10 =
+    22;  // the largest power of ten a double holds exactly
 
 constexpr double kPow10[kMaxPow10 + 1] = {
     1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
@@ -88,10 +89,11 @@ double TextValueSlow(double value) {
   const uint64_t bits = std::bit_cast<uint64_t>(value);
   const int exponent_bits = static_cast<int>((bits >> 52) & 0x7ff);
   // Subnormals, infinities and NaN take the text.
-  if (exponent_bits == 0 || exponent_bits == 0x7ff) return TextValueByText(value);
+  if (exponent_bits == 0 || exponent_bits == 0x7ff)
+    return TextValueByText(value);
   const uint64_t m = (bits & ((uint64_t{1} << 52) - 1)) | (uint64_t{1} << 52);
-  const int e = exponent_bits - 1075;  // |value| = m * 2^e
-  const int e2 = exponent_bits - 1023; // 2^e2 <= |value| < 2^(e2+1)
+  const int e = exponent_bits - 1075;   // |value| = m * 2^e
+  const int e2 = exponent_bits - 1023;  // 2^e2 <= |value| < 2^(e2+1)
   // The decimal exponent is floor(e2 * log10(2)) or one more; the first
   // guess may give one digit too many.
   int k = static_cast<int>((static_cast<int64_t>(e2) * 78913) >> 18);

@@ -14,30 +14,45 @@ inline constexpr char kEmptyMarker = '#';
 
 constexpr int TokenClass(char c) {
   switch (c) {
-    case '+': return 1;
-    case '-': return 2;
-    case '*': return 3;
-    case '/': return 4;
-    case '^': return 5;
-    case '(': return 6;
-    case ')': return 7;
-    case '%': return 8;
-    case ' ': return -1;
-    default: return 0;
+    case '+':
+      return 1;
+    case '-':
+      return 2;
+    case '*':
+      return 3;
+    case '/':
+      return 4;
+    case '^':
+      return 5;
+    case '(':
+      return 6;
+    case ')':
+      return 7;
+    case '%':
+      return 8;
+    case ' ':
+      return -1;
+    default:
+      return 0;
   }
 }
 
 constexpr int Precedence(char c) {
   switch (c) {
     case '+':
-    case '-': return 1;
+    case '-':
+      return 1;
     case '*':
     case '/':
-    case '%': return 2;
-    case '^': return 3;
+    case '%':
+      return 2;
+    case '^':
+      return 3;
     case '(':
-    case ')': return 4;
-    default: return 0;
+    case ')':
+      return 4;
+    default:
+      return 0;
   }
 }
 

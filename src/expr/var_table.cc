@@ -150,8 +150,7 @@ double VarTable::Get2Array(const std::string& name, int16_t y,
   int slot = FindArray2(name);
   if (slot < 0) return 0;
   if (!InArray2(y, x)) OutOfRange();
-  return array2_values_[(slot * kArray2Side + (y - 1)) * kArray2Side +
-                        (x - 1)];
+  return array2_values_[(slot * kArray2Side + (y - 1)) * kArray2Side + (x - 1)];
 }
 
 bool VarTable::TranslateInto(std::string& out) {
@@ -256,7 +255,8 @@ void VarTable::SetTranslateErr(PropertyValue value) {
 const PropertyList& VarTable::properties() {
   properties_ = PropertyList();
   properties_.Add(
-      "EquationIn", std::string(), [this] { return PropertyValue(equation_in_); },
+      "EquationIn", std::string(),
+      [this] { return PropertyValue(equation_in_); },
       [this](const PropertyValue& v) { equation_in_ = PropertyAsText(v); });
   properties_.Add(
       "EquationOut", std::string(),

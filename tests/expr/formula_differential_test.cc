@@ -107,14 +107,16 @@ void DefineReferences(const std::string& formula, VarTable& table,
     std::string name = ref.substr(0, paren);
     try {
       if (paren == std::string::npos) {
-        if (table.SetVar(name, gen.Value()) < 0) table.AddVarV(name, gen.Value());
+        if (table.SetVar(name, gen.Value()) < 0)
+          table.AddVarV(name, gen.Value());
       } else if (ref.find(',') == std::string::npos) {
         if (table.FindArray(name) < 0) table.AddArray(name);
         for (int16_t x = 1; x <= 20; ++x) table.SetArray(name, x, gen.Value());
       } else {
         if (table.FindArray2(name) < 0) table.Add2Array(name);
         for (int16_t y = 1; y <= 15; ++y) {
-          for (int16_t x = 1; x <= 15; ++x) table.Set2Array(name, y, x, gen.Value());
+          for (int16_t x = 1; x <= 15; ++x)
+            table.Set2Array(name, y, x, gen.Value());
         }
       }
     } catch (const std::exception&) {

@@ -24,9 +24,9 @@ TEST(BuildEqTest, MarkersBecomeSignedNumbers) {
       {"#y*10+#x", 12, 3, 1, " 3*10+ 12"},
       {"#x-#y", -3, 0, 0, "-3- 0"},
       {"[A(#n)]", 0, 0, 7, "[A( 7)]"},
-      {"5#", 1, 1, 1, "5"},        // a trailing "#" is dropped
-      {"##n", 1, 1, 1, "n"},       // "#" takes the "#" behind it
-      {"#X+#q1", 1, 1, 1, "+1"},   // capitals are no markers
+      {"5#", 1, 1, 1, "5"},       // a trailing "#" is dropped
+      {"##n", 1, 1, 1, "n"},      // "#" takes the "#" behind it
+      {"#X+#q1", 1, 1, 1, "+1"},  // capitals are no markers
       {"#n", 0, 0, -32768, "-32768"},
       {"#x#y", 32767, -1, 0, " 32767-1"},
       {"", 1, 2, 3, ""},
@@ -74,9 +74,29 @@ TEST_F(FormulaEngineTest, FailuresGiveZeroNotALeftover) {
 // number its text names, signs, tiny and huge values included.
 TEST_F(FormulaEngineTest, SubstitutedTextsRoundTrip) {
   const double values[] = {
-      150, 0.5, 1.0 / 3, 0.00001, 1e15, -3, -2.5e-07, 1.5e300, -1.5e-300,
-      0.1, 3e-5, 123456789012345678.0, 999999999999999, 1e-4, 9.87654321e-5,
-      -1e15, DBL_MIN, DBL_TRUE_MIN, -0.0, 1e308, -7.25, 2.0 / 3, 1e16 + 2,
+      150,
+      0.5,
+      1.0 / 3,
+      0.00001,
+      1e15,
+      -3,
+      -2.5e-07,
+      1.5e300,
+      -1.5e-300,
+      0.1,
+      3e-5,
+      123456789012345678.0,
+      999999999999999,
+      1e-4,
+      9.87654321e-5,
+      -1e15,
+      DBL_MIN,
+      DBL_TRUE_MIN,
+      -0.0,
+      1e308,
+      -7.25,
+      2.0 / 3,
+      1e16 + 2,
   };
   table.AddVar("v");
   for (double v : values) {
@@ -108,7 +128,8 @@ TEST_F(FormulaEngineTest, RegisteredFormulasMatchTheTextPath) {
   table.AddArray("C.Value");
   table.SetArray("C.Value", 2, 0.1);
   const char* formulas[] = {"[Time]*#n", "[C.Value(#n)]*3", "2[Time]",
-                            "-[Time]", "[C.Value(0)]", "#x#y", "1/0"};
+                            "-[Time]",   "[C.Value(0)]",    "#x#y",
+                            "1/0"};
   for (const char* f : formulas) {
     int id = engine.Register(f);
     EXPECT_EQ(engine.Register(f), id);
@@ -136,11 +157,11 @@ TEST_F(FormulaEngineTest, RegisteredFormulasMatchTheTextPath) {
 TEST_F(FormulaEngineTest, SignsInFrontOfValuesMatchTheTextPath) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();
-  const double values[] = {3,    -3,   0,       -0.0,     0.5,   -0.5,
-                           1e-5, -1e-5, inf,     -inf,     nan,   -nan,
-                           DBL_MAX, -DBL_MAX, 1e15,  -2.5e-07};
-  const char* formulas[] = {"-[v]", "2*-[v]", "-[v]*3", "1--[v]", "(-[v])",
-                            "- [v]", "-#n", "2*-#n", "-[v]^2", "-[v]%4"};
+  const double values[] = {3,       -3,       0,    -0.0,    0.5, -0.5,
+                           1e-5,    -1e-5,    inf,  -inf,    nan, -nan,
+                           DBL_MAX, -DBL_MAX, 1e15, -2.5e-07};
+  const char* formulas[] = {"-[v]",  "2*-[v]", "-[v]*3", "1--[v]", "(-[v])",
+                            "- [v]", "-#n",    "2*-#n",  "-[v]^2", "-[v]%4"};
   table.AddVar("v");
   for (const char* f : formulas) {
     int id = engine.Register(f);

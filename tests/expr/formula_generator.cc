@@ -12,56 +12,109 @@ const char* const kScalars[] = {"a", "b", "Time", "C.Val", "T1"};
 const char* const kArrays[] = {"A", "C.Val", "B"};
 const char* const kMaps[] = {"M", "S"};
 const char* const kOperators[] = {"+", "-", "*", "/", "^", "%"};
-const char* const kNumbers[] = {
-    "0",     "1",    "2",     "3",    "7",     "10",    "0.5",    ".5",
-    "2.5",   "1E-05", "1e+3", "2E+3", "-2.5E-07", "1E+15", "12abc", "#",
-    "1e999", "-0",   "0.1",   "1E",   "4.",    "1E5",   "1.5e300", "3\t",
-    "100000000000000", "1000000000000001", "0.000123456789012345"};
+const char* const kNumbers[] = {"0",
+                                "1",
+                                "2",
+                                "3",
+                                "7",
+                                "10",
+                                "0.5",
+                                ".5",
+                                "2.5",
+                                "1E-05",
+                                "1e+3",
+                                "2E+3",
+                                "-2.5E-07",
+                                "1E+15",
+                                "12abc",
+                                "#",
+                                "1e999",
+                                "-0",
+                                "0.1",
+                                "1E",
+                                "4.",
+                                "1E5",
+                                "1.5e300",
+                                "3\t",
+                                "100000000000000",
+                                "1000000000000001",
+                                "0.000123456789012345"};
 const char* const kFragments[] = {
-    "(", ")", " ", "-", "+", "*", "/", "%", "^", "#x", "#y", "#n", "#",
-    "#q", "[", "]", ",", "2", "0.5", "E", "e", "E-", "1E-", "[a]", "[A(#n)]",
-    "[M(#y,#x)]", "[b", "a", "(#n)", "[T#n]", "[A(#n+1)]", "[A,#x]", "5",
-    "[A(1#n)]", "[M(#x)]", "[a(2)]", "##n", "[[a]", "[A([3)]", "[ A ( #n ) ]"};
+    "(",         ")",          " ",       "-",           "+",       "*",
+    "/",         "%",          "^",       "#x",          "#y",      "#n",
+    "#",         "#q",         "[",       "]",           ",",       "2",
+    "0.5",       "E",          "e",       "E-",          "1E-",     "[a]",
+    "[A(#n)]",   "[M(#y,#x)]", "[b",      "a",           "(#n)",    "[T#n]",
+    "[A(#n+1)]", "[A,#x]",     "5",       "[A(1#n)]",    "[M(#x)]", "[a(2)]",
+    "##n",       "[[a]",       "[A([3)]", "[ A ( #n ) ]"};
 
 }  // namespace
 
 int16_t FormulaGenerator::Marker() {
-  static const int16_t kEdges[] = {0, 1, 2, 15, 50, 51, 500, 501, -1,
-                                   -3, 32767, -32768};
+  static const int16_t kEdges[] = {0,   1,   2,  15, 50,    51,
+                                   500, 501, -1, -3, 32767, -32768};
   if (Chance(30)) return kEdges[Below(std::size(kEdges))];
   return static_cast<int16_t>(Below(20) - 3);
 }
 
 double FormulaGenerator::Value() {
   switch (Below(12)) {
-    case 0: return Below(21) - 10;
-    case 1: return (Below(2001) - 1000) / 8.0;
-    case 2: return (Below(2001) - 1000) / 3.0;
-    case 3: return (Below(2001) - 1000) * 1e-6;
-    case 4: return (Below(2001) - 1000) * 1e13;
-    case 5: return std::ldexp(static_cast<double>(random_() >> 11), -53) * 100;
+    case 0:
+      return Below(21) - 10;
+    case 1:
+      return (Below(2001) - 1000) / 8.0;
+    case 2:
+      return (Below(2001) - 1000) / 3.0;
+    case 3:
+      return (Below(2001) - 1000) * 1e-6;
+    case 4:
+      return (Below(2001) - 1000) * 1e13;
+    case 5:
+      return std::ldexp(static_cast<double>(random_() >> 11), -53) * 100;
     case 6: {
-      static const double kEdges[] = {
-          0.0, -0.0, 1e15, -1e15, 1e15 - 1, 0.00001, 1e-4, DBL_MAX, -DBL_MAX,
-          DBL_MIN, DBL_TRUE_MIN, std::numeric_limits<double>::infinity(),
-          std::numeric_limits<double>::quiet_NaN(), 1e308, 0.1, 2147483647.5};
+      static const double kEdges[] = {0.0,
+                                      -0.0,
+                                      1e15,
+                                      -1e15,
+                                      1e15 - 1,
+                                      0.00001,
+                                      1e-4,
+                                      DBL_MAX,
+                                      -DBL_MAX,
+                                      DBL_MIN,
+                                      DBL_TRUE_MIN,
+                                      std::numeric_limits<double>::infinity(),
+                                      std::numeric_limits<double>::quiet_NaN(),
+                                      1e308,
+                                      0.1,
+                                      2147483647.5};
       return kEdges[Below(std::size(kEdges))];
     }
-    case 7: return std::pow(10.0, Below(40) - 20) * (Chance(50) ? 1 : -1);
-    default: return Below(41) - 20;
+    case 7:
+      return std::pow(10.0, Below(40) - 20) * (Chance(50) ? 1 : -1);
+    default:
+      return Below(41) - 20;
   }
 }
 
 std::string FormulaGenerator::Index() {
   switch (Below(8)) {
-    case 0: return "#n";
-    case 1: return "#x";
-    case 2: return "#y";
-    case 3: return " #n ";
-    case 4: return std::to_string(Below(6));
-    case 5: return "2.5";
-    case 6: return std::to_string(Below(3) == 0 ? 501 : 50);
-    default: return std::to_string(Below(16));
+    case 0:
+      return "#n";
+    case 1:
+      return "#x";
+    case 2:
+      return "#y";
+    case 3:
+      return " #n ";
+    case 4:
+      return std::to_string(Below(6));
+    case 5:
+      return "2.5";
+    case 6:
+      return std::to_string(Below(3) == 0 ? 501 : 50);
+    default:
+      return std::to_string(Below(16));
   }
 }
 
@@ -125,8 +178,8 @@ std::string FormulaGenerator::Formula() {
   if (Chance(6)) {
     // A long chain near the 50 entries of the postfix list, with signs in
     // front of references and markers whose texts may take one entry more.
-    static const char* const kTerms[] = {"-[a]", "-#n", "-[A(#n)]", "[b]", "3",
-                                         "-[M(#y,#x)]", "- [a]"};
+    static const char* const kTerms[] = {
+        "-[a]", "-#n", "-[A(#n)]", "[b]", "3", "-[M(#y,#x)]", "- [a]"};
     int n = 20 + Below(12);
     for (int i = 0; i < n; ++i) {
       if (i > 0) out += Chance(70) ? "+" : "*";

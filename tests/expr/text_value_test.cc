@@ -49,7 +49,8 @@ TEST(TextValueTest, AgreesWithTheText) {
   }
   std::uniform_real_distribution<double> unit(-1, 1);
   for (int i = 0; i < 200000; ++i) {
-    double v = unit(random) * std::pow(10.0, static_cast<int>(random() % 40) - 20);
+    double v =
+        unit(random) * std::pow(10.0, static_cast<int>(random() % 40) - 20);
     ASSERT_EQ(Bits(TextValue(v)), Bits(TextValueByText(v))) << v;
     double w = std::trunc(v * 1e6);
     ASSERT_EQ(Bits(TextValue(w)), Bits(TextValueByText(w))) << w;
@@ -59,22 +60,39 @@ TEST(TextValueTest, AgreesWithTheText) {
   std::uniform_int_distribution<int64_t> sixteen(1000000000000000,
                                                  9007199254740991);
   for (int i = 0; i < 100000; ++i) {
-    double tie = static_cast<double>(twelve(random)) + 0.125 * (1 + 2 * (i % 4));
+    double tie =
+        static_cast<double>(twelve(random)) + 0.125 * (1 + 2 * (i % 4));
     ASSERT_EQ(Bits(TextValue(tie)), Bits(TextValueByText(tie))) << tie;
     double whole = static_cast<double>(sixteen(random) / 10 * 10 + 5);
     ASSERT_EQ(Bits(TextValue(whole)), Bits(TextValueByText(whole))) << whole;
     double half = static_cast<double>(sixteen(random) / 2) + 0.5;
     ASSERT_EQ(Bits(TextValue(half)), Bits(TextValueByText(half))) << half;
     // Uniform over the binary exponents of everyday magnitudes.
-    double wide = std::ldexp(1.0 + unit(random) / 2, static_cast<int>(random() % 160) - 40);
+    double wide = std::ldexp(1.0 + unit(random) / 2,
+                             static_cast<int>(random() % 160) - 40);
     ASSERT_EQ(Bits(TextValue(wide)), Bits(TextValueByText(wide))) << wide;
     ASSERT_EQ(Bits(TextValue(-wide)), Bits(TextValueByText(-wide))) << wide;
   }
-  for (double v : {9.99999999999999e-5, 9.999999999999995e14, 99999.99999999999,
-                   0.000099999999999999995, 1e-8, 9.9999999999999e-9, 1e36,
-                   9.999999999999999e36, 1e37, 1.5e-300, 1e15 - 0.5,
-                   1e15 - 1, 1e15, 1e15 + 1, -1e15, 4503599627370496.0,
-                   9007199254740993.0, DBL_TRUE_MIN, -DBL_TRUE_MIN, DBL_MIN}) {
+  for (double v : {9.99999999999999e-5,
+                   9.999999999999995e14,
+                   99999.99999999999,
+                   0.000099999999999999995,
+                   1e-8,
+                   9.9999999999999e-9,
+                   1e36,
+                   9.999999999999999e36,
+                   1e37,
+                   1.5e-300,
+                   1e15 - 0.5,
+                   1e15 - 1,
+                   1e15,
+                   1e15 + 1,
+                   -1e15,
+                   4503599627370496.0,
+                   9007199254740993.0,
+                   DBL_TRUE_MIN,
+                   -DBL_TRUE_MIN,
+                   DBL_MIN}) {
     EXPECT_EQ(Bits(TextValue(v)), Bits(TextValueByText(v))) << v;
   }
 }
@@ -88,13 +106,35 @@ namespace {
 // The short path of operand reading agrees with the general number reader
 // on random operand texts.
 TEST(OperandValueTest, AgreesWithTheNumberReader) {
-  const char* const named[] = {
-      "",        "-",        ".",       "-.",     "5.",    ".5",   "-0",
-      "-0.0",    "0",        "12abc",   "1.2.3",  "1e5",   "1.e5", "-1E-05",
-      "abc",     "#",        " 5",      "- 5",    "+5",    "1e999", "1e",
-      "9007199254740993",    "9007199254740992",  "123456789012345678",
-      "1234567890123456789", "0.0000000000000000000001",
-      "0.00000000000000000000001", "99999999999999999999999", "3\t"};
+  const char* const named[] = {"",
+                               "-",
+                               ".",
+                               "-.",
+                               "5.",
+                               ".5",
+                               "-0",
+                               "-0.0",
+                               "0",
+                               "12abc",
+                               "1.2.3",
+                               "1e5",
+                               "1.e5",
+                               "-1E-05",
+                               "abc",
+                               "#",
+                               " 5",
+                               "- 5",
+                               "+5",
+                               "1e999",
+                               "1e",
+                               "9007199254740993",
+                               "9007199254740992",
+                               "123456789012345678",
+                               "1234567890123456789",
+                               "0.0000000000000000000001",
+                               "0.00000000000000000000001",
+                               "99999999999999999999999",
+                               "3\t"};
   for (const char* text : named) {
     EXPECT_EQ(Bits(OperandValue(text)), Bits(NumberValue(text))) << text;
   }
@@ -103,7 +143,8 @@ TEST(OperandValueTest, AgreesWithTheNumberReader) {
   for (int i = 0; i < 300000; ++i) {
     std::string text;
     int n = 1 + static_cast<int>(random() % 24);
-    for (int j = 0; j < n; ++j) text.push_back(alphabet[random() % (sizeof alphabet - 1)]);
+    for (int j = 0; j < n; ++j)
+      text.push_back(alphabet[random() % (sizeof alphabet - 1)]);
     ASSERT_EQ(Bits(OperandValue(text)), Bits(NumberValue(text))) << text;
   }
 }

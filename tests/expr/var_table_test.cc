@@ -64,9 +64,9 @@ TEST_F(VarTableTest, TranslatesReferences) {
       {"[IStat.Patrons(3.5)]", "0"},   // element 4
       {"[IStat.Patrons(2.6)]", "12"},  // element 3
       {"[IStat.Patrons(3abc)]", "12"},
-      {"[Missing(0)]", "0"},           // not found: the index is not looked at
+      {"[Missing(0)]", "0"},  // not found: the index is not looked at
       {"[Missing(9,99)]", "0"},
-      {"[[Families]", "150"},          // "[" never joins a name
+      {"[[Families]", "150"},  // "[" never joins a name
   };
   for (const auto& [in, out] : cases) {
     SCOPED_TRACE(in);
@@ -77,9 +77,14 @@ TEST_F(VarTableTest, TranslatesReferences) {
 
 TEST_F(VarTableTest, FailedTranslations) {
   const std::string cases[] = {
-      "[Families",           "1+[IStat.Patrons(0)]", "[IStat.Patrons(501)]",
-      "[B(0,1)]",            "[B(1,51)]",             "[Missing(32768)]",
-      "[Missing(1,-32769)]", "[Missing(1e999)]",
+      "[Families",
+      "1+[IStat.Patrons(0)]",
+      "[IStat.Patrons(501)]",
+      "[B(0,1)]",
+      "[B(1,51)]",
+      "[Missing(32768)]",
+      "[Missing(1,-32769)]",
+      "[Missing(1e999)]",
       "[IStat.Patrons([3)]",  // "[" joins an index: "[3" reads 0
   };
   for (const std::string& in : cases) {
@@ -150,9 +155,9 @@ TEST(VarTableMethodsTest, IndexOutOfRangeRaisesNine) {
   t.AddArray("A");
   t.Add2Array("M");
   const std::function<void()> calls[] = {
-      [&] { t.GetArray("A", 0); },        [&] { t.GetArray("A", 501); },
-      [&] { t.SetArray("A", -1, 1); },    [&] { t.SetArray("A", 501, 1); },
-      [&] { t.Get2Array("M", 0, 1); },    [&] { t.Get2Array("M", 1, 51); },
+      [&] { t.GetArray("A", 0); },         [&] { t.GetArray("A", 501); },
+      [&] { t.SetArray("A", -1, 1); },     [&] { t.SetArray("A", 501, 1); },
+      [&] { t.Get2Array("M", 0, 1); },     [&] { t.Get2Array("M", 1, 51); },
       [&] { t.Set2Array("M", 51, 1, 1); }, [&] { t.Set2Array("M", 1, 0, 1); },
   };
   for (const auto& call : calls) EXPECT_EQ(ErrorNumber(call), 9);
@@ -172,7 +177,8 @@ TEST(VarTableMethodsTest, FullTablesRaiseNineAndStayIntact) {
   EXPECT_EQ(ErrorNumber([&] { t.Add2Array("extra"); }), 9);
   EXPECT_EQ(t.generation(), generation);
   EXPECT_EQ(t.GetVar("extra"), 0);
-  for (int i = 1; i <= 400; ++i) EXPECT_EQ(t.GetVar("v" + std::to_string(i)), i);
+  for (int i = 1; i <= 400; ++i)
+    EXPECT_EQ(t.GetVar("v" + std::to_string(i)), i);
   EXPECT_EQ(t.SetArray("a200", 500, 4), 1);
   EXPECT_EQ(t.GetArray("a200", 500), 4);
   t.Set2Array("m50", 50, 50, 3);
@@ -223,14 +229,16 @@ TEST(VarTableMethodsTest, PropertiesAndRefusals) {
     EXPECT_EQ(t.EquationOut(), "1+0");
     t.SetTranslateErr(std::string("anything"));
     EXPECT_EQ(t.TranslateErr(), PropertyValue(std::string("anything")));
-    EXPECT_EQ(changed, (std::vector<std::string>{"EquationIn", "TranslateErr"}));
+    EXPECT_EQ(changed,
+              (std::vector<std::string>{"EquationIn", "TranslateErr"}));
   }
   VarTable t;
   std::vector<std::string> keys;
   for (const auto& e : t.properties().entries()) keys.push_back(e.key);
-  EXPECT_EQ(keys,
-            (std::vector<std::string>{"EquationIn", "EquationOut", "TranslateErr"}));
-  EXPECT_EQ(t.properties().entries()[2].default_value, PropertyValue(int16_t{0}));
+  EXPECT_EQ(keys, (std::vector<std::string>{"EquationIn", "EquationOut",
+                                            "TranslateErr"}));
+  EXPECT_EQ(t.properties().entries()[2].default_value,
+            PropertyValue(int16_t{0}));
   t.SetEquationIn("[q");
   t.Translate();
   PropertyBag bag;
