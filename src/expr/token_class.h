@@ -10,8 +10,6 @@
 
 namespace korvane {
 
-inline constexpr char kEmptyMarker = '#';
-
 constexpr int TokenClass(char c) {
   switch (c) {
     case '+':
