@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -48,6 +49,57 @@ TEST(DataCheckerTest, GameFixtureLacksSoundsAndAPump) {
   EXPECT_EQ(findings.errors(), 0);
 }
 
+std::string Contents(std::FILE* file) {
+  std::rewind(file);
+  std::string text;
+  char buffer[256];
+  std::size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+    text.append(buffer, n);
+  }
+  return text;
+}
+
+TEST(ReportCheckTest, ErrorsGiveOneAndALinePerFinding) {
+  CheckData data;
+  data.Remove("select.ico");
+  data.Remove("comps/build.wav");
+  std::FILE* out = std::tmpfile();
+  std::FILE* summary = std::tmpfile();
+  ASSERT_NE(out, nullptr);
+  ASSERT_NE(summary, nullptr);
+  EXPECT_EQ(ReportCheck(DataFolder(data.dir()), out, summary), 1);
+  EXPECT_EQ(Contents(out),
+            "select.ico:0: error: the game's picture select.ico is missing\n"
+            "comps\\build.wav:0: warning: the sound is missing; the game plays "
+            "nothing\n");
+  EXPECT_EQ(Contents(summary), "1 error, 1 warning\n");
+  std::fclose(out);
+  std::fclose(summary);
+}
+
+TEST(ReportCheckTest, WarningsAloneGiveZero) {
+  CheckData data;
+  data.Remove("comps/build.wav");
+  std::FILE* out = std::tmpfile();
+  std::FILE* summary = std::tmpfile();
+  EXPECT_EQ(ReportCheck(DataFolder(data.dir()), out, summary), 0);
+  EXPECT_EQ(Contents(summary), "0 errors, 1 warning\n");
+  std::fclose(out);
+  std::fclose(summary);
+}
+
+TEST(ReportCheckTest, CleanDataPrintsNothing) {
+  CheckData data;
+  std::FILE* out = std::tmpfile();
+  std::FILE* summary = std::tmpfile();
+  EXPECT_EQ(ReportCheck(DataFolder(data.dir()), out, summary), 0);
+  EXPECT_EQ(Contents(out), "");
+  EXPECT_EQ(Contents(summary), "");
+  std::fclose(out);
+  std::fclose(summary);
+}
+
 struct BrokenCase {
   const char* name;
   std::function<void(const CheckData&)> do_break;
@@ -79,6 +131,27 @@ const char kBoard[] = "boards/plot.brd";
 // Sets a formula of the diner's first function (line 30).
 std::function<void(const CheckData&)> DinerFunction(const std::string& f) {
   return [f](const CheckData& d) { d.SetLine(kDiner, 30, f); };
+}
+
+// Puts `extra` more attributes of made-up names in front of a component's
+// attributes, `count` being the number it had.
+void AddAttributes(const CheckData& d, const std::string& file, int count,
+                   int extra, const std::string& prefix) {
+  std::string lines;
+  for (int i = 1; i <= extra; ++i) {
+    lines += prefix + std::to_string(i) + ", I, C, 0\n";
+  }
+  d.Replace(file, "Attributes\n" + std::to_string(count) + "\n",
+            "Attributes\n" + std::to_string(count + extra) + "\n" + lines);
+}
+
+// Gives a component `extra` more states of made-up names.
+void AddStates(const CheckData& d, const std::string& file, int count,
+               int extra, const std::string& prefix) {
+  std::string lines;
+  for (int i = 1; i <= extra; ++i) lines += prefix + std::to_string(i) + "\n";
+  d.Replace(file, "States\n" + std::to_string(count) + "\n",
+            "States\n" + std::to_string(count + extra) + "\n" + lines);
 }
 
 const BrokenCase kBrokenCases[] = {
@@ -144,6 +217,23 @@ const BrokenCase kBrokenCases[] = {
      [](const CheckData& d) { d.SetLine(kBoard, 3, "31"); },
      "boards\\plot.brd:3: error: expected at most 30 square types, found 31",
      1},
+    {"TooManyAttributesInALevel",
+     [](const CheckData& d) {
+       AddAttributes(d, kDiner, 5, 75, "D");
+       AddAttributes(d, kPump, 4, 76, "P");
+       AddAttributes(d, "comps/park.cmp", 1, 40, "S");
+     },
+     "levels\\lev1.lts:14: error: with comps\\park.cmp the level's "
+     "components have 201 attributes; at most 200 fit",
+     1},
+    {"TooManyStatesInALevel",
+     [](const CheckData& d) {
+       AddStates(d, kDiner, 1, 15, "Din");
+       AddStates(d, kPump, 0, 15, "Pmp");
+     },
+     "levels\\lev1.lts:13: error: with comps\\pump.cmp the level's "
+     "components declare 31 states; at most 30 fit",
+     2},
     {"TooManyComponents",
      [](const CheckData& d) { d.SetLine(kLev1, 11, "21"); },
      "levels\\lev1.lts:11: error: expected the number of components from 0 "

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "components/comp_record.h"
 #include "host/data_reader.h"
 
 namespace korvane {
@@ -111,6 +112,28 @@ ComponentLines ComponentLines::Locate(DataReader& reader) {
     reader.ReadText("a label");
   }
   return at;
+}
+
+void ComponentLines::Fit(const CompRecord& rec) {
+  attbs.resize(rec.Attbs.size());
+  states.resize(rec.StateNames.size());
+  reqs.resize(rec.Reqs.size());
+  plis.resize(rec.Plis.size());
+  for (std::size_t i = 0; i < plis.size(); ++i) {
+    plis[i].items.resize(rec.Plis[i].PliItems.size());
+  }
+  prods.resize(rec.Prods.size());
+  for (std::size_t i = 0; i < prods.size(); ++i) {
+    prods[i].items.resize(rec.Prods[i].ProdItems.size());
+  }
+  funcs.resize(rec.Funcs.size());
+  maxes.resize(rec.Maxes.size());
+  rels.resize(rec.Rels.size());
+  disps.resize(rec.Disps.size());
+  for (std::size_t i = 0; i < disps.size(); ++i) {
+    disps[i].conds.resize(rec.Disps[i].Conds.size());
+  }
+  infos.resize(rec.Infos.size());
 }
 
 }  // namespace korvane

@@ -10,6 +10,7 @@
 namespace korvane {
 
 class DataReader;
+struct CompRecord;
 
 struct ComponentLines {
   // An attribute name and the formula that goes with it.
@@ -54,6 +55,11 @@ struct ComponentLines {
   // Walks a whole component file; raises DataError where the component
   // reader would.
   static ComponentLines Locate(DataReader& reader);
+
+  // Gives every list the length of the record's list, lines of 0 where the
+  // walk found fewer entries, so that the record's positions always index
+  // these lists safely.
+  void Fit(const CompRecord& rec);
 };
 
 }  // namespace korvane

@@ -200,7 +200,14 @@ const LoadedComponent* DataChecker::Component(const std::string& file,
         // value, which the component check takes from the data folder.
         DataReader start = reader;
         loaded.rec = ComponentFile::Read(reader, "");
-        loaded.at = ComponentLines::Locate(start);
+        try {
+          loaded.at = ComponentLines::Locate(start);
+        } catch (const DataError&) {
+          // The walk follows the reader, which has just accepted the file;
+          // should they ever part, findings go without their lines.
+          loaded.at = ComponentLines();
+        }
+        loaded.at.Fit(loaded.rec);
       });
   if (comp != nullptr && !checked_.count(comp)) {
     checked_.insert(comp);
