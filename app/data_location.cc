@@ -25,9 +25,9 @@ std::vector<fs::path> DataFolderCandidates(const fs::path& program,
     candidates.push_back(program.parent_path() / ".." / "share" / "korvane");
   }
   const char* home = env("HOME");
-  std::string home_data =
-      home != nullptr && *home != '\0' ? std::string(home) + "/.local/share"
-                                       : std::string();
+  std::string home_data = home != nullptr && *home != '\0'
+                              ? std::string(home) + "/.local/share"
+                              : std::string();
   std::string data_home = XdgValue(env, "XDG_DATA_HOME", home_data);
   // The XDG rules ignore relative paths: they would depend on where the
   // program was started.

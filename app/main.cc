@@ -37,7 +37,8 @@ bool Set(const char* name) {
 // Whether Qt will find a screen: an X or Wayland display, or a platform that
 // needs none (offscreen, say). Checked before Qt starts, which would abort.
 bool HasDisplay() {
-  std::string platform = Set("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM") : "";
+  std::string platform =
+      Set("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM") : "";
   if (platform.rfind("xcb", 0) == 0) return Set("DISPLAY");
   if (platform.rfind("wayland", 0) == 0) return Set("WAYLAND_DISPLAY");
   if (!platform.empty()) return true;
@@ -72,8 +73,8 @@ int main(int argc, char** argv) {
     }
   }
   if (data.empty()) {
-    data = korvane::DefaultDataFolder(korvane::ProgramFile(argv[0]),
-                                      std::getenv);
+    data =
+        korvane::DefaultDataFolder(korvane::ProgramFile(argv[0]), std::getenv);
   }
   if (!std::filesystem::is_directory(data)) {
     std::fprintf(stderr, "korvane: the data folder %s does not exist.\n",
@@ -111,11 +112,14 @@ int main(int argc, char** argv) {
   });
   // The game may ask to quit from inside a running level; the window closes
   // and the event loop ends once the level's flow has returned.
-  QObject::connect(game, &korvane::Korvane::QuitGame, &window, [&] {
-    game->ShutDown();
-    window.close();
-    QApplication::quit();
-  }, Qt::QueuedConnection);
+  QObject::connect(
+      game, &korvane::Korvane::QuitGame, &window,
+      [&] {
+        game->ShutDown();
+        window.close();
+        QApplication::quit();
+      },
+      Qt::QueuedConnection);
   QObject::connect(&app, &QApplication::lastWindowClosed, game,
                    &korvane::Korvane::ShutDown);
   window.show();

@@ -54,10 +54,11 @@ TEST(DataLocationTest, EmptyVariablesTakeTheDefaults) {
 class DataLocationFolders : public testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() /
-            ("korvane-location-" +
-             std::string(
-                 testing::UnitTest::GetInstance()->current_test_info()->name()));
+    root_ =
+        fs::temp_directory_path() /
+        ("korvane-location-" +
+         std::string(
+             testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(root_);
     fs::create_directories(root_ / "prefix/bin");
   }
@@ -83,11 +84,11 @@ TEST_F(DataLocationFolders, InstalledDataBesideTheProgramComesFirst) {
 TEST_F(DataLocationFolders, XdgDataHomeBeforeDataDirs) {
   fs::path home = DataAt(root_ / "home/korvane");
   DataAt(root_ / "dirs/korvane");
-  EXPECT_EQ(DefaultDataFolder(
-                root_ / "prefix/bin/korvane",
-                Env({{"XDG_DATA_HOME", root_ / "home"},
-                     {"XDG_DATA_DIRS", (root_ / "dirs").string()}})),
-            home);
+  EXPECT_EQ(
+      DefaultDataFolder(root_ / "prefix/bin/korvane",
+                        Env({{"XDG_DATA_HOME", root_ / "home"},
+                             {"XDG_DATA_DIRS", (root_ / "dirs").string()}})),
+      home);
 }
 
 TEST_F(DataLocationFolders, FirstDataDirThatHoldsACatalogue) {

@@ -18,7 +18,8 @@ class CheckData {
   CheckData() {
     const testing::TestInfo* info =
         testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "-" + info->name();
+    std::string name =
+        std::string(info->test_suite_name()) + "-" + info->name();
     for (char& c : name) {
       if (c == '/') c = '-';
     }
@@ -26,8 +27,8 @@ class CheckData {
     std::filesystem::remove_all(dir_);
     std::filesystem::copy(KORVANE_TEST_FIXTURES "/game", dir_,
                           std::filesystem::copy_options::recursive);
-    for (const char* sound :
-         {"bleep7.wav", "build.wav", "engine.wav", "engined.wav", "scan1.wav"}) {
+    for (const char* sound : {"bleep7.wav", "build.wav", "engine.wav",
+                              "engined.wav", "scan1.wav"}) {
       Write(std::string("comps/") + sound, Wave());
     }
     Replace("levels/lev2.lts", "1\ncomps\\diner.cmp, 500, 4, 2, 0, 1, 0\n",
@@ -42,8 +43,8 @@ class CheckData {
   static std::string Wave() {
     std::string wave = "RIFF";
     wave += std::string("\x24\0\0\0", 4) + "WAVEfmt ";
-    wave += std::string("\x10\0\0\0\x01\0\x01\0\x40\x1f\0\0\x80\x3e\0\0\x02\0\x10\0",
-                        20);
+    wave += std::string(
+        "\x10\0\0\0\x01\0\x01\0\x40\x1f\0\0\x80\x3e\0\0\x02\0\x10\0", 20);
     wave += "data" + std::string(4, '\0');
     return wave;
   }

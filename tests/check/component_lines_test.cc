@@ -13,9 +13,8 @@ namespace korvane {
 namespace {
 
 TEST(ComponentLinesTest, LinesOfTheFixtureDiner) {
-  DataReader reader =
-      DataReader::Open(DataFolder(KORVANE_TEST_FIXTURES "/game"),
-                       "comps\\diner.cmp");
+  DataReader reader = DataReader::Open(
+      DataFolder(KORVANE_TEST_FIXTURES "/game"), "comps\\diner.cmp");
   ComponentLines at = ComponentLines::Locate(reader);
   EXPECT_EQ(at.code, 4);
   EXPECT_EQ(at.attbs, (std::vector<int>{7, 8, 9, 10, 11}));

@@ -36,8 +36,7 @@ TEST(DataCheckerTest, GameFixtureLacksSoundsAndAPump) {
   FindingList findings =
       DataChecker(DataFolder(KORVANE_TEST_FIXTURES "/game")).Run();
   std::vector<std::string> expected;
-  for (const char* sound :
-       {"bleep7", "build", "engine", "engined", "scan1"}) {
+  for (const char* sound : {"bleep7", "build", "engine", "engined", "scan1"}) {
     expected.push_back(std::string("comps\\") + sound +
                        ".wav:0: warning: the sound is missing; the game plays "
                        "nothing");
@@ -158,12 +157,10 @@ const BrokenCase kBrokenCases[] = {
     // Missing files.
     {"NoCatalogue", [](const CheckData& d) { d.Remove("levinfo"); },
      "levinfo:0: error: the file is missing", 1},
-    {"LevelMissing",
-     [](const CheckData& d) { d.SetLine("levinfo", 3, "3"); },
+    {"LevelMissing", [](const CheckData& d) { d.SetLine("levinfo", 3, "3"); },
      "levinfo:3: error: level 3, levels\\lev3.lts, is missing", 1},
     {"ComponentMissing", [](const CheckData& d) { d.Remove(kDiner); },
-     "levels\\lev2.lts:9: error: component 1, comps\\diner.cmp, is missing",
-     2},
+     "levels\\lev2.lts:9: error: component 1, comps\\diner.cmp, is missing", 2},
     {"BoardMissing", [](const CheckData& d) { d.Remove(kBoard); },
      "levels\\lev1.lts:3: error: the board file, boards\\plot.brd, is missing",
      2},
@@ -208,8 +205,7 @@ const BrokenCase kBrokenCases[] = {
      "comps\\diner.cmp:31: error: expected the maximums title, found the end "
      "of the file",
      1},
-    {"TooManyAttributes",
-     [](const CheckData& d) { d.SetLine(kPump, 6, "81"); },
+    {"TooManyAttributes", [](const CheckData& d) { d.SetLine(kPump, 6, "81"); },
      "comps\\pump.cmp:6: error: expected the number of attributes from 0 to "
      "80, found 81",
      1},
@@ -276,8 +272,7 @@ const BrokenCase kBrokenCases[] = {
      "comps\\pump.cmp:17: warning: no component of this level requests "
      "\"Fuel\"; the reply is never used (levels 1 and 2)",
      0},
-    {"StateNobodyDeclares",
-     DinerFunction("[Din.Income(#n)]+[Noize(#y,#x)]"),
+    {"StateNobodyDeclares", DinerFunction("[Din.Income(#n)]+[Noize(#y,#x)]"),
      "comps\\diner.cmp:30: warning: function 1: [Noize(#y,#x)] reads the "
      "state \"Noize\", which no component of this level declares, so it "
      "reads 0 (levels 1 and 2)",
@@ -339,7 +334,9 @@ const BrokenCase kBrokenCases[] = {
      "anything",
      0},
     {"ReplyItemForNoAttributeOfTheAsker",
-     [](const CheckData& d) { d.Replace(kPump, "Fuel, 1\nFuel\n", "Fuel, 1\nFule\n"); },
+     [](const CheckData& d) {
+       d.Replace(kPump, "Fuel, 1\nFuel\n", "Fuel, 1\nFule\n");
+     },
      "comps\\pump.cmp:18: warning: item 1 of reply \"Fuel\" names \"Fule\", "
      "which Diner (which requests it) does not have; it gets nothing "
      "(levels 1 and 2)",
@@ -393,11 +390,11 @@ const BrokenCase kBrokenCases[] = {
      0},
 };
 
-INSTANTIATE_TEST_SUITE_P(
-    Faults, BrokenDataTest, testing::ValuesIn(kBrokenCases),
-    [](const testing::TestParamInfo<BrokenCase>& info) {
-      return std::string(info.param.name);
-    });
+INSTANTIATE_TEST_SUITE_P(Faults, BrokenDataTest,
+                         testing::ValuesIn(kBrokenCases),
+                         [](const testing::TestParamInfo<BrokenCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace korvane

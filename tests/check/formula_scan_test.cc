@@ -17,8 +17,8 @@ struct ScanCase {
 };
 
 std::string Describe(const FormulaReference& ref) {
-  return ref.name + "|" + std::to_string(ref.indexes) + "|" + ref.index1 +
-         "|" + ref.index2;
+  return ref.name + "|" + std::to_string(ref.indexes) + "|" + ref.index1 + "|" +
+         ref.index2;
 }
 
 class FormulaScanTest : public testing::TestWithParam<ScanCase> {};
@@ -26,7 +26,8 @@ class FormulaScanTest : public testing::TestWithParam<ScanCase> {};
 TEST_P(FormulaScanTest, ReadsReferencesAsTheGameDoes) {
   FormulaScan scan = FormulaScan::Of(GetParam().formula);
   std::vector<std::string> got;
-  for (const FormulaReference& ref : scan.references) got.push_back(Describe(ref));
+  for (const FormulaReference& ref : scan.references)
+    got.push_back(Describe(ref));
   EXPECT_EQ(got, GetParam().references);
   EXPECT_EQ(scan.unclosed, GetParam().unclosed);
   EXPECT_EQ(scan.sample, GetParam().sample);

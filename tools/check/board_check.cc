@@ -40,9 +40,10 @@ void CheckBoard(const LoadedBoard& board, FindingList& out) {
       where += " and " + std::to_string(at.more) + " more square" +
                (at.more > 1 ? "s" : "");
     }
-    int line = board.lines ? board.lines->Line(
-                                 BoardSquareItem(types, at.row, at.column))
-                           : 0;
+    int line =
+        board.lines
+            ? board.lines->Line(BoardSquareItem(types, at.row, at.column))
+            : 0;
     out.Error(board.file, line,
               "the square value " + std::to_string(value) + " (" + where +
                   ") names no square type; the board has " +

@@ -46,9 +46,9 @@ void CheckComponent(const LoadedComponent& comp, const DataFolder& folder,
     for (std::size_t k = 0; k < i; ++k) {
       if (rec.Attbs[k].AttbName == rec.Attbs[i].AttbName) {
         out.Error(file, at.attbs[i],
-                  "attribute " + std::to_string(i + 1) + " repeats the name \"" +
-                      rec.Attbs[i].AttbName + "\" of attribute " +
-                      std::to_string(k + 1));
+                  "attribute " + std::to_string(i + 1) +
+                      " repeats the name \"" + rec.Attbs[i].AttbName +
+                      "\" of attribute " + std::to_string(k + 1));
         break;
       }
     }

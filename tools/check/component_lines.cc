@@ -99,8 +99,7 @@ ComponentLines ComponentLines::Locate(DataReader& reader) {
   }
   for (int i = Section(reader); i > 0; --i) {
     Display disp;
-    for (int k = std::max<int>(0, reader.ReadInt16("conditions")); k > 0;
-         --k) {
+    for (int k = std::max<int>(0, reader.ReadInt16("conditions")); k > 0; --k) {
       disp.conds.push_back(Text(reader));
       reader.ReadDouble("a threshold");
     }

@@ -19,12 +19,12 @@ namespace {
 
 // The pictures and sounds the game loads whatever its data says.
 constexpr const char* kFixedPictures[] = {
-    "base1.bmp",        "select.ico",       "comps\\erase.bmp",
-    "comps\\info.bmp",  "comps\\pause.bmp", "comps\\sound.bmp",
+    "base1.bmp",         "select.ico",       "comps\\erase.bmp",
+    "comps\\info.bmp",   "comps\\pause.bmp", "comps\\sound.bmp",
     "comps\\mission.gif"};
-constexpr const char* kFixedSounds[] = {"comps\\bleep7.wav", "comps\\build.wav",
-                                        "comps\\engine.wav", "comps\\engined.wav",
-                                        "comps\\scan1.wav"};
+constexpr const char* kFixedSounds[] = {
+    "comps\\bleep7.wav", "comps\\build.wav", "comps\\engine.wav",
+    "comps\\engined.wav", "comps\\scan1.wav"};
 
 // Missing level files are listed one by one up to this many; a catalogue
 // that counts far more levels than it has gets one line for the rest.
@@ -61,9 +61,9 @@ void DataChecker::ReportMissing(const std::string& file, const NamedBy& by) {
   if (by.file.empty()) {
     out_.Error(file, 0, "the file is missing");
   } else {
-    out_.Error(by.file, by.line,
-               by.what + ", " + (file.empty() ? "\"\"" : file) +
-                   ", is missing");
+    out_.Error(
+        by.file, by.line,
+        by.what + ", " + (file.empty() ? "\"\"" : file) + ", is missing");
   }
 }
 
@@ -93,8 +93,8 @@ const Loaded* DataChecker::Load(
     if (it->second->missing) ReportMissing(file, by);
     return it->second->ok ? it->second.get() : nullptr;
   }
-  Loaded* loaded = cache.emplace(key, std::make_unique<Loaded>())
-                       .first->second.get();
+  Loaded* loaded =
+      cache.emplace(key, std::make_unique<Loaded>()).first->second.get();
   loaded->file = file;
   std::unique_ptr<DataReader> reader;
   if (!Open(file, by, &reader)) {
@@ -136,8 +136,7 @@ bool DataChecker::CheckCatalogue(LevelCatalogue* catalogue, int* count_line) {
   return true;
 }
 
-void DataChecker::CheckLevels(const LevelCatalogue& catalogue,
-                              int count_line) {
+void DataChecker::CheckLevels(const LevelCatalogue& catalogue, int count_line) {
   if (catalogue.LevelCount < 1) {
     out_.Warning("levinfo", count_line,
                  "the catalogue counts no levels; the game ends at once");
@@ -182,10 +181,9 @@ void DataChecker::CheckLevelFile(int n, const std::string& file,
   CheckEnd(*reader);
   for (std::size_t j = 0; j < level.data.components.size(); ++j) {
     const int index = static_cast<int>(j + 1);
-    level.comps.push_back(
-        Component(level.data.components[j].file,
-                  {file, level.ComponentLine(index),
-                   "component " + std::to_string(index)}));
+    level.comps.push_back(Component(level.data.components[j].file,
+                                    {file, level.ComponentLine(index),
+                                     "component " + std::to_string(index)}));
   }
   level.board = Board(level.data.BoardFileName,
                       {file, level.BoardLine(), "the board file"});
@@ -194,8 +192,8 @@ void DataChecker::CheckLevelFile(int n, const std::string& file,
 
 const LoadedComponent* DataChecker::Component(const std::string& file,
                                               const NamedBy& by) {
-  const LoadedComponent* comp = Load(
-      comps_, file, by, [](DataReader& reader, LoadedComponent& loaded) {
+  const LoadedComponent* comp =
+      Load(comps_, file, by, [](DataReader& reader, LoadedComponent& loaded) {
         // Read with an empty folder: the pictures are kept as "\" and their
         // value, which the component check takes from the data folder.
         DataReader start = reader;
@@ -218,8 +216,8 @@ const LoadedComponent* DataChecker::Component(const std::string& file,
 
 const LoadedBoard* DataChecker::Board(const std::string& file,
                                       const NamedBy& by) {
-  const LoadedBoard* board = Load(
-      boards_, file, by, [](DataReader& reader, LoadedBoard& loaded) {
+  const LoadedBoard* board =
+      Load(boards_, file, by, [](DataReader& reader, LoadedBoard& loaded) {
         loaded.lines.emplace(reader);
         loaded.board = BoardFile::Read(reader);
       });
@@ -239,8 +237,8 @@ const LoadedBoard* DataChecker::Board(const std::string& file,
 
 const LoadedSquare* DataChecker::Square(const std::string& file,
                                         const NamedBy& by) {
-  const LoadedSquare* square = Load(
-      squares_, file, by, [](DataReader& reader, LoadedSquare& loaded) {
+  const LoadedSquare* square =
+      Load(squares_, file, by, [](DataReader& reader, LoadedSquare& loaded) {
         loaded.lines.emplace(reader);
         loaded.square = SquareFile::Read(reader);
       });

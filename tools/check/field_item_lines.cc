@@ -2,7 +2,6 @@
 
 #include <utility>
 
-
 namespace korvane {
 
 FieldItemLines::FieldItemLines(DataReader reader) {

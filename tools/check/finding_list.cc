@@ -44,8 +44,8 @@ void FindingList::Add(const std::string& file, int line, Severity severity,
     // the levels it holds in.
     if (level == 0) {
       levels.clear();
-    } else if (!levels.empty() && std::find(levels.begin(), levels.end(),
-                                            level) == levels.end()) {
+    } else if (!levels.empty() &&
+               std::find(levels.begin(), levels.end(), level) == levels.end()) {
       levels.push_back(level);
     }
     return;

@@ -24,8 +24,9 @@ class Checker {
 
   void Reference(const FormulaReference& ref) {
     if (ref.malformed) {
-      Warn(ref.text + " has a \",\" before its \"(\"; it reads an index "
-                      "left from an earlier reference");
+      Warn(ref.text +
+           " has a \",\" before its \"(\"; it reads an index "
+           "left from an earlier reference");
       return;
     }
     const bool scalar = names_.IsScalar(ref.name);
@@ -48,8 +49,9 @@ class Checker {
         if (array) {
           Index(ref, ref.index1, "unit", kArrayLength, kArrayLength);
         } else if (state) {
-          Warn(ref.text + " gives one index, but a state needs a row and a "
-                          "column, so it reads 0");
+          Warn(ref.text +
+               " gives one index, but a state needs a row and a "
+               "column, so it reads 0");
         } else if (scalar) {
           Warn(ref.text + " gives an index to a single value, so it reads 0");
         } else {
@@ -90,8 +92,9 @@ class Checker {
       case IndexText::kColumn:
       case IndexText::kRow:
         if (site_.no_square) {
-          Warn(ref.text + ": #x and #y are 0 here, so the whole formula "
-                          "reads 0");
+          Warn(ref.text +
+               ": #x and #y are 0 here, so the whole formula "
+               "reads 0");
           return false;
         }
         return true;

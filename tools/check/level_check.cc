@@ -51,8 +51,8 @@ void CheckRoom(const LoadedLevel& level, FindingList& out) {
     if (states.size() > kMaxStates && before <= kMaxStates) {
       out.Error(level.file, line,
                 "with " + comp->file + " the level's components declare " +
-                    Num(states.size()) + " states; at most " +
-                    Num(kMaxStates) + " fit");
+                    Num(states.size()) + " states; at most " + Num(kMaxStates) +
+                    " fit");
     }
   }
 }
@@ -91,8 +91,9 @@ void CheckExchanges(const LoadedLevel& level, const LevelNames& names,
         }
         for (std::size_t k = 0; k < pli.PliItems.size(); ++k) {
           const std::string& attb = pli.PliItems[k].ItemAttb;
-          if (std::any_of(a.Attbs.begin(), a.Attbs.end(),
-                          [&](const AttbDef& d) { return d.AttbName == attb; })) {
+          if (std::any_of(
+                  a.Attbs.begin(), a.Attbs.end(),
+                  [&](const AttbDef& d) { return d.AttbName == attb; })) {
             continue;
           }
           out.Warning(comp->file, comp->at.plis[i].items[k].attb,
@@ -189,7 +190,8 @@ void CheckBuildable(const LoadedLevel& level, FindingList& out) {
   const LoadedBoard* board = level.board;
   if (board == nullptr) return;
   std::set<int> used;
-  for (const auto& row : board->board.squares) used.insert(row.begin(), row.end());
+  for (const auto& row : board->board.squares)
+    used.insert(row.begin(), row.end());
   for (std::size_t j = 0; j < level.comps.size(); ++j) {
     const LoadedComponent* comp = level.comps[j];
     if (comp == nullptr) continue;

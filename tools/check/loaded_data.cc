@@ -29,9 +29,8 @@ std::size_t LoadedLevel::ComponentItem(int j) const {
 }
 
 std::size_t LoadedLevel::GoalItem(int k) const {
-  std::size_t goals = ComponentItem(static_cast<int>(data.components.size()) +
-                                    1) +
-                      1;
+  std::size_t goals =
+      ComponentItem(static_cast<int>(data.components.size()) + 1) + 1;
   return goals + 1 + 2 * static_cast<std::size_t>(k - 1);
 }
 
