@@ -7,10 +7,9 @@
 #include <QDialog>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
+#include "full_board_data.h"
 #include "game/korvane.h"
 #include "game/player_actions.h"
 #include "host/scripted_host.h"
@@ -20,29 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The test data set with a board that is all lot, which takes anything.
-fs::path FullBoardData() {
-  fs::path dir = fs::temp_directory_path() / "korvane-bench-full-board";
-  fs::remove_all(dir);
-  fs::copy(KORVANE_TEST_FIXTURES "/game", dir, fs::copy_options::recursive);
-  std::ofstream board(dir / "boards" / "plot.brd", std::ios::trunc);
-  board << "Lot\nSquares\n1\n1, squares\\lot.sq\n";
-  for (int i = 0; i < 225; ++i) board << "1" << (i % 15 == 14 ? "\n" : ",");
-  // A goal out of reach, so the measured week is not cut short by a win.
-  fs::path level = dir / "levels" / "lev1.lts";
-  std::ifstream in(level);
-  std::string text((std::istreambuf_iterator<char>(in)),
-                   std::istreambuf_iterator<char>());
-  in.close();
-  text.replace(text.find("Income, 100"), 11, "Income, 1e9");
-  text.replace(text.find("\n5000\n"), 6, "\n2000000000\n");  // money enough
-  text.replace(text.rfind("30"), 2, "32767");  // and no raid
-  std::ofstream(level, std::ios::trunc) << text;
-  return dir;
-}
-
 void BM_FullBoardWeek(benchmark::State& state) {
-  static const fs::path data = FullBoardData();
+  static const fs::path data = FullBoardData("korvane-bench-full-board");
   const char* names[3] = {"Diner", "Pump", "Car Park"};
   for (auto _ : state) {
     state.PauseTiming();

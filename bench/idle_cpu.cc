@@ -14,10 +14,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
+#include "full_board_data.h"
 #include "game/korvane.h"
 #include "game/player_actions.h"
 #include "host/qt_host.h"
@@ -36,27 +35,6 @@ double CpuSeconds() {
 double WallSeconds() {
   using namespace std::chrono;
   return duration<double>(steady_clock::now().time_since_epoch()).count();
-}
-
-// The test data with an all-lot board, money enough and no end in sight.
-fs::path Data() {
-  fs::path dir = fs::temp_directory_path() / "korvane-idle-cpu";
-  fs::remove_all(dir);
-  fs::copy(KORVANE_TEST_FIXTURES "/game", dir, fs::copy_options::recursive);
-  std::ofstream board(dir / "boards" / "plot.brd", std::ios::trunc);
-  board << "Lot\nSquares\n1\n1, squares\\lot.sq\n";
-  for (int i = 0; i < 225; ++i) board << "1" << (i % 15 == 14 ? "\n" : ",");
-  board.close();
-  fs::path level = dir / "levels" / "lev1.lts";
-  std::ifstream in(level);
-  std::string text((std::istreambuf_iterator<char>(in)),
-                   std::istreambuf_iterator<char>());
-  in.close();
-  text.replace(text.find("Income, 100"), 11, "Income, 1e9");
-  text.replace(text.find("\n5000\n"), 6, "\n2000000000\n");
-  text.replace(text.rfind("12\n30"), 5, "999\n32767");
-  std::ofstream(level, std::ios::trunc) << text;
-  return dir;
 }
 
 void Measure(QApplication& app, const fs::path& data, bool full, int seconds) {
@@ -99,7 +77,7 @@ int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   int seconds = argc > 1 ? std::atoi(argv[1]) : 30;
   QApplication app(argc, argv);
-  fs::path data = Data();
+  fs::path data = korvane::FullBoardData("korvane-idle-cpu");
   Measure(app, data, false, seconds);
   Measure(app, data, true, seconds);
   return 0;
