@@ -325,7 +325,11 @@ void Korvane::RequestLevel(int16_t n) {
 }
 
 void Korvane::PlayFrom(int16_t n) {
-  ++flow_depth_;
+  struct Depth {
+    int& depth;
+    explicit Depth(int& d) : depth(d) { ++depth; }
+    ~Depth() { --depth; }
+  } depth(flow_depth_);
   std::optional<int16_t> next = n;
   while (next) {
     int16_t level = *next;
@@ -358,7 +362,6 @@ void Korvane::PlayFrom(int16_t n) {
         break;
     }
   }
-  --flow_depth_;
 }
 
 Korvane::StartResult Korvane::StartLevel(int16_t n) {

@@ -170,8 +170,8 @@ class Korvane : public QWidget {
   void RequestLevel(int16_t n);
   // Plays levels one after the other from n until the flow stops.
   void PlayFrom(int16_t n);
-  // Reads level n and briefs the player; returns false when the level did
-  // not start (its files failed to read, or the game ended).
+  // Reads level n and briefs the player, or shows the end of the game when n
+  // is past the last level; says what the flow is to do next.
   enum class StartResult { kStarted, kFailed, kQuit, kStartOver };
   StartResult StartLevel(int16_t n);
   void ReadLevel(const std::string& path);
