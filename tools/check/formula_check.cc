@@ -149,7 +149,11 @@ void CheckFormula(const std::string& formula, const FormulaSite& site,
   // 2 and 3 are faults of particular values (division by zero, a negative
   // number to a fraction); 1 is a fault of the formula's form.
   if (equator.SolveError() == 1) {
-    checker.Warn("\"" + formula.substr(0, 60) +
+    // Long formulas are cut in the message; the line tells which it is.
+    constexpr std::size_t kShown = 60;
+    std::string shown = formula.substr(0, kShown);
+    if (formula.size() > kShown) shown += "...";
+    checker.Warn("\"" + shown +
                  "\" cannot be computed; the game would use the value of "
                  "whichever formula it computed last");
   }
