@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
   fonts-dejavu-core
   clang libclang-rt-14-dev
+  desktop-file-utils appstream
 )
 missing=()
 for p in "${packages[@]}"; do
