@@ -52,6 +52,27 @@ void BM_FullBoardWeek(benchmark::State& state) {
 }
 BENCHMARK(BM_FullBoardWeek)->Unit(benchmark::kMillisecond);
 
+// Loading a level of the bundled campaign: its level file, components,
+// square types and board, up to the first turn of its run loop.
+void BM_LevelLoad(benchmark::State& state) {
+  const int16_t level = static_cast<int16_t>(state.range(0));
+  ScriptedHost host{DataFolder(KORVANE_SOURCE_DATA)};
+  host.SetDefaultDialogAnswer(ScriptedHost::Press("Command1"));
+  Korvane game(host);
+  game.InitBoard();
+  host.SetYieldHook([&](bool) {
+    if (game.RunState() == "Go") game.ShutDown();
+  });
+  for (auto _ : state) {
+    game.PlayLevel(level);
+    if (!host.messages().empty()) {
+      state.SkipWithError(host.messages().back().text.c_str());
+      break;
+    }
+  }
+}
+BENCHMARK(BM_LevelLoad)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace korvane
 
