@@ -211,7 +211,8 @@ TEST_F(KorvaneTest, TheBoardShowsTheLevelsGround) {
   game_->StartGame();
   game_->show();
   QImage shot = game_->grab().toImage();
-  shot.save("korvane_level1.png");
+  shot.save(QString::fromStdString(
+      (std::filesystem::temp_directory_path() / "korvane_level1.png").string()));
   QPoint board(Px(120), Px(120));
   auto at = [&](int row, int column) {
     return shot.pixelColor(board + QPoint((column - 1) * 33 + 10, (row - 1) * 33 + 10));
