@@ -1,34 +1,23 @@
-// The Equator shown to a host that places it: the control's icon at its fixed
-// size of 525 x 495 twips. It raises Paint and Resize and then takes its
-// own size back, whatever size the host gave it.
+// The Equator shown to a host that places it: its icon at its fixed size.
 #ifndef KORVANE_EXPR_SHELL_EQUATOR_WIDGET_H_
 #define KORVANE_EXPR_SHELL_EQUATOR_WIDGET_H_
 
-#include <QWidget>
-
 #include "expr/equator.h"
+#include "expr/shell/control_shell.h"
 
 namespace korvane {
 
-class EquatorWidget : public QWidget {
+class EquatorWidget : public ControlShell {
   Q_OBJECT
 
  public:
-  explicit EquatorWidget(QWidget* parent = nullptr);
+  explicit EquatorWidget(QWidget* parent = nullptr)
+      : ControlShell(ControlIconKind::kEquator, QStringLiteral("Equator"),
+                     parent) {}
 
   Equator& equator() { return equator_; }
 
- signals:
-  void Paint();
-  void Resize();
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
-
  private:
-  void KeepSize();
-
   Equator equator_;
 };
 

@@ -1,34 +1,23 @@
-// The VarTable shown to a host that places it: the control's icon at its fixed
-// size of 525 x 495 twips. It raises Paint and Resize and then takes its
-// own size back, whatever size the host gave it.
+// The VarTable shown to a host that places it: its icon at its fixed size.
 #ifndef KORVANE_EXPR_SHELL_VAR_TABLE_WIDGET_H_
 #define KORVANE_EXPR_SHELL_VAR_TABLE_WIDGET_H_
 
-#include <QWidget>
-
+#include "expr/shell/control_shell.h"
 #include "expr/var_table.h"
 
 namespace korvane {
 
-class VarTableWidget : public QWidget {
+class VarTableWidget : public ControlShell {
   Q_OBJECT
 
  public:
-  explicit VarTableWidget(QWidget* parent = nullptr);
+  explicit VarTableWidget(QWidget* parent = nullptr)
+      : ControlShell(ControlIconKind::kVarTable, QStringLiteral("VarTable"),
+                     parent) {}
 
   VarTable& var_table() { return var_table_; }
 
- signals:
-  void Paint();
-  void Resize();
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
-
  private:
-  void KeepSize();
-
   VarTable var_table_;
 };
 
