@@ -307,8 +307,7 @@ const BrokenCase kBrokenCases[] = {
      0},
     {"FormulaThatCannotCompute", DinerFunction("[Din.Income(#n)]*(2+"),
      "comps\\diner.cmp:30: warning: function 1: \"[Din.Income(#n)]*(2+\" "
-     "cannot be computed; the game would use the value of whichever formula "
-     "it computed last (levels 1 and 2)",
+     "cannot be computed, so the formula reads 0 (levels 1 and 2)",
      0},
     {"UnclosedReference", DinerFunction("[Din.Income(#n)+1"),
      "comps\\diner.cmp:30: warning: function 1: a \"[\" has no \"]\", so the "

@@ -137,7 +137,7 @@ TEST(BadInputTest, EachFileMissingOrCutShortIsReportedAndTheGameRecovers) {
 }
 
 CompSpec Plain(const std::string& name, const std::string& code) {
-  return {name, code, {"Income, I, C, 1"}};
+  return {name, code, {"Income, I, C, 1"}, {}, {}, {}};
 }
 
 // Starts the one level of `spec` with `act` at its first yield; returns the

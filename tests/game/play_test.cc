@@ -29,7 +29,10 @@ CompSpec Shop(int income = 0, int suspect = 0) {
   return {"Shop",
           "Shp",
           {"Income, I, C, " + std::to_string(income), "Opcost, I, C, 0",
-           "Patrons, I, C, 0", "Suspect, I, C, " + std::to_string(suspect)}};
+           "Patrons, I, C, 0", "Suspect, I, C, " + std::to_string(suspect)},
+          {},
+          {},
+          {}};
 }
 
 // One level played on a scripted host. `on_yield` is called at every yield
@@ -99,7 +102,9 @@ TEST(PlayTest, WeeksBeginAtTickFiveAndTheTimeLimitEndsTheLevel) {
       return false;
     });
     EXPECT_EQ(weeks.front(), "Week 1 at tick 0");
-    if (limit > 1) EXPECT_EQ(weeks[1], "Week 2 at tick 5");
+    if (limit > 1) {
+      EXPECT_EQ(weeks[1], "Week 2 at tick 5");
+    }
     ASSERT_EQ(play.endings_.size(), 1u);
     EXPECT_EQ(play.endings_[0],
               "Sorry! at tick " + std::to_string(10 * limit - 5));
@@ -291,8 +296,11 @@ LevelSpec Market(const std::string& want, const std::string& reach) {
   CompSpec buyer{"Buyer",
                  "Buy",
                  {"Got, I, C, 0"},
-                 {"Goods\n" + want + "\n" + reach + "\n0"}};
-  CompSpec store{"Store", "Sto", {"Goods, N, C, 0"}, {}, {"Goods, 1\nGot\n2"}};
+                 {"Goods\n" + want + "\n" + reach + "\n0"},
+                 {},
+                 {}};
+  CompSpec store{"Store", "Sto", {"Goods, N, C, 0"}, {}, {"Goods, 1\nGot\n2"},
+                 {}};
   LevelSpec spec;
   spec.comps = {buyer, store};
   return spec;

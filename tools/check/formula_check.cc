@@ -154,8 +154,7 @@ void CheckFormula(const std::string& formula, const FormulaSite& site,
     std::string shown = formula.substr(0, kShown);
     if (formula.size() > kShown) shown += "...";
     checker.Warn("\"" + shown +
-                 "\" cannot be computed; the game would use the value of "
-                 "whichever formula it computed last");
+                 "\" cannot be computed, so the formula reads 0");
   }
 }
 

@@ -1,8 +1,7 @@
 // Checks one formula of a component against the names of a level: every
 // reference must name something of the right form with indexes that the
 // variable table accepts, and the arithmetic must compute. Each fault is a
-// warning, since the game plays on with the formula reading 0 (or, when the
-// arithmetic is broken, the value of whichever formula computed last).
+// warning, since the game plays on with the formula reading 0.
 #ifndef KORVANE_TOOLS_CHECK_FORMULA_CHECK_H_
 #define KORVANE_TOOLS_CHECK_FORMULA_CHECK_H_
 
