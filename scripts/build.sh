@@ -12,5 +12,10 @@ if [ "${1:-}" = "--sanitize" ]; then
   dir=build-sanitize
   flags=(-DCMAKE_BUILD_TYPE=Debug -DKORVANE_SANITIZE=ON)
 fi
+# A compiler cache, where the machine has one, makes rebuilds in several
+# checkouts cheap.
+if command -v ccache >/dev/null; then
+  flags+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
 cmake -S . -B "$dir" "${flags[@]}" >/dev/null
 cmake --build "$dir" --parallel "$(nproc)" ${1:+--target "$@"}

@@ -1,5 +1,7 @@
 #include "components/request_ops.h"
 
+#include "board/board_side.h"
+
 #include <array>
 #include <vector>
 
@@ -13,7 +15,6 @@ namespace korvane {
 
 namespace {
 
-constexpr int kBoardSize = 15;
 // Up to this radius the square around a building, wrapped once, stays
 // within one board's width on each side, and a release adds its share cell
 // by cell exactly as the square is walked.
@@ -21,7 +22,7 @@ constexpr int kWalkedRadius = 15;
 
 // Brings a row or column onto the board, however far off it lies.
 int OntoBoard(int v) {
-  return ((v - 1) % kBoardSize + kBoardSize) % kBoardSize + 1;
+  return ((v - 1) % kBoardSide + kBoardSide) % kBoardSide + 1;
 }
 
 // The cells of a state's map, or nullptr when the state has no map (its
@@ -45,12 +46,12 @@ int16_t WholeCount(double value) { return SaturateInt16(WholePart(value)); }
 
 // How many times a run of `length` rows (or columns) starting at `first`
 // covers each board row, wrapped round the board.
-std::array<int64_t, kBoardSize> Coverage(int first, int length) {
-  std::array<int64_t, kBoardSize> times;
-  times.fill(length / kBoardSize);
+std::array<int64_t, kBoardSide> Coverage(int first, int length) {
+  std::array<int64_t, kBoardSide> times;
+  times.fill(length / kBoardSide);
   int start = OntoBoard(first) - 1;
-  for (int i = 0; i < length % kBoardSize; ++i) {
-    ++times[(start + i) % kBoardSize];
+  for (int i = 0; i < length % kBoardSide; ++i) {
+    ++times[(start + i) % kBoardSide];
   }
   return times;
 }
@@ -182,16 +183,16 @@ void RequestOps::Release(const std::string& state, int16_t thy, int16_t thx,
   // A wider square wraps round the board several times. Walking it would
   // cost the cube of the radius; counting how often each ring covers each
   // square gives the same total in time linear in the radius.
-  std::array<std::array<int64_t, kBoardSize>, kBoardSize> times{};
+  std::array<std::array<int64_t, kBoardSide>, kBoardSide> times{};
   for (int k = 0; k <= radius; ++k) {
     auto rows = Coverage(thy - k, 2 * k + 1);
     auto cols = Coverage(thx - k, 2 * k + 1);
-    for (int y = 0; y < kBoardSize; ++y) {
-      for (int x = 0; x < kBoardSize; ++x) times[y][x] += rows[y] * cols[x];
+    for (int y = 0; y < kBoardSide; ++y) {
+      for (int x = 0; x < kBoardSide; ++x) times[y][x] += rows[y] * cols[x];
     }
   }
-  for (int y = 1; y <= kBoardSize; ++y) {
-    for (int x = 1; x <= kBoardSize; ++x) {
+  for (int y = 1; y <= kBoardSide; ++y) {
+    for (int x = 1; x <= kBoardSide; ++x) {
       Cell(cells, y, x) += share * static_cast<double>(times[y - 1][x - 1]);
     }
   }

@@ -7,21 +7,16 @@
 
 #include "components/comp_bar.h"
 #include "game/korvane.h"
+#include "game/media_names.h"
 #include "game/outcome_dialogs.h"
 #include "game/passcode.h"
+#include "game/patron_globals.h"
 #include "host/host.h"
 #include "host/image_element.h"
 #include "host/numbers.h"
 #include "host/qt_text.h"
 
 namespace korvane {
-
-namespace {
-
-constexpr const char* kGlobals[5] = {"Families", "Businesses", "Truckers",
-                                     "Singles", "Travellers"};
-
-}  // namespace
 
 void GameClock::Tick() {
   Korvane& g = game_;
@@ -76,9 +71,10 @@ void GameClock::UpdatePatronWeights() {
   if (divisor >= 1) {
     for (double& w : weights_) w = std::max(0.0, w / divisor);
   }
-  const double values[5] = {weights_[0], weights_[1], weights_[2], weights_[3],
-                            weights_[0] + weights_[1] + weights_[3]};
-  for (int k = 0; k < 5; ++k) g.comp_bar_->SetGlobal(kGlobals[k], values[k]);
+  const auto values = PatronGlobalValues(weights_);
+  for (int k = 0; k < 5; ++k) {
+    g.comp_bar_->SetGlobal(kPatronGlobals[k], values[k]);
+  }
 }
 
 void GameClock::RefreshPictures() {
@@ -147,10 +143,8 @@ void GameClock::EndLevel(const char* heading, const char* line) {
 void GameClock::PlayEngineSound() {
   Korvane& g = game_;
   if (!g.SoundOn() || g.patron_count_ < 1) return;
-  static constexpr const char* kSounds[3] = {
-      "comps\\engine.wav", "comps\\engined.wav", "comps\\scan1.wav"};
   int pick = static_cast<int>(WholePart(5 * g.host_.Random()));
-  if (pick < 3) g.host_.PlaySound(kSounds[pick]);
+  if (pick < 3) g.host_.PlaySound(media::kEngineSounds[pick]);
 }
 
 }  // namespace korvane

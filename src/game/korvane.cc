@@ -19,6 +19,7 @@
 #include "game/game_clock.h"
 #include "game/mission_dialog.h"
 #include "game/outcome_dialogs.h"
+#include "game/patron_globals.h"
 #include "game/request_matcher.h"
 #include "game/run_loop.h"
 #include "host/control_error.h"
@@ -32,9 +33,6 @@
 namespace korvane {
 
 namespace {
-
-constexpr const char* kPatronGlobals[5] = {"Families", "Businesses", "Truckers",
-                                           "Singles", "Travellers"};
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const char* text,
                   int left, int top, int width, int height) {
@@ -430,8 +428,7 @@ void Korvane::ReadLevel(const std::string& path) {
   ShowBudget();
   patrons_->setText("0");
 
-  const auto& w = level_.BaseWeights;
-  const double values[5] = {w[0], w[1], w[2], w[3], w[0] + w[1] + w[3]};
+  const auto values = PatronGlobalValues(level_.BaseWeights);
   for (int k = 0; k < 5; ++k) {
     comp_bar_->AddGlobal(kPatronGlobals[k]);
     comp_bar_->SetGlobal(kPatronGlobals[k], values[k]);

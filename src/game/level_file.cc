@@ -1,16 +1,10 @@
 #include "game/level_file.h"
 
 #include "game/data_counts.h"
+#include "game/patron_globals.h"
 #include "host/numbers.h"
 
 namespace korvane {
-
-namespace {
-
-constexpr const char* kPatronNames[4] = {"Families", "Businesses", "Truckers",
-                                         "Singles"};
-
-}  // namespace
 
 LevelData ReadLevelFile(DataReader& reader) {
   LevelData level;
@@ -30,7 +24,7 @@ LevelData ReadLevelFile(DataReader& reader) {
   }
   for (int k = 0; k < 4; ++k) {
     level.BaseWeights[k] = reader.ReadDouble(std::string("the base weight of ") +
-                                             kPatronNames[k]);
+                                             kPatronGlobals[k]);
   }
 
   int16_t count = ReadCount(reader, "the number of components",
@@ -42,7 +36,7 @@ LevelData ReadLevelFile(DataReader& reader) {
     c.price = reader.ReadDouble("the price of " + which);
     for (int k = 0; k < 4; ++k) {
       c.weights[k] = reader.ReadDouble(std::string("the weight of ") +
-                                       kPatronNames[k] + " for " + which);
+                                       kPatronGlobals[k] + " for " + which);
     }
     c.repeat = reader.ReadDouble("the repeat factor of " + which);
     level.components.push_back(std::move(c));

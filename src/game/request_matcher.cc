@@ -3,21 +3,11 @@
 #include <algorithm>
 #include <array>
 
+#include "board/board_side.h"
 #include "components/comp_bar.h"
 #include "game/korvane.h"
 
 namespace korvane {
-
-namespace {
-
-// Brings a row or column back onto the board: 0 becomes 15, 16 becomes 1.
-int16_t Wrap(int value) {
-  if (value < 1) return static_cast<int16_t>(value + 15);
-  if (value > 15) return static_cast<int16_t>(value - 15);
-  return static_cast<int16_t>(value);
-}
-
-}  // namespace
 
 void RequestMatcher::MatchRequests(int i) {
   const BuildingTable& table = game_.placed_;
@@ -69,7 +59,7 @@ void RequestMatcher::MatchRequests(int i) {
         {{row - 1, column}, {row, column + 1}, {row + 1, column},
          {row, column - 1}}};
     for (const auto& [r, s] : around) {
-      int16_t nr = Wrap(r), ns = Wrap(s);
+      int16_t nr = WrapOnBoard(r), ns = WrapOnBoard(s);
       if (!seen[nr][ns] && table.BlockMap(nr, ns) != 0) {
         queue_.push_back({nr, ns, static_cast<int16_t>(distance + 1), false});
       }

@@ -5,17 +5,13 @@
 
 namespace korvane {
 
-Host::Host(DataFolder data) : data_(std::move(data)) {}
+Host::Host(DataFolder data) : CoreHost(std::move(data)) {}
 
 Host::~Host() = default;
 
 void Host::set_data(DataFolder data) {
-  data_ = std::move(data);
+  CoreHost::set_data(std::move(data));
   pictures_.clear();
-}
-
-std::string Host::ResolvePath(const std::string& file) const {
-  return data_.Resolve(file).string();
 }
 
 QPixmap Host::Picture(const std::string& file) {

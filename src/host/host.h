@@ -22,8 +22,7 @@
 #include <unordered_map>
 
 #include "host/control_properties.h"
-#include "host/data_folder.h"
-#include "host/random_source.h"
+#include "host/core_host.h"
 
 class QDialog;
 class QWidget;
@@ -47,16 +46,11 @@ class HostTimer {
   virtual bool Enabled() const = 0;
 };
 
-class Host {
+// The window services of the game, over the plain services of CoreHost.
+class Host : public CoreHost {
  public:
   explicit Host(DataFolder data);
-  virtual ~Host();
-  Host(const Host&) = delete;
-  Host& operator=(const Host&) = delete;
-
-  // Handles pending events, then returns. With `wait`, first blocks until an
-  // event arrives.
-  virtual void Yield(bool wait = false) = 0;
+  ~Host() override;
 
   virtual std::unique_ptr<HostTimer> CreateTimer(
       std::function<void()> on_tick) = 0;
@@ -69,13 +63,6 @@ class Host {
                                    MessageButtons buttons,
                                    MessageIcon icon) = 0;
 
-  // Plays a wave file (a data file name) without waiting for it to end. A
-  // missing or unreadable file, or a machine without sound, is silent.
-  virtual void PlaySound(const std::string& file) = 0;
-  // Sets the playback level from the game's text ("100000"); the device's
-  // range is 0 to 65535, anything above is full level.
-  virtual void SetSoundLevel(const std::string& level) = 0;
-
   // A picture by data file name (BMP, ICO, GIF, PNG), read from disk once
   // and cached. A missing or unreadable file gives a null pixmap.
   QPixmap Picture(const std::string& file);
@@ -84,25 +71,14 @@ class Host {
   int picture_file_reads() const { return picture_file_reads_; }
   int picture_requests() const { return picture_requests_; }
 
-  // Uniform in [0, 1).
-  double Random() { return random_.Next(); }
-  void SeedRandom(uint64_t seed) { random_.Seed(seed); }
-  // Seeds from the time of day; a scripted host seeds with its fixed seed
-  // instead, so that a control's own seeding keeps runs repeatable.
-  virtual void SeedRandomFromTime() { random_.SeedFromTime(); }
-
-  const DataFolder& data() const { return data_; }
-  void set_data(DataFolder data);
-  // The path on disk of a data file name.
-  std::string ResolvePath(const std::string& file) const;
+  // Forgets the cached pictures of the old folder.
+  void set_data(DataFolder data) override;
 
   // The mode in which the host places controls, and the site through which
   // controls report property changes.
   PropertySite& site() { return site_; }
 
  private:
-  DataFolder data_;
-  RandomSource random_;
   PropertySite site_;
   std::unordered_map<std::string, QPixmap> pictures_;
   int picture_file_reads_ = 0;

@@ -10,21 +10,13 @@
 #include "check/picture_check.h"
 #include "components/component_file.h"
 #include "game/level_catalogue.h"
+#include "game/media_names.h"
 #include "host/data_error.h"
 #include "host/data_reader.h"
 
 namespace korvane {
 
 namespace {
-
-// The pictures and sounds the game loads whatever its data says.
-constexpr const char* kFixedPictures[] = {
-    "base1.bmp",         "select.ico",       "comps\\erase.bmp",
-    "comps\\info.bmp",   "comps\\pause.bmp", "comps\\sound.bmp",
-    "comps\\mission.gif"};
-constexpr const char* kFixedSounds[] = {
-    "comps\\bleep7.wav", "comps\\build.wav", "comps\\engine.wav",
-    "comps\\engined.wav", "comps\\scan1.wav"};
 
 // Missing level files are listed one by one up to this many; a catalogue
 // that counts far more levels than it has gets one line for the rest.
@@ -46,10 +38,10 @@ FindingList DataChecker::Run() {
 }
 
 void DataChecker::CheckFixedMedia() {
-  for (const char* picture : kFixedPictures) {
+  for (const char* picture : media::kPictures) {
     CheckPictureFile(folder_, picture, "the game's picture", picture, 0, out_);
   }
-  for (const char* sound : kFixedSounds) CheckSoundFile(folder_, sound, out_);
+  for (const char* sound : media::kSounds) CheckSoundFile(folder_, sound, out_);
 }
 
 std::string DataChecker::Key(const std::string& file) const {

@@ -2,6 +2,7 @@
 
 #include "check/finding_list.h"
 #include "check/formula_scan.h"
+#include "board/board_side.h"
 #include "check/level_names.h"
 #include "expr/equator.h"
 #include "host/numbers.h"
@@ -14,7 +15,6 @@ namespace {
 // 50 by 50 of which the board uses 15 by 15.
 constexpr int kArrayLength = 500;
 constexpr int kMapSide = 50;
-constexpr int kBoardSide = 15;
 constexpr std::size_t kLongestFormula = 32767;
 
 class Checker {

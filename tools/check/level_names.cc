@@ -1,14 +1,13 @@
 #include "check/level_names.h"
 
 #include "components/comp_record.h"
+#include "game/patron_globals.h"
 
 namespace korvane {
 
 LevelNames::LevelNames(const std::vector<const CompRecord*>& comps) {
-  for (const char* global : {"Time", "Families", "Businesses", "Truckers",
-                             "Singles", "Travellers"}) {
-    scalars_.insert(global);
-  }
+  scalars_.insert(kTimeGlobal);
+  for (const char* global : kPatronGlobals) scalars_.insert(global);
   for (const CompRecord* rec : comps) {
     scalars_.insert("T" + rec->Code);
     for (const AttbDef& attb : rec->Attbs) {

@@ -1,0 +1,75 @@
+// What the rules of the game need of their surroundings, without a window.
+//
+// The level session and the component engine reach time, sound, randomness
+// and the data folder only through a CoreHost. The game's Host (Qt) is one;
+// PlainHost serves the headless tools, benchmarks and tests: it never waits,
+// records the sounds it is asked to play and draws random numbers from a
+// fixed seed.
+#ifndef KORVANE_HOST_CORE_HOST_H_
+#define KORVANE_HOST_CORE_HOST_H_
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "host/data_folder.h"
+#include "host/random_source.h"
+
+namespace korvane {
+
+class CoreHost {
+ public:
+  explicit CoreHost(DataFolder data);
+  virtual ~CoreHost();
+  CoreHost(const CoreHost&) = delete;
+  CoreHost& operator=(const CoreHost&) = delete;
+
+  // Handles pending events, then returns. With `wait`, first blocks until an
+  // event arrives.
+  virtual void Yield(bool wait = false) = 0;
+
+  // Plays a wave file (a data file name) without waiting for it to end. A
+  // missing or unreadable file, or a machine without sound, is silent.
+  virtual void PlaySound(const std::string& file) = 0;
+  // Sets the playback level from the game's text ("100000"); the device's
+  // range is 0 to 65535, anything above is full level.
+  virtual void SetSoundLevel(const std::string& level) = 0;
+
+  // Uniform in [0, 1).
+  double Random() { return random_.Next(); }
+  void SeedRandom(uint64_t seed) { random_.Seed(seed); }
+  // Seeds from the time of day; a host with a fixed seed seeds with that
+  // instead, so that a control's own seeding keeps runs repeatable.
+  virtual void SeedRandomFromTime() { random_.SeedFromTime(); }
+  RandomSource& random() { return random_; }
+
+  const DataFolder& data() const { return data_; }
+  virtual void set_data(DataFolder data);
+  // The path on disk of a data file name.
+  std::string ResolvePath(const std::string& file) const;
+
+ private:
+  DataFolder data_;
+  RandomSource random_;
+};
+
+// The host of the headless tools: no window, no waiting, a fixed seed.
+class PlainHost : public CoreHost {
+ public:
+  explicit PlainHost(DataFolder data, uint64_t seed = 1);
+
+  void Yield(bool) override {}
+  void PlaySound(const std::string& file) override { sounds_.push_back(file); }
+  void SetSoundLevel(const std::string&) override {}
+  void SeedRandomFromTime() override { SeedRandom(seed_); }
+
+  const std::vector<std::string>& sounds_played() const { return sounds_; }
+
+ private:
+  uint64_t seed_;
+  std::vector<std::string> sounds_;
+};
+
+}  // namespace korvane
+
+#endif  // KORVANE_HOST_CORE_HOST_H_
