@@ -30,11 +30,9 @@ SquareBar::SquareBar(Host& host, QWidget* parent)
   ConnectSquare(0);
 
   properties_.Add(
-      "Sqs", int16_t{0}, [this] { return PropertyValue(sqs_); },
+      "Sqs", int16_t{0}, [this] { return PropertyValue(catalogue_.Sqs()); },
       [this](const PropertyValue& v) {
-        // A stored count the table cannot hold is brought back into it.
-        sqs_ = static_cast<int16_t>(
-            std::clamp<int>(PropertyAsInt16(v), 0, kMaxTypes));
+        catalogue_.RestoreSqs(PropertyAsInt16(v));
       });
   properties_.Add(
       "SqClicked", int16_t{0}, [this] { return PropertyValue(sq_clicked_); },
@@ -53,23 +51,12 @@ void SquareBar::SetSqClicked(int16_t value) {
 }
 
 int16_t SquareBar::AddSq(int16_t SqIndex, const std::string& SqFile) {
-  if (sqs_ >= kMaxTypes) {
-    throw DataError(SqFile, 0,
-                    "a board holds at most 30 square types; this would be "
-                    "type " +
-                        std::to_string(sqs_ + 1));
-  }
-  // The whole file is read before anything changes, so a file that fails
-  // leaves the catalogue as it was.
-  DataReader reader = DataReader::Open(host_.data(), SqFile);
-  SquareFile data = SquareFile::Read(reader);
+  ShowSlot(catalogue_.AddSq(SqIndex, SqFile, host_.data()));
+  return 1;
+}
 
-  const int n = ++sqs_;
-  SquareType& slot = slots_[n - 1];
-  slot.index = SqIndex;
-  slot.file = SqFile;
-  slot.data = std::move(data);
-
+void SquareBar::ShowSlot(int n) {
+  const SquareCatalogue::SquareType& slot = catalogue_.Slot(n);
   ImageElement* square = squares_.Create(n);
   ConnectSquare(n);
   square->MoveTwips(((n - 1) % 2) * kPitchTwips + 30,
@@ -77,54 +64,42 @@ int16_t SquareBar::AddSq(int16_t SqIndex, const std::string& SqFile) {
   square->SetPicture(host_.Picture(slot.data.picture), slot.data.picture);
   square->setToolTip(ToQString(slot.data.name));
   square->show();
-  return 1;
 }
 
-const SquareBar::SquareType* SquareBar::FindByIndex(int16_t thindex) const {
-  for (int n = 1; n <= sqs_; ++n) {
-    if (slots_[n - 1].index == thindex) return &slots_[n - 1];
-  }
-  return nullptr;
+void SquareBar::ShowCatalogue() {
+  squares_.DestroyAllButFirst();
+  for (int n = 1; n <= catalogue_.Sqs(); ++n) ShowSlot(n);
 }
 
 bool SquareBar::CanHold(int16_t thindex, const std::string& thtype) const {
-  const SquareType* slot = FindByIndex(thindex);
-  return slot != nullptr &&
-         CountAndListAccept(slot->data.can_count, slot->data.can_list, thtype);
+  return catalogue_.CanHold(thindex, thtype);
 }
 
 bool SquareBar::CncHold(int16_t thindex, const std::string& thtype) const {
-  const SquareType* slot = FindByIndex(thindex);
-  return slot != nullptr &&
-         CountAndListAccept(slot->data.cnc_count, slot->data.cnc_list, thtype);
+  return catalogue_.CncHold(thindex, thtype);
 }
 
 void SquareBar::ClearSq() { ResetSq(); }
 
 void SquareBar::ResetSq() {
   squares_.DestroyAllButFirst();
-  sqs_ = 0;
+  catalogue_.ResetSq();
 }
 
-const SquareBar::SquareType& SquareBar::Slot(int16_t thval) const {
-  if (thval < 1 || thval > kMaxTypes) {
-    throw ControlError(
-        ControlError::kSubscriptOutOfRange,
-        "square type slots run from 1 to 30, not " + std::to_string(thval));
-  }
-  return slots_[thval - 1];
+int16_t SquareBar::GetIndex(int16_t thval) const {
+  return catalogue_.GetIndex(thval);
 }
 
-int16_t SquareBar::GetIndex(int16_t thval) const { return Slot(thval).index; }
-
-std::string SquareBar::GetFile(int16_t thval) const { return Slot(thval).file; }
+std::string SquareBar::GetFile(int16_t thval) const {
+  return catalogue_.GetFile(thval);
+}
 
 std::string SquareBar::GetPict(int16_t thval) const {
-  return Slot(thval).data.picture;
+  return catalogue_.GetPict(thval);
 }
 
 std::string SquareBar::GetName(int16_t thval) const {
-  return Slot(thval).data.name;
+  return catalogue_.GetName(thval);
 }
 
 void SquareBar::ConnectSquare(int k) {
@@ -145,7 +120,7 @@ void SquareBar::OnSquareDown(int k, int button, int shift, float x, float y) {
   // The user hears of the click while SqClicked still holds the earlier
   // choice.
   emit GotClicked(button, shift, x, y);
-  for (int n = 1; n <= sqs_; ++n) {
+  for (int n = 1; n <= catalogue_.Sqs(); ++n) {
     if (ImageElement* square = squares_.At(n)) {
       square->SetBorderStyle(0);
       square->ResizeTwips(kPictureTwips, kPictureTwips);

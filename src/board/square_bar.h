@@ -1,6 +1,8 @@
 // The catalogue of the square types of the current board, shown as a
 // palette of their pictures, two to a row.
 //
+// SquareBar is the view of a SquareCatalogue, which it owns.
+//
 // Protocol: ResetSq() empties the catalogue; AddSq(index, file) registers
 // the type read from a square file in the next slot (slot n shows its
 // picture as Square(n)); CanHold(index, component) answers by the first slot
@@ -22,7 +24,7 @@
 #include <string>
 
 #include "board/image_element_set.h"
-#include "board/square_file.h"
+#include "board/square_catalogue.h"
 #include "host/control_properties.h"
 
 namespace korvane {
@@ -34,7 +36,7 @@ class SquareBar : public QWidget {
   Q_OBJECT
 
  public:
-  static constexpr int kMaxTypes = 30;
+  static constexpr int kMaxTypes = SquareCatalogue::kMaxTypes;
   // Two palette columns with their margins.
   static constexpr int kWidthTwips = 1080;
   static constexpr int kPitchTwips = 525;
@@ -45,7 +47,7 @@ class SquareBar : public QWidget {
 
   // Properties. Only the control sets Sqs: the host's set is refused with
   // 382 in design mode and 393 in user mode.
-  int16_t Sqs() const { return sqs_; }
+  int16_t Sqs() const { return catalogue_.Sqs(); }
   [[noreturn]] void SetSqs(int16_t value);
   int16_t SqClicked() const { return sq_clicked_; }
   void SetSqClicked(int16_t value);
@@ -60,6 +62,12 @@ class SquareBar : public QWidget {
   std::string GetFile(int16_t thval) const;
   std::string GetPict(int16_t thval) const;
   std::string GetName(int16_t thval) const;
+
+  // The model, and the palette drawn again from it after the model was
+  // filled by another hand (the level session reads the board).
+  const SquareCatalogue& catalogue() const { return catalogue_; }
+  SquareCatalogue& catalogue() { return catalogue_; }
+  void ShowCatalogue();
 
   // Palette picture k, or nullptr when it does not exist.
   ImageElement* Square(int k) const { return squares_.At(k); }
@@ -78,23 +86,14 @@ class SquareBar : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  struct SquareType {
-    int16_t index = 0;
-    std::string file;
-    SquareFile data;
-  };
-
-  const SquareType& Slot(int16_t thval) const;
-  // The first slot in use registered under `thindex`, or nullptr.
-  const SquareType* FindByIndex(int16_t thindex) const;
+  void ShowSlot(int n);
   void ConnectSquare(int k);
   void OnSquareDown(int k, int button, int shift, float x, float y);
   void ApplyWidth();
 
   Host& host_;
-  int16_t sqs_ = 0;
+  SquareCatalogue catalogue_;
   int16_t sq_clicked_ = 0;
-  std::array<SquareType, kMaxTypes> slots_;
   ImageElementSet squares_;
   PropertyList properties_;
 };
