@@ -1,26 +1,16 @@
-// The toolbox of a level's components and the engine that runs them.
+// The toolbox of a level's components: the view of a ComponentEngine.
 //
 // CompBar shows one picture per component (the `Component` elements, three
-// to a row) from which the player picks what to build, and holds the whole
-// behaviour of the components: their records read from component files,
-// their units, and the formulas that give each unit its values, evaluated
-// through its own variable table (VarTable1) and evaluator (Equator1).
+// to a row) from which the player picks what to build, and the Info dialog
+// of a placed unit. The behaviour of the components (their records, units,
+// formulas, requests and releases) is its engine's; CompBar keeps the
+// public face the main control calls and passes each call on. The protocol
+// is the engine's (see component_engine.h); in addition, GetInfo shows the
+// Info dialog of one unit, and a press on a component raises GotClicked
+// before the choice changes.
 //
-// Protocol, as the main control drives it:
-//   ResetComp, then AddComp per component of the level file (a refused file
-//   raises DataError and leaves everything as it was), then AddGlobal and
-//   SetGlobal per global. During play: AddUnit then GetCompIndex and
-//   GetCompUnit for a new building, RemUnit for a destroyed one, GetInfo to
-//   inspect one. Each simulation cycle: ClearAll, then per building
-//   DoReleases, DoProds, the request matching (GetReqNo ... DoRequest),
-//   RunFuncs and DoMaximums. Each clock tick: GetDisplay per building,
-//   SetGlobal, SetTotal, GetCompCode, TotalAttb.
-//   A press on a component raises GotClicked before the choice changes.
-//
-// CompBar is a facade: reading files (ComponentFile), keeping records and
-// states (CompRegistry), units (UnitRoster), formulas (FormulaOps), requests
-// and releases (RequestOps), the pictures (ToolboxPanel) and the Info
-// dialog (InfoDialog) each live in a class of their own.
+// CompBar adds only what is seen: the pictures (ToolboxPanel), the frame of
+// the choice, the Info dialog (InfoDialog) and the stored properties.
 #ifndef KORVANE_COMPONENTS_COMP_BAR_H_
 #define KORVANE_COMPONENTS_COMP_BAR_H_
 
@@ -32,11 +22,8 @@
 #include <vector>
 
 #include "components/comp_record.h"
-#include "components/comp_registry.h"
-#include "components/formula_ops.h"
-#include "components/request_ops.h"
+#include "components/component_engine.h"
 #include "components/toolbox_panel.h"
-#include "components/unit_roster.h"
 #include "expr/equator.h"
 #include "expr/formula_engine.h"
 #include "expr/var_table.h"
@@ -56,22 +43,27 @@ class CompBar : public QWidget {
   explicit CompBar(Host& host, QWidget* parent = nullptr);
   ~CompBar() override;
 
-  VarTable& VarTable1() { return var_table_; }
-  Equator& Equator1() { return equator_; }
-  FormulaEngine& formula_engine() { return engine_; }
+  ComponentEngine& engine() { return engine_; }
+  const ComponentEngine& engine() const { return engine_; }
+
+  VarTable& VarTable1() { return engine_.VarTable1(); }
+  Equator& Equator1() { return engine_.Equator1(); }
+  FormulaEngine& formula_engine() { return engine_.formula_engine(); }
   // Compiled formulas (the default) or the text path for every formula;
   // both give the same values.
-  void SetCompiledFormulas(bool compiled) { formulas_.set_compiled(compiled); }
+  void SetCompiledFormulas(bool compiled) {
+    engine_.SetCompiledFormulas(compiled);
+  }
 
   // Component files and states.
   int16_t AddComp(int16_t CompIndex, const std::string& CompFile);
   void AddState(const std::string& SName);
   const std::vector<std::string>& StateList() const {
-    return registry_.StateList();
+    return engine_.StateList();
   }
   // Component `c` while it is loaded (1 to the count), else nullptr.
-  const CompRecord* record(int c) const { return registry_.record(c); }
-  int16_t comp_count() const { return registry_.count(); }
+  const CompRecord* record(int c) const { return engine_.record(c); }
+  int16_t comp_count() const { return engine_.comp_count(); }
 
   // Units, attributes and globals.
   void AddUnit();
@@ -89,7 +81,7 @@ class CompBar : public QWidget {
 
   // Formulas.
   void BuildEq(std::string_view thExp, int16_t tx, int16_t ty, int16_t tn);
-  const std::string& BuiltEquation() { return formulas_.BuiltEquation(); }
+  const std::string& BuiltEquation() { return engine_.BuiltEquation(); }
   std::string GetDisplay(int16_t dComp, int16_t dUnit);
   void DoProds(int16_t thy, int16_t thx, int16_t mComp, int16_t mUnit,
                const std::string& thSq);
@@ -113,7 +105,7 @@ class CompBar : public QWidget {
   void Component_MouseDown(int16_t Index, int16_t Button, int16_t Shift,
                            float x, float y);
   void RaiseAll();
-  int16_t GetCompIndex() const { return comp_clicked_; }
+  int16_t GetCompIndex() const { return engine_.GetCompIndex(); }
   std::string GetCompName() const;
   std::string GetPicture() const;
   int16_t GetCompUnit() const;
@@ -121,7 +113,7 @@ class CompBar : public QWidget {
   ImageElement* Component(int index) const { return toolbox_.element(index); }
 
   // Properties.
-  int16_t CompClicked() const { return comp_clicked_; }
+  int16_t CompClicked() const { return engine_.CompClicked(); }
   void SetCompClicked(int16_t value);
   // Readable only while the host designs; never settable by the host.
   int16_t Comps() const;
@@ -139,17 +131,10 @@ class CompBar : public QWidget {
 
  private:
   Host& host_;
-  VarTable var_table_;
-  Equator equator_;
-  FormulaEngine engine_;
-  CompRegistry registry_;
-  UnitRoster units_;
-  FormulaOps formulas_;
-  RequestOps requests_;
+  ComponentEngine engine_;
   ToolboxPanel toolbox_;
   PropertyList properties_;
   std::unique_ptr<InfoDialog> info_;
-  int16_t comp_clicked_ = 0;
 };
 
 }  // namespace korvane
