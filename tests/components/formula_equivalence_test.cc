@@ -1,6 +1,8 @@
 // The compiled path of every formula of the test components, the small game
 // data set and the bundled data gives the text path's value bit for bit, as
 // the variable table is filled, changed and emptied.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <bit>
 #include <cstdint>
@@ -8,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "comp_bar_env.h"
-#include "host/scripted_host.h"
+#include "components/component_engine.h"
+#include "host/core_host.h"
 
 namespace korvane {
 namespace {
@@ -30,7 +32,7 @@ const char* const kGlobals[] = {"Time",     "Families", "Businesses",
 
 class FormulaEquivalenceTest : public testing::TestWithParam<std::string> {
  protected:
-  FormulaEquivalenceTest() : host_(DataFolder(GetParam())), bar_(host_) {}
+  FormulaEquivalenceTest() : host_(DataFolder(GetParam())), engine_(host_) {}
 
   // Every component file of the folder's "comps" or "town" subfolder, in
   // name order.
@@ -53,22 +55,22 @@ class FormulaEquivalenceTest : public testing::TestWithParam<std::string> {
   void LoadAll() {
     int16_t n = 0;
     for (const std::string& file : ComponentFiles()) {
-      bar_.AddComp(++n, file);
+      engine_.AddComp(++n, file);
     }
   }
 
   // Compares the two paths on every formula; returns how many were
   // compared.
   int CompareAll(const std::string& stage) {
-    FormulaEngine& engine = bar_.formula_engine();
+    FormulaEngine& formula_engine = engine_.formula_engine();
     int compared = 0;
-    for (int c = 1; c <= bar_.comp_count(); ++c) {
-      CompRecord rec = *bar_.record(c);
+    for (int c = 1; c <= engine_.comp_count(); ++c) {
+      CompRecord rec = *engine_.record(c);
       ForEachFormula(rec, [&](Formula& f) {
         EXPECT_GE(f.id, 0) << f.text;
         for (const Marker& m : kMarkers) {
-          double fast = engine.Eval(f.id, m.tx, m.ty, m.tn);
-          double text = engine.EvalText(f.text, m.tx, m.ty, m.tn);
+          double fast = formula_engine.Eval(f.id, m.tx, m.ty, m.tn);
+          double text = formula_engine.EvalText(f.text, m.tx, m.ty, m.tn);
           EXPECT_EQ(std::bit_cast<uint64_t>(fast),
                     std::bit_cast<uint64_t>(text))
               << stage << ": " << rec.Code << " \"" << f.text << "\" at "
@@ -92,23 +94,25 @@ class FormulaEquivalenceTest : public testing::TestWithParam<std::string> {
   }
 
   void FillEverything(int seed) {
-    for (int g = 0; g < 6; ++g) bar_.SetGlobal(kGlobals[g], Awkward(seed + g));
-    for (int c = 1; c <= bar_.comp_count(); ++c) {
-      const CompRecord& rec = *bar_.record(c);
-      bar_.SetTotal(rec.Code, Awkward(seed + c));
+    for (int g = 0; g < 6; ++g)
+      engine_.SetGlobal(kGlobals[g], Awkward(seed + g));
+    for (int c = 1; c <= engine_.comp_count(); ++c) {
+      const CompRecord& rec = *engine_.record(c);
+      engine_.SetTotal(rec.Code, Awkward(seed + c));
       int16_t units = rec.UnitNo;
       for (const AttbDef& attb : rec.Attbs) {
         for (int16_t u = 1; u <= std::max<int16_t>(units, 3); ++u) {
-          bar_.VarTable1().SetArray(attb.ArrayName, u, Awkward(seed + u + c));
+          engine_.VarTable1().SetArray(attb.ArrayName, u,
+                                       Awkward(seed + u + c));
         }
-        bar_.VarTable1().SetArray(attb.ArrayName, 500, Awkward(seed + 5));
+        engine_.VarTable1().SetArray(attb.ArrayName, 500, Awkward(seed + 5));
       }
     }
     int i = seed;
-    for (const std::string& state : bar_.StateList()) {
+    for (const std::string& state : engine_.StateList()) {
       for (int16_t y = 1; y <= 16; ++y) {
         for (int16_t x = 1; x <= 16; ++x) {
-          bar_.VarTable1().Set2Array(state, y, x, Awkward(i++));
+          engine_.VarTable1().Set2Array(state, y, x, Awkward(i++));
         }
       }
     }
@@ -116,20 +120,20 @@ class FormulaEquivalenceTest : public testing::TestWithParam<std::string> {
 
   // One simulation pass over three units of each component on a row.
   void RunPass() {
-    bar_.ClearAll();
-    for (int c = 1; c <= bar_.comp_count(); ++c) {
-      for (int16_t u = 1; u <= bar_.record(c)->UnitNo; ++u) {
+    engine_.ClearAll();
+    for (int c = 1; c <= engine_.comp_count(); ++c) {
+      for (int16_t u = 1; u <= engine_.record(c)->UnitNo; ++u) {
         auto y = static_cast<int16_t>(c), x = static_cast<int16_t>(u * 4);
-        bar_.DoReleases(y, x, c, u);
-        bar_.DoProds(y, x, c, u, "Lot");
-        bar_.RunFuncs(y, x, c, u);
-        bar_.DoMaximums(y, x, c, u);
+        engine_.DoReleases(y, x, c, u);
+        engine_.DoProds(y, x, c, u, "Lot");
+        engine_.RunFuncs(y, x, c, u);
+        engine_.DoMaximums(y, x, c, u);
       }
     }
   }
 
-  ScriptedHost host_;
-  CompBar bar_;
+  PlainHost host_;
+  ComponentEngine engine_;
 };
 
 TEST_P(FormulaEquivalenceTest, CompiledAndTextPathsAgree) {
@@ -139,12 +143,12 @@ TEST_P(FormulaEquivalenceTest, CompiledAndTextPathsAgree) {
   int formulas = CompareAll("just loaded, no globals");
   EXPECT_GT(formulas, 0);
 
-  for (const char* global : kGlobals) bar_.AddGlobal(global);
+  for (const char* global : kGlobals) engine_.AddGlobal(global);
   CompareAll("globals added, all 0");
 
-  for (int c = 1; c <= bar_.comp_count(); ++c) {
-    bar_.SetCompClicked(static_cast<int16_t>(c));
-    for (int i = 0; i < 3; ++i) bar_.AddUnit();
+  for (int c = 1; c <= engine_.comp_count(); ++c) {
+    engine_.SetCompClicked(static_cast<int16_t>(c));
+    for (int i = 0; i < 3; ++i) engine_.AddUnit();
   }
   CompareAll("units added");
 
@@ -157,13 +161,13 @@ TEST_P(FormulaEquivalenceTest, CompiledAndTextPathsAgree) {
   RunPass();
   CompareAll("after two passes");
 
-  bar_.VarTable1().ResetVar();
+  engine_.VarTable1().ResetVar();
   CompareAll("table emptied under the formulas");
 
-  bar_.ResetComp();
+  engine_.ResetComp();
   LoadAll();
   CompareAll("level loaded again");
-  for (const char* global : kGlobals) bar_.AddGlobal(global);
+  for (const char* global : kGlobals) engine_.AddGlobal(global);
   FillEverything(7);
   CompareAll("level loaded again, values set");
 }

@@ -2,12 +2,12 @@
 // functions, maximums and displays.
 #include <string>
 
-#include "comp_bar_env.h"
+#include "component_engine_env.h"
 
 namespace korvane {
 namespace {
 
-class FormulaOpsTest : public CompBarEnv {
+class FormulaOpsTest : public ComponentEngineEnv {
  protected:
   // A shed with attributes Income (may be negative), Stock (never negative),
   // Level (may be negative) and Cap (never negative), and two units.
@@ -21,9 +21,9 @@ class FormulaOpsTest : public CompBarEnv {
 
   void LoadShed(const ComponentText& shed) {
     Load(shed, "comps\\shed.cmp");
-    bar().SetCompClicked(1);
-    bar().AddUnit();
-    bar().AddUnit();
+    engine().SetCompClicked(1);
+    engine().AddUnit();
+    engine().AddUnit();
   }
 
   double Get(const std::string& attb, int16_t unit = 1) {
@@ -45,8 +45,8 @@ class BuildEqTest : public FormulaOpsTest,
 
 TEST_P(BuildEqTest, MarkersBecomeSignedNumbers) {
   const BuildCase& c = GetParam();
-  bar().BuildEq(c.formula, c.tx, c.ty, c.tn);
-  EXPECT_EQ(bar().BuiltEquation(), c.built);
+  engine().BuildEq(c.formula, c.tx, c.ty, c.tn);
+  EXPECT_EQ(engine().BuiltEquation(), c.built);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -62,9 +62,9 @@ TEST_F(FormulaOpsTest, EvaluatingLeavesItsBindingAsTheBuiltEquation) {
   ComponentText shed = Shed();
   shed.maxes = "Maximums, 1\nStock\n#y*100+#x+#n\n";
   LoadShed(shed);
-  bar().BuildEq("before", 0, 0, 0);
-  bar().DoMaximums(3, 12, 1, 2);
-  EXPECT_EQ(bar().BuiltEquation(), " 3*100+ 12+ 2");
+  engine().BuildEq("before", 0, 0, 0);
+  engine().DoMaximums(3, 12, 1, 2);
+  EXPECT_EQ(engine().BuiltEquation(), " 3*100+ 12+ 2");
 }
 
 TEST_F(FormulaOpsTest, AFailedFormulaIsWorthZero) {
@@ -73,7 +73,7 @@ TEST_F(FormulaOpsTest, AFailedFormulaIsWorthZero) {
       "Functions, 4\nIncome\n5*2\nLevel\n[Shd.Income(#n)]/0\n"
       "Cap\n7\nStock\n[Shd.Cap(#n)\n";
   LoadShed(shed);
-  bar().RunFuncs(1, 1, 1, 1);
+  engine().RunFuncs(1, 1, 1, 1);
   EXPECT_EQ(Get("Income"), 10);
   // A division by zero does not leak the 10 of the formula before it, nor
   // an unclosed reference the 7.
@@ -92,14 +92,14 @@ TEST_F(FormulaOpsTest, ProductionsOfTheSquareTypeAssignInOrder) {
   LoadShed(shed);
   Set("Stock", 4, 2);
   Set("Income", 55, 2);
-  bar().DoProds(3, 12, 1, 2, "Grass");
+  engine().DoProds(3, 12, 1, 2, "Grass");
   EXPECT_EQ(Get("Income", 2), 1203);  // assigned, not added
   EXPECT_EQ(Get("Stock", 2), 5);
   EXPECT_EQ(Get("Level", 2), 1203);  // the later block sees the earlier one
   EXPECT_EQ(Get("Income", 1), 0);    // other units untouched
 
   for (const char* other : {"Sand", "grass", ""}) {
-    bar().DoProds(3, 12, 1, 2, other);
+    engine().DoProds(3, 12, 1, 2, other);
     EXPECT_EQ(Get("Income", 2), 1203) << other;
     EXPECT_EQ(Get("Stock", 2), 5) << other;
   }
@@ -111,7 +111,7 @@ TEST_F(FormulaOpsTest, FunctionsRunInOrderThenNeverNegativeAttributesClip) {
       "Functions, 4\nStock\n-3\nLevel\n-3\nIncome\n[Shd.Stock(#n)]-1\n"
       "Cap\n#n*10+#x-#y\n";
   LoadShed(shed);
-  bar().RunFuncs(4, 9, 1, 2);
+  engine().RunFuncs(4, 9, 1, 2);
   EXPECT_EQ(Get("Stock", 2), 0);    // never negative: clipped
   EXPECT_EQ(Get("Level", 2), -3);   // may be negative
   EXPECT_EQ(Get("Income", 2), -4);  // saw -3 before the clipping
@@ -131,7 +131,7 @@ TEST_P(DoMaximumsTest, ABoundLowersOnlyWhatExceedsIt) {
   shed.maxes = "Maximums, 1\nLevel\n[Shd.Cap(#n)]+5\n";
   LoadShed(shed);
   Set("Level", GetParam().value);
-  bar().DoMaximums(1, 1, 1, 1);
+  engine().DoMaximums(1, 1, 1, 1);
   EXPECT_EQ(Get("Level"), GetParam().after);
 }
 
@@ -157,20 +157,20 @@ TEST_F(GetDisplayTest, TheFirstDisplayWhoseConditionsAllHoldIsChosen) {
   LoadThree();
   Set("Stock", 11);
   Set("Level", 1);
-  EXPECT_EQ(bar().GetDisplay(1, 1), "busy.bmp");
+  EXPECT_EQ(engine().GetDisplay(1, 1), "busy.bmp");
   Set("Level", 0);  // #x and #y are 0 here, so the sum is not above 0
-  EXPECT_EQ(bar().GetDisplay(1, 1), "plain.bmp");
+  EXPECT_EQ(engine().GetDisplay(1, 1), "plain.bmp");
   Set("Stock", 10);  // equal to the threshold is not above it
   Set("Level", 1);
-  EXPECT_EQ(bar().GetDisplay(1, 1), "plain.bmp");
-  EXPECT_EQ(bar().GetDisplay(1, 2), "plain.bmp");  // unit 2 has nothing
+  EXPECT_EQ(engine().GetDisplay(1, 1), "plain.bmp");
+  EXPECT_EQ(engine().GetDisplay(1, 2), "plain.bmp");  // unit 2 has nothing
 }
 
 TEST_F(GetDisplayTest, EveryConditionIsEvaluatedAfterOneFails) {
   LoadThree();
-  bar().GetDisplay(1, 2);
+  engine().GetDisplay(1, 2);
   // The second condition was bound last, with 0 for #x and #y.
-  EXPECT_EQ(bar().BuiltEquation(), "[Shd.Level( 2)]+ 0+ 0");
+  EXPECT_EQ(engine().BuiltEquation(), "[Shd.Level( 2)]+ 0+ 0");
 }
 
 TEST_F(GetDisplayTest, TheLastDisplayIsTheDefaultAndIsNeverEvaluated) {
@@ -180,16 +180,16 @@ TEST_F(GetDisplayTest, TheLastDisplayIsTheDefaultAndIsNeverEvaluated) {
       "1, [Shd.Stock(#n)]+#n, 1000, empty.bmp\n";
   LoadShed(shed);
   Set("Stock", 5);
-  bar().BuildEq("before", 0, 0, 0);
-  EXPECT_EQ(bar().GetDisplay(1, 1), "empty.bmp");
-  EXPECT_EQ(bar().BuiltEquation(), "[Shd.Stock( 1)]");
+  engine().BuildEq("before", 0, 0, 0);
+  EXPECT_EQ(engine().GetDisplay(1, 1), "empty.bmp");
+  EXPECT_EQ(engine().BuiltEquation(), "[Shd.Stock( 1)]");
 
   ComponentText one = ComponentText::Named("One", "One");
   one.disps = "Displays, 1\n1, [One.Income(#n)], 5, only.bmp\n";
   Load(one, "comps\\one.cmp");
-  bar().BuildEq("before", 0, 0, 0);
-  EXPECT_EQ(bar().GetDisplay(2, 1), "only.bmp");
-  EXPECT_EQ(bar().BuiltEquation(), "before");
+  engine().BuildEq("before", 0, 0, 0);
+  EXPECT_EQ(engine().GetDisplay(2, 1), "only.bmp");
+  EXPECT_EQ(engine().BuiltEquation(), "before");
 }
 
 TEST_F(FormulaOpsTest, AStrayComponentOrUnitChangesNothing) {
@@ -199,16 +199,16 @@ TEST_F(FormulaOpsTest, AStrayComponentOrUnitChangesNothing) {
   shed.maxes = "Maximums, 1\nIncome\n-1\n";
   LoadShed(shed);
   for (int16_t c : {0, 2, -1}) {
-    bar().RunFuncs(1, 1, c, 1);
-    bar().DoProds(1, 1, c, 1, "Grass");
-    bar().DoMaximums(1, 1, c, 1);
-    EXPECT_EQ(bar().GetDisplay(c, 1), "");
+    engine().RunFuncs(1, 1, c, 1);
+    engine().DoProds(1, 1, c, 1, "Grass");
+    engine().DoMaximums(1, 1, c, 1);
+    EXPECT_EQ(engine().GetDisplay(c, 1), "");
   }
   for (int16_t u : {0, -1, 501}) {
-    bar().RunFuncs(1, 1, 1, u);
-    bar().DoProds(1, 1, 1, u, "Grass");
-    bar().DoMaximums(1, 1, 1, u);
-    EXPECT_EQ(bar().GetDisplay(1, u), "");
+    engine().RunFuncs(1, 1, 1, u);
+    engine().DoProds(1, 1, 1, u, "Grass");
+    engine().DoMaximums(1, 1, 1, u);
+    EXPECT_EQ(engine().GetDisplay(1, u), "");
   }
   EXPECT_EQ(Get("Income", 1), 0);
 }

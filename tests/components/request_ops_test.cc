@@ -3,13 +3,13 @@
 #include <cstdint>
 #include <string>
 
-#include "comp_bar_env.h"
+#include "component_engine_env.h"
 #include "host/numbers.h"
 
 namespace korvane {
 namespace {
 
-class RequestOpsTest : public CompBarEnv {
+class RequestOpsTest : public ComponentEngineEnv {
  protected:
   // Component 1, the requester "Cafe" (Caf): wants Beans and Milk.
   // Component 2, the provider "Roaster" (Rst): replies Beans, with an item
@@ -29,8 +29,8 @@ class RequestOpsTest : public CompBarEnv {
         "Beans, 2\nCups\n2\nTab\n[Rst.Beans(#n)]+#x+#y\n";
     Load(roaster, "comps\\roaster.cmp");
     for (int16_t c : {1, 2}) {
-      bar().SetCompClicked(c);
-      for (int i = 0; i < 3; ++i) bar().AddUnit();
+      engine().SetCompClicked(c);
+      for (int i = 0; i < 3; ++i) engine().AddUnit();
     }
   }
 
@@ -40,21 +40,21 @@ class RequestOpsTest : public CompBarEnv {
 };
 
 TEST_F(RequestOpsTest, Accessors) {
-  EXPECT_EQ(bar().GetReqNo(1), 2);
-  EXPECT_EQ(bar().GetRequest(1, 1), "Beans");
-  EXPECT_EQ(bar().GetRequest(1, 2), "Milk");
-  EXPECT_EQ(bar().GetPliNo(1), 0);
-  EXPECT_EQ(bar().GetPliNo(2), 3);
-  EXPECT_EQ(bar().GetReply(2, 1), "Sacks");
-  EXPECT_EQ(bar().GetReply(2, 3), "Beans");
-  EXPECT_EQ(bar().GetReqNo(2), 0);
+  EXPECT_EQ(engine().GetReqNo(1), 2);
+  EXPECT_EQ(engine().GetRequest(1, 1), "Beans");
+  EXPECT_EQ(engine().GetRequest(1, 2), "Milk");
+  EXPECT_EQ(engine().GetPliNo(1), 0);
+  EXPECT_EQ(engine().GetPliNo(2), 3);
+  EXPECT_EQ(engine().GetReply(2, 1), "Sacks");
+  EXPECT_EQ(engine().GetReply(2, 3), "Beans");
+  EXPECT_EQ(engine().GetReqNo(2), 0);
   // Beyond the tables: nothing.
-  EXPECT_EQ(bar().GetRequest(1, 3), "");
-  EXPECT_EQ(bar().GetRequest(3, 1), "");
-  EXPECT_EQ(bar().GetReply(2, 0), "");
-  EXPECT_EQ(bar().GetReqNo(0), 0);
-  EXPECT_EQ(bar().GetPliNo(21), 0);
-  EXPECT_EQ(bar().GetRAmt(1, 3, 1, 1, 1), 0);
+  EXPECT_EQ(engine().GetRequest(1, 3), "");
+  EXPECT_EQ(engine().GetRequest(3, 1), "");
+  EXPECT_EQ(engine().GetReply(2, 0), "");
+  EXPECT_EQ(engine().GetReqNo(0), 0);
+  EXPECT_EQ(engine().GetPliNo(21), 0);
+  EXPECT_EQ(engine().GetRAmt(1, 3, 1, 1, 1), 0);
 }
 
 struct AmountCase {
@@ -67,7 +67,7 @@ class GetRAmtTest : public RequestOpsTest,
 
 TEST_P(GetRAmtTest, TheAmountIsRoundedDownAndSaturates) {
   vars().SetArray("Caf.Want", 2, GetParam().want);
-  EXPECT_EQ(bar().GetRAmt(1, 1, 5, 6, 2), GetParam().amount);
+  EXPECT_EQ(engine().GetRAmt(1, 1, 5, 6, 2), GetParam().amount);
 }
 
 INSTANTIATE_TEST_SUITE_P(Amounts, GetRAmtTest,
@@ -79,8 +79,8 @@ INSTANTIATE_TEST_SUITE_P(Amounts, GetRAmtTest,
                                          AmountCase{-1e9, -32768}));
 
 TEST_F(RequestOpsTest, TheReachBindsRowAndColumn) {
-  EXPECT_EQ(bar().GetRMax(1, 1, 5, 6, 2), 11);  // #x + #y
-  EXPECT_EQ(bar().GetRMax(1, 2, 5, 6, 2), 2);
+  EXPECT_EQ(engine().GetRMax(1, 1, 5, 6, 2), 11);  // #x + #y
+  EXPECT_EQ(engine().GetRMax(1, 2, 5, 6, 2), 2);
 }
 
 struct TransferCase {
@@ -99,7 +99,7 @@ TEST_P(DoRequestTest, MovesWholeUnitsUpToWhatIsWanted) {
   const TransferCase& c = GetParam();
   vars().SetArray("Rst.Beans", 2, c.stock);
   vars().SetArray("Caf.Cups", 3, 1);
-  EXPECT_EQ(bar().DoRequest(1, 3, 2, 2, "Beans", c.want), c.moved);
+  EXPECT_EQ(engine().DoRequest(1, 3, 2, 2, "Beans", c.want), c.moved);
   EXPECT_EQ(Get("Rst.Beans", 2), c.stock_after);
   EXPECT_EQ(Get("Caf.Cups", 3), c.cups_after);
   // Nothing else moves.
@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(RequestOpsTest, ItemsAreEvaluatedAnewForEveryUnitMoved) {
   vars().SetArray("Rst.Beans", 1, 5);
-  EXPECT_EQ(bar().DoRequest(1, 1, 2, 1, "Beans", 3), 3);
+  EXPECT_EQ(engine().DoRequest(1, 1, 2, 1, "Beans", 3), 3);
   // Tab adds the stock left after each unit, with 0 for #x and #y: 4+3+2.
   EXPECT_EQ(Get("Caf.Tab", 1), 9);
   EXPECT_EQ(Get("Caf.Cups", 1), 6);
@@ -141,9 +141,9 @@ TEST_F(RequestOpsTest, TwoProvidersServeARequestInTurn) {
   vars().SetArray("Rst.Beans", 1, 3.6);
   vars().SetArray("Rst.Beans", 2, 10);
   int16_t left = 5;
-  left -= bar().DoRequest(1, 1, 2, 1, "Beans", left);
+  left -= engine().DoRequest(1, 1, 2, 1, "Beans", left);
   EXPECT_EQ(left, 2);
-  left -= bar().DoRequest(1, 1, 2, 2, "Beans", left);
+  left -= engine().DoRequest(1, 1, 2, 2, "Beans", left);
   EXPECT_EQ(left, 0);
   EXPECT_EQ(Get("Rst.Beans", 1), 0);
   EXPECT_EQ(Get("Rst.Beans", 2), 8);
@@ -153,23 +153,23 @@ TEST_F(RequestOpsTest, TwoProvidersServeARequestInTurn) {
 TEST_F(RequestOpsTest, AResourceWithoutAReplyStillLeavesTheStock) {
   // The roaster has a Sacks reply without items and no reply named Cups.
   vars().SetArray("Rst.Sacks", 1, 4);
-  EXPECT_EQ(bar().DoRequest(1, 1, 2, 1, "Sacks", 3), 3);
+  EXPECT_EQ(engine().DoRequest(1, 1, 2, 1, "Sacks", 3), 3);
   EXPECT_EQ(Get("Rst.Sacks", 1), 1);
   EXPECT_EQ(Get("Caf.Cups", 1), 0);
-  EXPECT_EQ(bar().DoRequest(1, 1, 2, 1, "Cups", 3), 0);  // no such stock
+  EXPECT_EQ(engine().DoRequest(1, 1, 2, 1, "Cups", 3), 0);  // no such stock
 }
 
 TEST_F(RequestOpsTest, AStrayUnitMovesNothing) {
   vars().SetArray("Rst.Beans", 1, 4);
-  EXPECT_EQ(bar().DoRequest(1, 0, 2, 1, "Beans", 3), 0);
-  EXPECT_EQ(bar().DoRequest(1, 1, 2, 501, "Beans", 3), 0);
-  EXPECT_EQ(bar().DoRequest(1, 1, 3, 1, "Beans", 3), 0);
+  EXPECT_EQ(engine().DoRequest(1, 0, 2, 1, "Beans", 3), 0);
+  EXPECT_EQ(engine().DoRequest(1, 1, 2, 501, "Beans", 3), 0);
+  EXPECT_EQ(engine().DoRequest(1, 1, 3, 1, "Beans", 3), 0);
   EXPECT_EQ(Get("Rst.Beans", 1), 4);
 }
 
 // ---- Releases ----
 
-class DoReleasesTest : public CompBarEnv {
+class DoReleasesTest : public ComponentEngineEnv {
  protected:
   // A lamp that releases Glow: amount [Lmp.Power(#n)], radius
   // [Lmp.Reach(#n)]; two units.
@@ -181,16 +181,16 @@ class DoReleasesTest : public CompBarEnv {
         "Releases, 2\nGlow\n[Lmp.Power(#n)]\n[Lmp.Reach(#n)]\n"
         "Dark\n5\n1\n";  // Dark has no map: its release is lost
     Load(lamp, "comps\\lamp.cmp");
-    bar().SetCompClicked(1);
-    bar().AddUnit();
-    bar().AddUnit();
+    engine().SetCompClicked(1);
+    engine().AddUnit();
+    engine().AddUnit();
   }
 
   void Release(int16_t y, int16_t x, double power, double reach) {
     vars().SetArray("Lmp.Power", 2, power);
     vars().SetArray("Lmp.Reach", 2, reach);
-    bar().ClearAll();
-    bar().DoReleases(y, x, 1, 2);
+    engine().ClearAll();
+    engine().DoReleases(y, x, 1, 2);
   }
 
   double Glow(int y, int x) { return vars().Get2Array("Glow", y, x); }
@@ -218,7 +218,7 @@ TEST_F(DoReleasesTest, APyramidAroundTheBuilding) {
 
 TEST_F(DoReleasesTest, ReleasesAddUp) {
   Release(8, 8, 6, 2);
-  bar().DoReleases(8, 9, 1, 2);
+  engine().DoReleases(8, 9, 1, 2);
   EXPECT_EQ(Glow(8, 8), 10);
   EXPECT_EQ(Glow(8, 9), 10);
   EXPECT_EQ(Glow(8, 11), 2);

@@ -1,5 +1,5 @@
-// Speed of one simulation pass driven directly on CompBar, compiled
-// formulas against the text path in the same run:
+// Speed of one simulation pass driven directly on the component engine,
+// without a window, compiled formulas against the text path in the same run:
 //   Pass/compiled, Pass/text      ClearAll, then per building: releases,
 //                                 productions, a request served through
 //                                 DoRequest, functions and maximums, for
@@ -12,13 +12,11 @@
 // The goal is a pass and its displays in well under 1 ms of processor time.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "components/comp_bar.h"
-#include "host/scripted_host.h"
+#include "components/component_engine.h"
+#include "host/core_host.h"
 
 namespace korvane {
 namespace {
@@ -37,38 +35,38 @@ class Town {
  public:
   Town()
       : host_(DataFolder(std::string(KORVANE_TEST_FIXTURES) + "/components")),
-        bar_(host_) {
+        engine_(host_) {
     const char* files[] = {"town\\grill.cmp", "town\\depot.cmp",
                            "town\\arcade.cmp", "town\\bunkhouse.cmp"};
     int16_t n = 0;
-    for (const char* file : files) bar_.AddComp(++n, file);
+    for (const char* file : files) engine_.AddComp(++n, file);
     const char* globals[] = {"Time",     "Families", "Businesses",
                              "Truckers", "Singles",  "Travellers"};
     const double values[] = {37, 152.5, 80, 211.25, 96, 130.75};
     for (int g = 0; g < 6; ++g) {
-      bar_.AddGlobal(globals[g]);
-      bar_.SetGlobal(globals[g], values[g]);
+      engine_.AddGlobal(globals[g]);
+      engine_.SetGlobal(globals[g], values[g]);
     }
     const char* squares[] = {"Lot", "Road", "Verge"};
     for (int16_t y = 1; y <= kSide; ++y) {
       for (int16_t x = 1; x <= kSide; ++x) {
         auto comp = static_cast<int16_t>((y * kSide + x) % 4 + 1);
-        bar_.SetCompClicked(comp);
-        bar_.AddUnit();
+        engine_.SetCompClicked(comp);
+        engine_.AddUnit();
         buildings_.push_back(
-            {y, x, comp, bar_.GetCompUnit(), squares[(x + y) % 3]});
+            {y, x, comp, engine_.GetCompUnit(), squares[(x + y) % 3]});
       }
     }
     for (int16_t c = 1; c <= 4; ++c) {
-      bar_.SetTotal(bar_.GetCompCode(c), bar_.record(c)->UnitNo);
+      engine_.SetTotal(engine_.GetCompCode(c), engine_.record(c)->UnitNo);
     }
     // Each building asks its first request of the first unit of the first
     // component that replies to it.
     for (Building& b : buildings_) {
-      for (int16_t r = 1; r <= bar_.GetReqNo(b.comp) && !b.request; ++r) {
+      for (int16_t r = 1; r <= engine_.GetReqNo(b.comp) && !b.request; ++r) {
         for (int16_t p = 1; p <= 4 && !b.request; ++p) {
-          for (int16_t k = 1; k <= bar_.GetPliNo(p); ++k) {
-            if (bar_.GetReply(p, k) == bar_.GetRequest(b.comp, r)) {
+          for (int16_t k = 1; k <= engine_.GetPliNo(p); ++k) {
+            if (engine_.GetReply(p, k) == engine_.GetRequest(b.comp, r)) {
               b.request = r;
               b.provider_comp = p;
               b.provider_unit = 1;
@@ -88,16 +86,16 @@ class Town {
   void Phase(int phase) {
     switch (phase) {
       case 0:
-        bar_.ClearAll();
+        engine_.ClearAll();
         break;
       case 1:
         for (const Building& b : buildings_) {
-          bar_.DoReleases(b.y, b.x, b.comp, b.unit);
+          engine_.DoReleases(b.y, b.x, b.comp, b.unit);
         }
         break;
       case 2:
         for (const Building& b : buildings_) {
-          bar_.DoProds(b.y, b.x, b.comp, b.unit, b.square);
+          engine_.DoProds(b.y, b.x, b.comp, b.unit, b.square);
         }
         break;
       case 3:
@@ -105,12 +103,12 @@ class Town {
         break;
       case 4:
         for (const Building& b : buildings_) {
-          bar_.RunFuncs(b.y, b.x, b.comp, b.unit);
+          engine_.RunFuncs(b.y, b.x, b.comp, b.unit);
         }
         break;
       default:
         for (const Building& b : buildings_) {
-          bar_.DoMaximums(b.y, b.x, b.comp, b.unit);
+          engine_.DoMaximums(b.y, b.x, b.comp, b.unit);
         }
         break;
     }
@@ -119,19 +117,19 @@ class Town {
   void Requests() {
     for (const Building& b : buildings_) {
       if (!b.request) continue;
-      int16_t want = bar_.GetRAmt(b.comp, b.request, b.y, b.x, b.unit);
+      int16_t want = engine_.GetRAmt(b.comp, b.request, b.y, b.x, b.unit);
       benchmark::DoNotOptimize(
-          bar_.GetRMax(b.comp, b.request, b.y, b.x, b.unit));
+          engine_.GetRMax(b.comp, b.request, b.y, b.x, b.unit));
       if (want > 0) {
-        bar_.DoRequest(b.comp, b.unit, b.provider_comp, b.provider_unit,
-                       bar_.GetRequest(b.comp, b.request), want);
+        engine_.DoRequest(b.comp, b.unit, b.provider_comp, b.provider_unit,
+                          engine_.GetRequest(b.comp, b.request), want);
       }
     }
   }
 
   void Displays() {
     for (const Building& b : buildings_) {
-      benchmark::DoNotOptimize(bar_.GetDisplay(b.comp, b.unit));
+      benchmark::DoNotOptimize(engine_.GetDisplay(b.comp, b.unit));
     }
   }
 
@@ -139,18 +137,18 @@ class Town {
   std::vector<Formula> Formulas() {
     std::vector<Formula> all;
     for (int c = 1; c <= 4; ++c) {
-      CompRecord rec = *bar_.record(c);
+      CompRecord rec = *engine_.record(c);
       ForEachFormula(rec, [&](Formula& f) { all.push_back(f); });
     }
     return all;
   }
 
-  CompBar& bar() { return bar_; }
+  ComponentEngine& engine() { return engine_; }
   int buildings() const { return static_cast<int>(buildings_.size()); }
 
  private:
-  ScriptedHost host_;
-  CompBar bar_;
+  PlainHost host_;
+  ComponentEngine engine_;
   std::vector<Building> buildings_;
 };
 
@@ -161,7 +159,7 @@ Town& TheTown() {
 
 void BM_Pass(benchmark::State& state) {
   Town& town = TheTown();
-  town.bar().SetCompiledFormulas(state.range(0) != 0);
+  town.engine().SetCompiledFormulas(state.range(0) != 0);
   for (auto _ : state) town.Pass();
   state.counters["buildings"] = town.buildings();
 }
@@ -174,7 +172,7 @@ BENCHMARK(BM_Pass)
 // One phase of the pass alone (compiled formulas): where the time goes.
 void BM_Phase(benchmark::State& state) {
   Town& town = TheTown();
-  town.bar().SetCompiledFormulas(true);
+  town.engine().SetCompiledFormulas(true);
   const int phase = static_cast<int>(state.range(0));
   for (auto _ : state) town.Phase(phase);
   static const char* const kNames[] = {"clear",    "releases",  "productions",
@@ -187,7 +185,7 @@ BENCHMARK(BM_Phase)
 
 void BM_Displays(benchmark::State& state) {
   Town& town = TheTown();
-  town.bar().SetCompiledFormulas(state.range(0) != 0);
+  town.engine().SetCompiledFormulas(state.range(0) != 0);
   for (auto _ : state) town.Displays();
 }
 BENCHMARK(BM_Displays)
@@ -198,7 +196,7 @@ BENCHMARK(BM_Displays)
 
 void BM_PassAndDisplays(benchmark::State& state) {
   Town& town = TheTown();
-  town.bar().SetCompiledFormulas(state.range(0) != 0);
+  town.engine().SetCompiledFormulas(state.range(0) != 0);
   for (auto _ : state) {
     town.Pass();
     town.Displays();
@@ -212,18 +210,18 @@ BENCHMARK(BM_PassAndDisplays)
 
 void BM_Formula(benchmark::State& state) {
   Town& town = TheTown();
-  FormulaEngine& engine = town.bar().formula_engine();
+  FormulaEngine& formula_engine = town.engine().formula_engine();
   std::vector<Formula> formulas = town.Formulas();
   int compiled = 0;
   for (const Formula& f : formulas) {
-    compiled +=
-        engine.compiled(f.id).shape() == CompiledFormula::Shape::kProgram;
+    compiled += formula_engine.compiled(f.id).shape() ==
+                CompiledFormula::Shape::kProgram;
   }
   const bool fast = state.range(0) != 0;
   for (auto _ : state) {
     for (const Formula& f : formulas) {
-      double v =
-          fast ? engine.Eval(f.id, 8, 3, 2) : engine.EvalText(f.text, 8, 3, 2);
+      double v = fast ? formula_engine.Eval(f.id, 8, 3, 2)
+                      : formula_engine.EvalText(f.text, 8, 3, 2);
       benchmark::DoNotOptimize(v);
     }
   }
@@ -239,12 +237,4 @@ BENCHMARK(BM_Formula)->ArgName("compiled")->Arg(1)->Arg(0);
 }  // namespace
 }  // namespace korvane
 
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+BENCHMARK_MAIN();
