@@ -39,6 +39,7 @@ BoardFile BoardFile::Read(DataReader& reader) {
         ReadLenient16(reader, "the index of square type " + std::to_string(j));
     entry.file =
         reader.ReadText("the square file of square type " + std::to_string(j));
+    entry.line = reader.line();
     board.types.push_back(std::move(entry));
   }
   for (int row = 1; row <= kSide; ++row) {
@@ -46,6 +47,7 @@ BoardFile BoardFile::Read(DataReader& reader) {
       board.squares[row - 1][column - 1] =
           ReadLenient16(reader, "the square in row " + std::to_string(row) +
                                     ", column " + std::to_string(column));
+      board.square_lines[row - 1][column - 1] = reader.line();
     }
   }
   return board;

@@ -16,7 +16,8 @@
 // Types are numbered by their place in the file: the first entry is type 1,
 // whatever its index item says. A square value of 0 is bare ground. A count
 // below 0 lists no types. More than 30 types, or an index or a square value
-// beyond the 16-bit range, is a DataError at its line.
+// beyond the 16-bit range, is a DataError at its line. Each type entry and
+// each square value keeps the line it stands on.
 #ifndef KORVANE_BOARD_BOARD_FILE_H_
 #define KORVANE_BOARD_BOARD_FILE_H_
 
@@ -36,6 +37,7 @@ struct BoardFile {
   struct TypeEntry {
     int16_t index = 0;
     std::string file;
+    int line = 0;  // of the square file's name
   };
 
   std::string name;
@@ -44,9 +46,14 @@ struct BoardFile {
   std::vector<TypeEntry> types;
   // squares[row - 1][column - 1]
   std::array<std::array<int16_t, kSide>, kSide> squares{};
+  // square_lines[row - 1][column - 1]: the line of that square's value
+  std::array<std::array<int, kSide>, kSide> square_lines{};
 
   int16_t Square(int row, int column) const {
     return squares.at(row - 1).at(column - 1);
+  }
+  int SquareLine(int row, int column) const {
+    return square_lines.at(row - 1).at(column - 1);
   }
 
   // Reads the whole board; raises DataError on any fault.

@@ -11,7 +11,7 @@ namespace korvane {
 namespace {
 
 void ReadList(DataReader& reader, const char* which, double* count,
-              std::vector<std::string>* list) {
+              std::vector<std::string>* list, std::vector<int>* lines) {
   *count = reader.ReadDouble(std::string("the ") + which + " count");
   // Compare before converting: a huge or non-finite count must not reach an
   // integer conversion.
@@ -22,9 +22,12 @@ void ReadList(DataReader& reader, const char* which, double* count,
   int names = NamesForCount(*count);
   list->clear();
   list->reserve(names);
+  lines->clear();
+  lines->reserve(names);
   for (int i = 1; i <= names; ++i) {
     list->push_back(reader.ReadText(std::string("name ") + std::to_string(i) +
                                     " of the " + which + " list"));
+    lines->push_back(reader.line());
   }
 }
 
@@ -48,10 +51,11 @@ SquareFile SquareFile::Read(DataReader& reader) {
   SquareFile file;
   file.name = reader.ReadText("the square type's name");
   file.picture = reader.ReadText("the square type's picture file");
+  file.picture_line = reader.line();
   reader.ReadText("the heading of the first list");
-  ReadList(reader, "first", &file.can_count, &file.can_list);
+  ReadList(reader, "first", &file.can_count, &file.can_list, &file.can_lines);
   reader.ReadText("the heading of the second list");
-  ReadList(reader, "second", &file.cnc_count, &file.cnc_list);
+  ReadList(reader, "second", &file.cnc_count, &file.cnc_list, &file.cnc_lines);
   return file;
 }
 

@@ -16,7 +16,8 @@
 //
 // Nothing after item 8 is read. A list holds at most 20 names; a longer one
 // is refused with a DataError at the line of its count, so nothing is ever
-// kept past the table.
+// kept past the table. The picture is kept as the file writes it; it and
+// every listed name keep the line they stand on.
 #ifndef KORVANE_BOARD_SQUARE_FILE_H_
 #define KORVANE_BOARD_SQUARE_FILE_H_
 
@@ -36,6 +37,9 @@ struct SquareFile {
   std::vector<std::string> can_list;
   double cnc_count = 0;
   std::vector<std::string> cnc_list;
+  int picture_line = 0;
+  std::vector<int> can_lines;  // the line of each name of can_list
+  std::vector<int> cnc_lines;
 
   // Reads items 1 to 8 from `reader`; raises DataError on any fault.
   static SquareFile Read(DataReader& reader);

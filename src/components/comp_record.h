@@ -5,7 +5,8 @@
 // Lists hold their entries in file order; an entry's number is its position
 // counted from 1. Every list is filled by the component file reader, which
 // refuses a file whose counts exceed the capacities below, so the lists never
-// hold more.
+// hold more. Each entry keeps the line of the file it was read from (0 for
+// a record made by hand), so that a message about it can point there.
 #ifndef KORVANE_COMPONENTS_COMP_RECORD_H_
 #define KORVANE_COMPONENTS_COMP_RECORD_H_
 
@@ -37,6 +38,7 @@ inline constexpr int kMaxUnits = 500;
 struct Formula {
   std::string text;
   int id = -1;
+  int line = 0;  // where the text stands in the component file
 };
 
 struct AttbDef {
@@ -46,6 +48,7 @@ struct AttbDef {
   double InitLow = 0;
   double InitHigh = 0;
   std::string ArrayName;  // the component's code, ".", AttbName
+  int line = 0;           // of AttbName
 };
 
 struct ReqDef {
@@ -54,6 +57,7 @@ struct ReqDef {
   Formula ReachFormula;
   // Pairs of lines kept as written; no operation reads them.
   std::vector<std::pair<std::string, std::string>> Extras;
+  int line = 0;  // of ReqName
 };
 
 // An item of a reply or of a production block: an attribute and the formula
@@ -64,33 +68,39 @@ struct FormulaItem {
   // Production items only: this component's code, ".", ItemAttb. A reply's
   // items name attributes of whoever requests, so they have none.
   std::string ArrayName;
+  int line = 0;  // of ItemAttb
 };
 
 struct PliDef {
   std::string PliName;
   std::vector<FormulaItem> PliItems;
+  int line = 0;  // of PliName
 };
 
 struct ProdDef {
   std::string SquareName;
   std::vector<FormulaItem> ProdItems;
+  int line = 0;  // of SquareName
 };
 
 struct FuncDef {
   int16_t FuncAttb = -1;  // position of the target attribute in Attbs
   Formula FuncFormula;
+  int line = 0;  // of the attribute's name
 };
 
 struct MaxDef {
   std::string MaxAttb;
   Formula MaxFormula;
   std::string ArrayName;
+  int line = 0;  // of MaxAttb
 };
 
 struct RelDef {
   std::string RelState;
   Formula RelAmount;
   Formula RelRadius;
+  int line = 0;  // of RelState
 };
 
 struct CondDef {
@@ -101,12 +111,14 @@ struct CondDef {
 struct DispDef {
   std::vector<CondDef> Conds;
   std::string DispPicture;
+  int picture_line = 0;
 };
 
 struct InfoDef {
   std::string InfoAttb;
   std::string InfoLabel;
   std::string ArrayName;
+  int line = 0;  // of InfoAttb
 };
 
 struct CompRecord {
@@ -128,6 +140,10 @@ struct CompRecord {
   std::vector<RelDef> Rels;
   std::vector<DispDef> Disps;
   std::vector<InfoDef> Infos;
+  // Lines of the two pictures and of each state name.
+  int tool_picture_line = 0;
+  int board_picture_line = 0;
+  std::vector<int> state_lines;
 };
 
 // Calls `fn(Formula&)` for every formula of `rec`, section by section in

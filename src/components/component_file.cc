@@ -22,6 +22,19 @@ std::string Nth(const std::string& what, int n) {
   return what + " " + std::to_string(n);
 }
 
+// A formula and the line it stands on, taken as a whole line or as a field.
+void ReadFormulaLine(DataReader& reader, const std::string& what,
+                     Formula& formula) {
+  formula.text = reader.ReadLine(what);
+  formula.line = reader.line();
+}
+
+void ReadFormulaField(DataReader& reader, const std::string& what,
+                      Formula& formula) {
+  formula.text = reader.ReadText(what);
+  formula.line = reader.line();
+}
+
 void ReadAttributes(DataReader& reader, CompRecord& rec) {
   reader.ReadText("the attributes title");
   int count = ReadCount(reader, "the number of attributes", 0, kMaxAttbs);
@@ -29,6 +42,7 @@ void ReadAttributes(DataReader& reader, CompRecord& rec) {
   for (int i = 1; i <= count; ++i) {
     AttbDef attb;
     attb.AttbName = reader.ReadText(Nth("the name of attribute", i));
+    attb.line = reader.line();
     // Only a capital I marks a count that never goes below 0, and only a
     // capital C a constant: data files rely on "i" and "c" meaning the other.
     attb.AttbKind =
@@ -50,8 +64,10 @@ void ReadStates(DataReader& reader, CompRecord& rec) {
   reader.ReadText("the states title");
   int count = ReadCount(reader, "the number of states", 0, kMaxStates);
   rec.StateNames.reserve(count);
+  rec.state_lines.reserve(count);
   for (int i = 1; i <= count; ++i) {
     rec.StateNames.push_back(reader.ReadText(Nth("the name of state", i)));
+    rec.state_lines.push_back(reader.line());
   }
 }
 
@@ -63,8 +79,9 @@ void ReadRequests(DataReader& reader, CompRecord& rec) {
   for (int i = 1; i <= count; ++i) {
     ReqDef req;
     req.ReqName = reader.ReadLine(Nth("the name of request", i));
-    req.AmtFormula.text = reader.ReadLine(Nth("the amount of request", i));
-    req.ReachFormula.text = reader.ReadLine(Nth("the reach of request", i));
+    req.line = reader.line();
+    ReadFormulaLine(reader, Nth("the amount of request", i), req.AmtFormula);
+    ReadFormulaLine(reader, Nth("the reach of request", i), req.ReachFormula);
     int extras = ReadCount(reader, Nth("the number of extras of request", i), 0,
                            kMaxExtras);
     for (int e = 1; e <= extras; ++e) {
@@ -86,12 +103,14 @@ void ReadReplies(DataReader& reader, CompRecord& rec) {
     PliDef pli;
     std::string of = " of reply " + std::to_string(i);
     pli.PliName = reader.ReadText("the name" + of);
+    pli.line = reader.line();
     int items = ReadCount(reader, "the number of items" + of, 0, kMaxItems);
     for (int k = 1; k <= items; ++k) {
       FormulaItem item;
       std::string of_item = " of item " + std::to_string(k) + of;
       item.ItemAttb = reader.ReadLine("the attribute" + of_item);
-      item.ItemFormula.text = reader.ReadLine("the formula" + of_item);
+      item.line = reader.line();
+      ReadFormulaLine(reader, "the formula" + of_item, item.ItemFormula);
       pli.PliItems.push_back(std::move(item));
     }
     rec.Plis.push_back(std::move(pli));
@@ -107,12 +126,14 @@ void ReadProductions(DataReader& reader, CompRecord& rec) {
     ProdDef prod;
     std::string of = " of production block " + std::to_string(i);
     prod.SquareName = reader.ReadText("the square type" + of);
+    prod.line = reader.line();
     int items = ReadCount(reader, "the number of items" + of, 0, kMaxItems);
     for (int k = 1; k <= items; ++k) {
       FormulaItem item;
       std::string of_item = " of item " + std::to_string(k) + of;
       item.ItemAttb = reader.ReadText("the attribute" + of_item);
-      item.ItemFormula.text = reader.ReadText("the formula" + of_item);
+      item.line = reader.line();
+      ReadFormulaField(reader, "the formula" + of_item, item.ItemFormula);
       item.ArrayName = rec.Code + "." + item.ItemAttb;
       prod.ProdItems.push_back(std::move(item));
     }
@@ -127,6 +148,7 @@ void ReadFunctions(DataReader& reader, CompRecord& rec) {
   for (int i = 1; i <= count; ++i) {
     FuncDef func;
     std::string name = reader.ReadLine(Nth("the attribute of function", i));
+    func.line = reader.line();
     // The last attribute of that exact name, blanks and case included.
     for (std::size_t a = 0; a < rec.Attbs.size(); ++a) {
       if (rec.Attbs[a].AttbName == name) {
@@ -137,7 +159,8 @@ void ReadFunctions(DataReader& reader, CompRecord& rec) {
       reader.Fail("the attribute \"" + name + "\" of function " +
                   std::to_string(i) + " is not an attribute of this component");
     }
-    func.FuncFormula.text = reader.ReadLine(Nth("the formula of function", i));
+    ReadFormulaLine(reader, Nth("the formula of function", i),
+                    func.FuncFormula);
     rec.Funcs.push_back(std::move(func));
   }
 }
@@ -150,7 +173,8 @@ void ReadMaximums(DataReader& reader, CompRecord& rec) {
   for (int i = 1; i <= count; ++i) {
     MaxDef max;
     max.MaxAttb = reader.ReadLine(Nth("the attribute of maximum", i));
-    max.MaxFormula.text = reader.ReadLine(Nth("the formula of maximum", i));
+    max.line = reader.line();
+    ReadFormulaLine(reader, Nth("the formula of maximum", i), max.MaxFormula);
     max.ArrayName = rec.Code + "." + max.MaxAttb;
     rec.Maxes.push_back(std::move(max));
   }
@@ -164,8 +188,9 @@ void ReadReleases(DataReader& reader, CompRecord& rec) {
   for (int i = 1; i <= count; ++i) {
     RelDef rel;
     rel.RelState = reader.ReadLine(Nth("the state of release", i));
-    rel.RelAmount.text = reader.ReadLine(Nth("the amount of release", i));
-    rel.RelRadius.text = reader.ReadLine(Nth("the radius of release", i));
+    rel.line = reader.line();
+    ReadFormulaLine(reader, Nth("the amount of release", i), rel.RelAmount);
+    ReadFormulaLine(reader, Nth("the radius of release", i), rel.RelRadius);
     rec.Rels.push_back(std::move(rel));
   }
 }
@@ -185,11 +210,12 @@ void ReadDisplays(DataReader& reader, CompRecord& rec) {
     for (int k = 1; k <= conds; ++k) {
       CondDef cond;
       std::string of_cond = " of condition " + std::to_string(k) + of;
-      cond.CondFormula.text = reader.ReadText("the formula" + of_cond);
+      ReadFormulaField(reader, "the formula" + of_cond, cond.CondFormula);
       cond.Threshold = reader.ReadDouble("the threshold" + of_cond);
       disp.Conds.push_back(std::move(cond));
     }
     disp.DispPicture = reader.ReadText("the picture" + of);
+    disp.picture_line = reader.line();
     rec.Disps.push_back(std::move(disp));
   }
 }
@@ -201,6 +227,7 @@ void ReadInfos(DataReader& reader, CompRecord& rec) {
   for (int i = 1; i <= count; ++i) {
     InfoDef info;
     info.InfoAttb = reader.ReadText(Nth("the attribute of info row", i));
+    info.line = reader.line();
     info.InfoLabel = reader.ReadText(Nth("the label of info row", i));
     info.ArrayName = rec.Code + "." + info.InfoAttb;
     rec.Infos.push_back(std::move(info));
@@ -209,11 +236,13 @@ void ReadInfos(DataReader& reader, CompRecord& rec) {
 
 }  // namespace
 
-CompRecord ComponentFile::Read(DataReader& reader, const std::string& folder) {
+CompRecord ComponentFile::Read(DataReader& reader) {
   CompRecord rec;
   rec.Name = reader.ReadText("the component's name");
-  rec.ToolPicture = folder + "\\" + reader.ReadText("the toolbox picture");
-  rec.BoardPicture = folder + "\\" + reader.ReadText("the board picture");
+  rec.ToolPicture = reader.ReadText("the toolbox picture");
+  rec.tool_picture_line = reader.line();
+  rec.BoardPicture = reader.ReadText("the board picture");
+  rec.board_picture_line = reader.line();
   rec.Code = reader.ReadText("the component's code");
   ReadAttributes(reader, rec);
   ReadStates(reader, rec);
@@ -225,6 +254,13 @@ CompRecord ComponentFile::Read(DataReader& reader, const std::string& folder) {
   ReadReleases(reader, rec);
   ReadDisplays(reader, rec);
   ReadInfos(reader, rec);
+  return rec;
+}
+
+CompRecord ComponentFile::Read(DataReader& reader, const std::string& folder) {
+  CompRecord rec = Read(reader);
+  rec.ToolPicture = folder + "\\" + rec.ToolPicture;
+  rec.BoardPicture = folder + "\\" + rec.BoardPicture;
   return rec;
 }
 

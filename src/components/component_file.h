@@ -41,10 +41,15 @@ namespace korvane {
 
 class ComponentFile {
  public:
-  // Reads the whole file from `reader`. The two picture files are kept as
-  // `folder`, a backslash and the file's value; `folder` is the data folder
-  // as an absolute path. CompIndex, CompFile and UnitNo are left for the
-  // caller; formula ids stay -1.
+  // Reads the whole file from `reader`. Every picture file is kept as the
+  // file writes it (relative to the data folder, with backslashes), and
+  // every entry with the line it stands on. CompIndex, CompFile and UnitNo
+  // are left for the caller; formula ids stay -1.
+  static CompRecord Read(DataReader& reader);
+
+  // The record as the toolbox keeps it: the same, but with the toolbox and
+  // the board picture as full paths, `folder` (the data folder as an
+  // absolute path), a backslash and the file's value.
   static CompRecord Read(DataReader& reader, const std::string& folder);
 };
 

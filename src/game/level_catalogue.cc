@@ -17,9 +17,10 @@ LevelCatalogue ReadCatalogue(DataReader& reader) {
   catalogue.LevelFolder = reader.ReadText("the folder of the level files");
   catalogue.LevelPrefix = reader.ReadText("the prefix of the level files");
   catalogue.LevelCount = reader.ReadInt16("the number of levels");
+  catalogue.level_count_line = reader.line();
   catalogue.LevelOffset = reader.ReadInt16("the level number offset");
-  int16_t items = ReadCount(reader, "the number of end text items",
-                            kMaxEndTextItems);
+  int16_t items =
+      ReadCount(reader, "the number of end text items", kMaxEndTextItems);
   for (int i = 1; i <= items; ++i) {
     catalogue.EndText += reader.ReadText("end text item " + std::to_string(i));
   }

@@ -22,6 +22,7 @@ struct LevelCatalogue {
   std::string LevelFolder;
   std::string LevelPrefix;
   int16_t LevelCount = 0;
+  int level_count_line = 0;  // where the number of levels stands
   int16_t LevelOffset = 0;
   std::string EndText;
 

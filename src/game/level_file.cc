@@ -11,10 +11,11 @@ LevelData ReadLevelFile(DataReader& reader) {
   reader.ReadText("the first note of the level file");
   reader.ReadText("the second note of the level file");
   level.BoardFileName = reader.ReadText("the board file name");
+  level.board_line = reader.line();
   level.LevelTitle = reader.ReadText("the level title");
 
-  int16_t lines = ReadCount(reader, "the number of briefing lines",
-                            kMaxBriefingLines);
+  int16_t lines =
+      ReadCount(reader, "the number of briefing lines", kMaxBriefingLines);
   for (int i = 1; i <= lines; ++i) {
     level.Briefing += reader.ReadText("briefing line " + std::to_string(i));
   }
@@ -23,16 +24,17 @@ LevelData ReadLevelFile(DataReader& reader) {
     level.Goals += reader.ReadText("goal text line " + std::to_string(i));
   }
   for (int k = 0; k < 4; ++k) {
-    level.BaseWeights[k] = reader.ReadDouble(std::string("the base weight of ") +
-                                             kPatronGlobals[k]);
+    level.BaseWeights[k] = reader.ReadDouble(
+        std::string("the base weight of ") + kPatronGlobals[k]);
   }
 
-  int16_t count = ReadCount(reader, "the number of components",
-                            kMaxLevelComponents);
+  int16_t count =
+      ReadCount(reader, "the number of components", kMaxLevelComponents);
   for (int j = 1; j <= count; ++j) {
     std::string which = "component " + std::to_string(j);
     LevelComponent c;
     c.file = reader.ReadText("the file of " + which);
+    c.line = reader.line();
     c.price = reader.ReadDouble("the price of " + which);
     for (int k = 0; k < 4; ++k) {
       c.weights[k] = reader.ReadDouble(std::string("the weight of ") +
@@ -46,8 +48,11 @@ LevelData ReadLevelFile(DataReader& reader) {
   count = ReadCount(reader, "the number of goals", kMaxGoals);
   for (int k = 1; k <= count; ++k) {
     LevelGoal goal;
-    goal.attribute = reader.ReadText("the attribute of goal " + std::to_string(k));
+    goal.attribute =
+        reader.ReadText("the attribute of goal " + std::to_string(k));
+    goal.line = reader.line();
     goal.limit = reader.ReadText("the threshold of goal " + std::to_string(k));
+    goal.limit_line = reader.line();
     if (!StrictNumber(goal.limit)) {
       reader.Fail("expected a number for the threshold of goal " +
                   std::to_string(k) + ", found \"" + goal.limit + "\"");

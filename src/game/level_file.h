@@ -18,7 +18,8 @@
 //                                         threshold (a number, kept as text)
 //   week limit, raid limit                whole numbers
 // Briefing lines are joined without separators: a line that should end with
-// a blank carries it inside its quotes.
+// a blank carries it inside its quotes. The board file name, each component
+// and each goal keep the line they stand on, for messages about them.
 #ifndef KORVANE_GAME_LEVEL_FILE_H_
 #define KORVANE_GAME_LEVEL_FILE_H_
 
@@ -41,15 +42,19 @@ struct LevelComponent {
   double price = 0;
   std::array<double, 4> weights{};
   double repeat = 0;
+  int line = 0;  // of the file's name
 };
 
 struct LevelGoal {
   std::string attribute;
   std::string limit;  // a number, converted strictly at each test
+  int line = 0;       // of the attribute
+  int limit_line = 0;
 };
 
 struct LevelData {
   std::string BoardFileName;
+  int board_line = 0;
   std::string LevelTitle;
   std::string Briefing;  // the briefing lines joined
   std::string Goals;     // the goal text lines joined

@@ -43,9 +43,17 @@ DataReader DataReader::Open(const DataFolder& folder, std::string_view name) {
 
 DataReader::DataReader(std::string name, std::string contents)
     : name_(std::move(name)) {
+  // Editors that save UTF-8 often put a byte-order mark in front of the
+  // first line; it is no part of the first item.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  std::size_t start = 0;
+  if (std::string_view(contents).substr(0, kByteOrderMark.size()) ==
+      kByteOrderMark) {
+    start = kByteOrderMark.size();
+  }
   // CR LF and LF both end a line; the reader works on LF alone.
-  text_.reserve(contents.size());
-  for (std::size_t i = 0; i < contents.size(); ++i) {
+  text_.reserve(contents.size() - start);
+  for (std::size_t i = start; i < contents.size(); ++i) {
     if (contents[i] == '\r' && i + 1 < contents.size() &&
         contents[i + 1] == '\n') {
       continue;
@@ -71,9 +79,9 @@ void DataReader::Fail(const std::string& message) const {
 }
 
 void DataReader::FailAtEnd(std::string_view expected) const {
-  throw DataError(name_, line_,
-                  "expected " + std::string(expected) +
-                      ", found the end of the file");
+  throw DataError(
+      name_, line_,
+      "expected " + std::string(expected) + ", found the end of the file");
 }
 
 DataReader::Item DataReader::ReadItem(std::string_view expected) {

@@ -24,7 +24,8 @@
 // locale). Into a 16-bit or 32-bit target it is rounded to the nearest whole
 // number, a half going to the even neighbour (2.5 -> 2, 3.5 -> 4).
 //
-// Lines end with CR LF or LF. Bytes outside ASCII are kept as they are.
+// Lines end with CR LF or LF. A UTF-8 byte-order mark at the start of the
+// file is skipped. Bytes outside ASCII are kept as they are.
 //
 // Every failure raises a DataError naming the file, the line and the item:
 //   levels\lev3.lts, line 12: expected a whole number for the number of

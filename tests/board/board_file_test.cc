@@ -50,6 +50,22 @@ TEST(BoardFileTest, TypesAreNumberedByPlaceWhateverTheirIndexItem) {
   EXPECT_EQ(board.Square(15, 15), 2);
 }
 
+TEST(BoardFileTest, KeepsTheLinesOfTypeEntriesAndSquares) {
+  // With a byte-order mark in front, which is no part of the board's name.
+  BoardFile board =
+      Parse(BoardText("\xEF\xBB\xBFTown\nSquares\n2\n1, squares\\road.sqr\n"
+                      "\n2\nsquares\\grass.sqr\n"));
+  EXPECT_EQ(board.name, "Town");
+  ASSERT_EQ(board.types.size(), 2u);
+  EXPECT_EQ(board.types[0].line, 4);
+  EXPECT_EQ(board.types[1].line, 7);
+  // One row a line, from line 8.
+  EXPECT_EQ(board.SquareLine(1, 1), 8);
+  EXPECT_EQ(board.SquareLine(1, 15), 8);
+  EXPECT_EQ(board.SquareLine(6, 3), 13);
+  EXPECT_EQ(board.SquareLine(15, 15), 22);
+}
+
 TEST(BoardFileTest, SquareValuesAreReadLenientlyAndRoundedHalfToEven) {
   struct Case {
     const char* text;

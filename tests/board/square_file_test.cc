@@ -28,6 +28,23 @@ TEST(SquareFileTest, ReadsNameListsAndStopsAfterTheSecondList) {
   EXPECT_EQ(file.cnc_list, (std::vector<std::string>{"Diner"}));
 }
 
+TEST(SquareFileTest, KeepsTheLinesOfThePictureAndOfEveryName) {
+  SquareFile file = Parse(
+      "Road, squares\\road.bmp\nCan hold\n2\nDiner\n\n\"Motel, Cheap\"\n"
+      "Can't hold\n1, Diner\n");
+  EXPECT_EQ(file.picture_line, 1);
+  EXPECT_EQ(file.can_lines, (std::vector<int>{4, 6}));
+  EXPECT_EQ(file.cnc_lines, (std::vector<int>{8}));
+}
+
+// A square file saved with a UTF-8 byte-order mark: without skipping it the
+// type's name would carry the mark and match no production of that ground.
+TEST(SquareFileTest, AByteOrderMarkIsNoPartOfTheName) {
+  SquareFile file = Parse("\xEF\xBB\xBFRoad\nroad.bmp\nCan\n-1\nCannot\n0\n");
+  EXPECT_EQ(file.name, "Road");
+  EXPECT_EQ(file.picture, "road.bmp");
+}
+
 TEST(SquareFileTest, CountsBelowOneReadNoNamesAndAFractionReadsItsWholePart) {
   struct Case {
     const char* count;

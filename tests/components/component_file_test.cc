@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "component_text.h"
 #include "host/data_error.h"
@@ -115,6 +116,74 @@ TEST(ComponentFileTest, ReadsEverySectionOfAFieldStyleFile) {
   EXPECT_EQ(r.Infos[2].InfoAttb, "Stock");
   EXPECT_EQ(r.Infos[2].InfoLabel, "Pantry");
   EXPECT_EQ(r.Infos[2].ArrayName, "Din.Stock");
+}
+
+// Every entry keeps the line it stands on, so that a message about it can
+// point there; the pictures stay as the file writes them.
+TEST(ComponentFileTest, KeepsTheLineOfEveryItem) {
+  DataFolder folder(std::string(KORVANE_TEST_FIXTURES) + "/components");
+  DataReader reader = DataReader::Open(folder, "comps\\diner.cmp");
+  CompRecord r = ComponentFile::Read(reader);
+  EXPECT_EQ(r.ToolPicture, "comps\\dinert.bmp");
+  EXPECT_EQ(r.BoardPicture, "comps\\diner.bmp");
+  EXPECT_EQ(r.tool_picture_line, 1);
+  EXPECT_EQ(r.board_picture_line, 1);
+
+  std::vector<int> attbs;
+  for (const AttbDef& a : r.Attbs) attbs.push_back(a.line);
+  EXPECT_EQ(attbs, (std::vector<int>{3, 4, 5, 6, 7}));
+  EXPECT_EQ(r.state_lines, (std::vector<int>{9, 10}));
+
+  ASSERT_EQ(r.Reqs.size(), 1u);
+  EXPECT_EQ(r.Reqs[0].line, 12);
+  EXPECT_EQ(r.Reqs[0].AmtFormula.line, 13);
+  EXPECT_EQ(r.Reqs[0].ReachFormula.line, 14);
+
+  ASSERT_EQ(r.Plis.size(), 1u);
+  EXPECT_EQ(r.Plis[0].line, 21);
+  ASSERT_EQ(r.Plis[0].PliItems.size(), 2u);
+  EXPECT_EQ(r.Plis[0].PliItems[1].line, 24);
+  EXPECT_EQ(r.Plis[0].PliItems[1].ItemFormula.line, 25);
+
+  ASSERT_EQ(r.Prods.size(), 2u);
+  EXPECT_EQ(r.Prods[1].line, 29);
+  ASSERT_EQ(r.Prods[1].ProdItems.size(), 2u);
+  EXPECT_EQ(r.Prods[1].ProdItems[1].line, 31);
+  EXPECT_EQ(r.Prods[1].ProdItems[1].ItemFormula.line, 31);
+
+  ASSERT_EQ(r.Funcs.size(), 3u);
+  EXPECT_EQ(r.Funcs[2].line, 37);
+  EXPECT_EQ(r.Funcs[2].FuncFormula.line, 38);
+  ASSERT_EQ(r.Maxes.size(), 1u);
+  EXPECT_EQ(r.Maxes[0].line, 40);
+  EXPECT_EQ(r.Maxes[0].MaxFormula.line, 41);
+  ASSERT_EQ(r.Rels.size(), 2u);
+  EXPECT_EQ(r.Rels[1].line, 46);
+  EXPECT_EQ(r.Rels[1].RelAmount.line, 47);
+  EXPECT_EQ(r.Rels[1].RelRadius.line, 48);
+
+  // Display entries share their line: conditions, thresholds and picture.
+  ASSERT_EQ(r.Disps.size(), 3u);
+  ASSERT_EQ(r.Disps[0].Conds.size(), 2u);
+  EXPECT_EQ(r.Disps[0].Conds[1].CondFormula.line, 50);
+  EXPECT_EQ(r.Disps[0].picture_line, 50);
+  EXPECT_EQ(r.Disps[1].picture_line, 51);
+  EXPECT_EQ(r.Disps[2].picture_line, 52);
+
+  ASSERT_EQ(r.Infos.size(), 3u);
+  EXPECT_EQ(r.Infos[2].line, 56);
+}
+
+// A file saved with a byte-order mark reads as one without: the name would
+// otherwise carry the mark and match no square type's list.
+TEST(ComponentFileTest, AByteOrderMarkIsNoPartOfTheName) {
+  FileText f;
+  f.head = "\xEF\xBB\xBF" + f.head;
+  CompRecord r = ReadText(f);
+  EXPECT_EQ(r.Name, "Shed");
+  EXPECT_EQ(r.Code, "Shd");
+  ASSERT_EQ(r.Attbs.size(), 1u);
+  EXPECT_EQ(r.Attbs[0].line, 3);
 }
 
 TEST(ComponentFileTest, ReadsALineStyleFile) {

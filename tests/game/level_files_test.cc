@@ -10,8 +10,8 @@ namespace korvane {
 namespace {
 
 TEST(LevelCatalogueTest, ReadsTheCatalogueAndFormsLevelPaths) {
-  DataReader reader("levinfo",
-                    "levels\nlev\n8\n0\n2\n\"You made it, \"\n\"well done.\"\n");
+  DataReader reader(
+      "levinfo", "levels\nlev\n8\n0\n2\n\"You made it, \"\n\"well done.\"\n");
   LevelCatalogue c = ReadCatalogue(reader);
   EXPECT_EQ(c.LevelCount, 8);
   EXPECT_EQ(c.EndText, "You made it, well done.");
@@ -52,6 +52,35 @@ TEST(LevelFileTest, ReadsEveryItem) {
   EXPECT_EQ(level.goals[1].limit, " 2.5e1 ");
   EXPECT_EQ(level.WeekLimit, 12);
   EXPECT_EQ(level.RaidLimit, 30);
+}
+
+TEST(LevelFileTest, KeepsTheLinesOfWhatItNames) {
+  DataReader reader("levels\\lev1.lts", kLevel);
+  LevelData level = ReadLevelFile(reader);
+  EXPECT_EQ(level.board_line, 3);
+  ASSERT_EQ(level.components.size(), 2u);
+  EXPECT_EQ(level.components[0].line, 12);
+  EXPECT_EQ(level.components[1].line, 13);
+  ASSERT_EQ(level.goals.size(), 2u);
+  EXPECT_EQ(level.goals[0].line, 16);
+  EXPECT_EQ(level.goals[1].line, 17);
+  EXPECT_EQ(level.goals[1].limit_line, 17);
+}
+
+// Files saved with a UTF-8 byte-order mark read as without one: otherwise
+// the mark would join the first item.
+TEST(LevelFileTest, AByteOrderMarkIsSkipped) {
+  DataReader level_reader("levels\\lev1.lts",
+                          "\xEF\xBB\xBF" + std::string(kLevel));
+  LevelData level = ReadLevelFile(level_reader);
+  EXPECT_EQ(level.BoardFileName, "boards\\b1.brd");
+  EXPECT_EQ(level.board_line, 3);
+
+  // In the catalogue the first item is the folder of the level files.
+  DataReader catalogue_reader("levinfo", "\xEF\xBB\xBFlevels\nlev\n8\n0\n0\n");
+  LevelCatalogue catalogue = ReadCatalogue(catalogue_reader);
+  EXPECT_EQ(catalogue.LevelFilePath(1), "levels\\lev1.lts");
+  EXPECT_EQ(catalogue.level_count_line, 3);
 }
 
 TEST(LevelFileTest, FaultsNameTheLineAndTheItem) {

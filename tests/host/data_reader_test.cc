@@ -51,6 +51,26 @@ TEST(DataReaderTest, BlankLinesAreSkippedBeforeAFieldButNotByALine) {
   EXPECT_TRUE(r.AtEnd());
 }
 
+// Files saved by editors that write UTF-8 with a byte-order mark read as if
+// it were not there; the same bytes anywhere else are kept.
+TEST(DataReaderTest, AByteOrderMarkAtTheStartIsSkipped) {
+  const std::string bom = "\xEF\xBB\xBF";
+  DataReader field("f.txt", bom + "Diner, " + bom + "Motel\r\n");
+  EXPECT_EQ(field.ReadText("a"), "Diner");
+  EXPECT_EQ(field.ReadText("b"), bom + "Motel");
+  EXPECT_EQ(field.line(), 1);
+  EXPECT_TRUE(field.AtEnd());
+
+  DataReader line("f.txt", bom + "[A]+1, x\n");
+  EXPECT_EQ(line.ReadLine("formula"), "[A]+1, x");
+
+  DataReader number("f.txt", bom + "12\n");
+  EXPECT_EQ(number.ReadInt16("count"), 12);
+
+  EXPECT_TRUE(DataReader("f.txt", bom).AtEnd());
+  EXPECT_TRUE(DataReader("f.txt", bom + "\n  \n").AtEnd());
+}
+
 TEST(DataReaderTest, EmptyItemsBetweenCommas) {
   DataReader r("f.txt", "a,,\"\"\n");
   EXPECT_EQ(r.ReadText("a"), "a");
@@ -78,7 +98,8 @@ TEST(DataReaderTest, FailuresNameFileLineAndItem) {
       {"3000000000\n", [](DataReader& r) { r.ReadInt32("the budget"); },
        "levels\\lev3.lts, line 1: expected a whole number from -2147483648 "
        "to 2147483647 for the budget, found 3000000000"},
-      {"a\n\n", [](DataReader& r) {
+      {"a\n\n",
+       [](DataReader& r) {
          r.ReadText("t");
          r.ReadText("the board file name");
        },
