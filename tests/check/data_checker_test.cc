@@ -30,6 +30,21 @@ TEST(DataCheckerTest, CleanDataHasNoFindings) {
   EXPECT_TRUE(findings.findings().empty()) << Joined(Lines(findings));
 }
 
+// Data files saved by editors that mark UTF-8 with a byte-order mark check
+// as clean as without: the mark must not join a name, or the diner would
+// match no square type's list.
+TEST(DataCheckerTest, ByteOrderMarksChangeNothing) {
+  CheckData data;
+  for (const char* file :
+       {"levinfo", "levels/lev1.lts", "levels/lev2.lts", "boards/plot.brd",
+        "squares/lot.sq", "squares/road.sq", "squares/verge.sq",
+        "comps/diner.cmp", "comps/pump.cmp", "comps/park.cmp"}) {
+    data.Write(file, "\xEF\xBB\xBF" + data.Read(file));
+  }
+  FindingList findings = DataChecker(DataFolder(data.dir())).Run();
+  EXPECT_TRUE(findings.findings().empty()) << Joined(Lines(findings));
+}
+
 // The fixture as it stands: it has no sounds, and its second level has a
 // diner without any pump to serve the diner's request for fuel.
 TEST(DataCheckerTest, GameFixtureLacksSoundsAndAPump) {

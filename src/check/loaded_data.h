@@ -1,17 +1,15 @@
-// What the checker has read of a data folder, file by file. A file named by
-// several levels is read once; `ok` tells whether the game's reader
+// What the checker has read of a data folder, file by file, as the game's
+// readers give it: each record keeps the lines of its items. A file named
+// by several levels is read once; `ok` tells whether the game's reader
 // accepted it.
-#ifndef KORVANE_TOOLS_CHECK_LOADED_DATA_H_
-#define KORVANE_TOOLS_CHECK_LOADED_DATA_H_
+#ifndef KORVANE_CHECK_LOADED_DATA_H_
+#define KORVANE_CHECK_LOADED_DATA_H_
 
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "board/board_file.h"
 #include "board/square_file.h"
-#include "check/component_lines.h"
-#include "check/field_item_lines.h"
 #include "components/comp_record.h"
 #include "game/level_file.h"
 
@@ -22,7 +20,6 @@ struct LoadedComponent {
   bool missing = false;
   bool ok = false;
   CompRecord rec;
-  ComponentLines at;
 };
 
 struct LoadedSquare {
@@ -30,7 +27,6 @@ struct LoadedSquare {
   bool missing = false;
   bool ok = false;
   SquareFile square;
-  std::optional<FieldItemLines> lines;
 };
 
 struct LoadedBoard {
@@ -38,7 +34,6 @@ struct LoadedBoard {
   bool missing = false;
   bool ok = false;
   BoardFile board;
-  std::optional<FieldItemLines> lines;
   // Type j of the board is types[j - 1]; nullptr when its file did not read.
   std::vector<const LoadedSquare*> types;
 };
@@ -47,22 +42,14 @@ struct LoadedLevel {
   int number = 0;
   std::string file;
   LevelData data;
-  std::optional<FieldItemLines> lines;
   // Component j of the level is comps[j - 1]; nullptr when it did not read.
   std::vector<const LoadedComponent*> comps;
   const LoadedBoard* board = nullptr;  // nullptr when it did not read
 
-  // Lines in the level file of what it names.
-  int BoardLine() const;
-  int ComponentLine(int j) const;
-  int GoalLine(int k) const;
-  int ThresholdLine(int k) const;
-
- private:
-  std::size_t ComponentItem(int j) const;
-  std::size_t GoalItem(int k) const;
+  // The line in the level file of component j (from 1).
+  int ComponentLine(std::size_t j) const { return data.components[j - 1].line; }
 };
 
 }  // namespace korvane
 
-#endif  // KORVANE_TOOLS_CHECK_LOADED_DATA_H_
+#endif  // KORVANE_CHECK_LOADED_DATA_H_

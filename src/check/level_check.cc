@@ -27,7 +27,7 @@ void CheckRoom(const LoadedLevel& level, FindingList& out) {
     const LoadedComponent* comp = level.comps[j];
     if (comp == nullptr) continue;
     const CompRecord& rec = comp->rec;
-    const int line = level.ComponentLine(static_cast<int>(j + 1));
+    const int line = level.ComponentLine(j + 1);
     auto same = std::find(codes.begin(), codes.end(), rec.Code);
     if (same != codes.end()) {
       // Keep the position of the first holder: codes holds one entry per
@@ -65,7 +65,7 @@ void CheckExchanges(const LoadedLevel& level, const LevelNames& names,
     const CompRecord& rec = comp->rec;
     for (std::size_t i = 0; i < rec.Reqs.size(); ++i) {
       if (!names.IsReplied(rec.Reqs[i].ReqName)) {
-        out.Warning(comp->file, comp->at.reqs[i].name,
+        out.Warning(comp->file, rec.Reqs[i].line,
                     "no component of this level replies to request \"" +
                         rec.Reqs[i].ReqName + "\"; it is never served",
                     n);
@@ -74,7 +74,7 @@ void CheckExchanges(const LoadedLevel& level, const LevelNames& names,
     for (std::size_t i = 0; i < rec.Plis.size(); ++i) {
       const PliDef& pli = rec.Plis[i];
       if (!names.IsRequested(pli.PliName)) {
-        out.Warning(comp->file, comp->at.plis[i].name,
+        out.Warning(comp->file, pli.line,
                     "no component of this level requests \"" + pli.PliName +
                         "\"; the reply is never used",
                     n);
@@ -96,7 +96,7 @@ void CheckExchanges(const LoadedLevel& level, const LevelNames& names,
                   [&](const AttbDef& d) { return d.AttbName == attb; })) {
             continue;
           }
-          out.Warning(comp->file, comp->at.plis[i].items[k].attb,
+          out.Warning(comp->file, pli.PliItems[k].line,
                       "item " + Num(k + 1) + " of reply \"" + pli.PliName +
                           "\" names \"" + attb + "\", which " + a.Name +
                           " (which requests it) does not have; it gets nothing",
@@ -106,7 +106,7 @@ void CheckExchanges(const LoadedLevel& level, const LevelNames& names,
     }
     for (std::size_t i = 0; i < rec.Rels.size(); ++i) {
       if (!names.IsState(rec.Rels[i].RelState)) {
-        out.Warning(comp->file, comp->at.rels[i].state,
+        out.Warning(comp->file, rec.Rels[i].line,
                     "release " + Num(i + 1) + " spreads the state \"" +
                         rec.Rels[i].RelState +
                         "\", which no component of this level declares; it "
@@ -122,51 +122,46 @@ void CheckFormulas(const LoadedLevel& level, const LevelNames& names,
   for (const LoadedComponent* comp : level.comps) {
     if (comp == nullptr) continue;
     const CompRecord& rec = comp->rec;
-    const ComponentLines& at = comp->at;
-    auto check = [&](const std::string& formula, int line, std::string what,
-                     bool no_square) {
-      CheckFormula(formula,
-                   {comp->file, line, level.number, std::move(what), no_square},
-                   names, out);
+    auto check = [&](const Formula& formula, std::string what, bool no_square) {
+      CheckFormula(
+          formula.text,
+          {comp->file, formula.line, level.number, std::move(what), no_square},
+          names, out);
     };
     for (std::size_t i = 0; i < rec.Reqs.size(); ++i) {
-      check(rec.Reqs[i].AmtFormula.text, at.reqs[i].amount,
-            "the amount of request " + Num(i + 1), false);
-      check(rec.Reqs[i].ReachFormula.text, at.reqs[i].reach,
-            "the reach of request " + Num(i + 1), false);
+      check(rec.Reqs[i].AmtFormula, "the amount of request " + Num(i + 1),
+            false);
+      check(rec.Reqs[i].ReachFormula, "the reach of request " + Num(i + 1),
+            false);
     }
     for (std::size_t i = 0; i < rec.Plis.size(); ++i) {
       for (std::size_t k = 0; k < rec.Plis[i].PliItems.size(); ++k) {
-        check(rec.Plis[i].PliItems[k].ItemFormula.text,
-              at.plis[i].items[k].formula,
+        check(rec.Plis[i].PliItems[k].ItemFormula,
               "item " + Num(k + 1) + " of reply " + Num(i + 1), true);
       }
     }
     for (std::size_t i = 0; i < rec.Prods.size(); ++i) {
       for (std::size_t k = 0; k < rec.Prods[i].ProdItems.size(); ++k) {
-        check(rec.Prods[i].ProdItems[k].ItemFormula.text,
-              at.prods[i].items[k].formula,
+        check(rec.Prods[i].ProdItems[k].ItemFormula,
               "item " + Num(k + 1) + " of production block " + Num(i + 1),
               false);
       }
     }
     for (std::size_t i = 0; i < rec.Funcs.size(); ++i) {
-      check(rec.Funcs[i].FuncFormula.text, at.funcs[i].formula,
-            "function " + Num(i + 1), false);
+      check(rec.Funcs[i].FuncFormula, "function " + Num(i + 1), false);
     }
     for (std::size_t i = 0; i < rec.Maxes.size(); ++i) {
-      check(rec.Maxes[i].MaxFormula.text, at.maxes[i].formula,
-            "maximum " + Num(i + 1), false);
+      check(rec.Maxes[i].MaxFormula, "maximum " + Num(i + 1), false);
     }
     for (std::size_t i = 0; i < rec.Rels.size(); ++i) {
-      check(rec.Rels[i].RelAmount.text, at.rels[i].amount,
-            "the amount of release " + Num(i + 1), false);
-      check(rec.Rels[i].RelRadius.text, at.rels[i].radius,
-            "the radius of release " + Num(i + 1), false);
+      check(rec.Rels[i].RelAmount, "the amount of release " + Num(i + 1),
+            false);
+      check(rec.Rels[i].RelRadius, "the radius of release " + Num(i + 1),
+            false);
     }
     for (std::size_t i = 0; i < rec.Disps.size(); ++i) {
       for (std::size_t k = 0; k < rec.Disps[i].Conds.size(); ++k) {
-        check(rec.Disps[i].Conds[k].CondFormula.text, at.disps[i].conds[k],
+        check(rec.Disps[i].Conds[k].CondFormula,
               "condition " + Num(k + 1) + " of display " + Num(i + 1), true);
       }
     }
@@ -178,7 +173,7 @@ void CheckGoals(const LoadedLevel& level, const LevelNames& names,
   for (std::size_t k = 0; k < level.data.goals.size(); ++k) {
     const std::string& attb = level.data.goals[k].attribute;
     if (names.IsAttribute(attb)) continue;
-    out.Warning(level.file, level.GoalLine(static_cast<int>(k + 1)),
+    out.Warning(level.file, level.data.goals[k].line,
                 "goal " + Num(k + 1) + " totals \"" + attb +
                     "\", which no component of this level has; the total "
                     "stays 0");
@@ -208,7 +203,7 @@ void CheckBuildable(const LoadedLevel& level, FindingList& out) {
       }
     }
     if (!holds) {
-      out.Warning(level.file, level.ComponentLine(static_cast<int>(j + 1)),
+      out.Warning(level.file, level.ComponentLine(j + 1),
                   "no square of " + board->file + " can hold \"" +
                       comp->rec.Name + "\"; it can never be built");
     }

@@ -7,8 +7,8 @@
 //
 // A finding about a file shared by several levels is listed once, with the
 // levels in which it holds: "(levels 1, 2 and 5)".
-#ifndef KORVANE_TOOLS_CHECK_FINDING_LIST_H_
-#define KORVANE_TOOLS_CHECK_FINDING_LIST_H_
+#ifndef KORVANE_CHECK_FINDING_LIST_H_
+#define KORVANE_CHECK_FINDING_LIST_H_
 
 #include <map>
 #include <string>
@@ -57,4 +57,4 @@ class FindingList {
 
 }  // namespace korvane
 
-#endif  // KORVANE_TOOLS_CHECK_FINDING_LIST_H_
+#endif  // KORVANE_CHECK_FINDING_LIST_H_

@@ -16,28 +16,22 @@ bool HasAttribute(const CompRecord& rec, const std::string& name) {
                      [&](const AttbDef& a) { return a.AttbName == name; });
 }
 
-// The file value of a picture the reader kept as folder, "\" and the value;
-// the checker reads with an empty folder.
-std::string PictureValue(const std::string& kept) {
-  return kept.empty() ? kept : kept.substr(1);
-}
-
 }  // namespace
 
 void CheckComponent(const LoadedComponent& comp, const DataFolder& folder,
                     FindingList& out) {
   const CompRecord& rec = comp.rec;
-  const ComponentLines& at = comp.at;
   const std::string& file = comp.file;
 
-  CheckPictureFile(folder, PictureValue(rec.ToolPicture), "the toolbox picture",
-                   file, at.tool_picture, out);
-  CheckPictureFile(folder, PictureValue(rec.BoardPicture), "the board picture",
-                   file, at.board_picture, out);
+  // The record keeps the pictures as the file writes them.
+  CheckPictureFile(folder, rec.ToolPicture, "the toolbox picture", file,
+                   rec.tool_picture_line, out);
+  CheckPictureFile(folder, rec.BoardPicture, "the board picture", file,
+                   rec.board_picture_line, out);
   for (std::size_t i = 0; i < rec.Disps.size(); ++i) {
     CheckPictureFile(folder, rec.Disps[i].DispPicture,
                      "the picture of display " + std::to_string(i + 1), file,
-                     at.disps[i].picture, out);
+                     rec.Disps[i].picture_line, out);
   }
 
   // The variable table finds the first variable of a name, so a second
@@ -45,7 +39,7 @@ void CheckComponent(const LoadedComponent& comp, const DataFolder& folder,
   for (std::size_t i = 0; i < rec.Attbs.size(); ++i) {
     for (std::size_t k = 0; k < i; ++k) {
       if (rec.Attbs[k].AttbName == rec.Attbs[i].AttbName) {
-        out.Error(file, at.attbs[i],
+        out.Error(file, rec.Attbs[i].line,
                   "attribute " + std::to_string(i + 1) +
                       " repeats the name \"" + rec.Attbs[i].AttbName +
                       "\" of attribute " + std::to_string(k + 1));
@@ -63,17 +57,17 @@ void CheckComponent(const LoadedComponent& comp, const DataFolder& folder,
                     effect);
   };
   for (std::size_t i = 0; i < rec.Maxes.size(); ++i) {
-    not_attribute(at.maxes[i].attb, "maximum " + std::to_string(i + 1),
+    not_attribute(rec.Maxes[i].line, "maximum " + std::to_string(i + 1),
                   rec.Maxes[i].MaxAttb, "it limits nothing");
   }
   for (std::size_t i = 0; i < rec.Infos.size(); ++i) {
-    not_attribute(at.infos[i], "info row " + std::to_string(i + 1),
+    not_attribute(rec.Infos[i].line, "info row " + std::to_string(i + 1),
                   rec.Infos[i].InfoAttb, "the row shows 0");
   }
   for (std::size_t i = 0; i < rec.Prods.size(); ++i) {
     const ProdDef& prod = rec.Prods[i];
     for (std::size_t k = 0; k < prod.ProdItems.size(); ++k) {
-      not_attribute(at.prods[i].items[k].attb,
+      not_attribute(prod.ProdItems[k].line,
                     "item " + std::to_string(k + 1) + " of production block " +
                         std::to_string(i + 1),
                     prod.ProdItems[k].ItemAttb, "what it produces is lost");
@@ -81,7 +75,7 @@ void CheckComponent(const LoadedComponent& comp, const DataFolder& folder,
   }
   // A reply gives from the provider's attribute of the same name: its stock.
   for (std::size_t i = 0; i < rec.Plis.size(); ++i) {
-    not_attribute(at.plis[i].name, "reply " + std::to_string(i + 1),
+    not_attribute(rec.Plis[i].line, "reply " + std::to_string(i + 1),
                   rec.Plis[i].PliName,
                   "its stock is always 0, so it never gives anything");
   }

@@ -1,8 +1,8 @@
 // Checks of one component file on its own, whatever level names it: its
 // pictures, its attribute names, and the attributes that its maximums,
 // info rows, productions and replies name.
-#ifndef KORVANE_TOOLS_CHECK_COMPONENT_CHECK_H_
-#define KORVANE_TOOLS_CHECK_COMPONENT_CHECK_H_
+#ifndef KORVANE_CHECK_COMPONENT_CHECK_H_
+#define KORVANE_CHECK_COMPONENT_CHECK_H_
 
 namespace korvane {
 
@@ -15,4 +15,4 @@ void CheckComponent(const LoadedComponent& comp, const DataFolder& folder,
 
 }  // namespace korvane
 
-#endif  // KORVANE_TOOLS_CHECK_COMPONENT_CHECK_H_
+#endif  // KORVANE_CHECK_COMPONENT_CHECK_H_

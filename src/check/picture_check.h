@@ -1,8 +1,8 @@
 // Reports a picture or sound that the game would load and cannot: an error
 // for a picture (something would show blank), a warning for a sound (the
 // game stays silent).
-#ifndef KORVANE_TOOLS_CHECK_PICTURE_CHECK_H_
-#define KORVANE_TOOLS_CHECK_PICTURE_CHECK_H_
+#ifndef KORVANE_CHECK_PICTURE_CHECK_H_
+#define KORVANE_CHECK_PICTURE_CHECK_H_
 
 #include <string>
 
@@ -22,4 +22,4 @@ void CheckSoundFile(const DataFolder& folder, const std::string& sound,
 
 }  // namespace korvane
 
-#endif  // KORVANE_TOOLS_CHECK_PICTURE_CHECK_H_
+#endif  // KORVANE_CHECK_PICTURE_CHECK_H_

@@ -9,14 +9,6 @@
 
 namespace korvane {
 
-// Items: the board name, the heading, S, then an index and a file per type,
-// then the squares row by row.
-int BoardTypeFileItem(int j) { return 3 + 2 * (j - 1) + 1; }
-
-int BoardSquareItem(int type_count, int row, int column) {
-  return 3 + 2 * type_count + (row - 1) * BoardFile::kSide + (column - 1);
-}
-
 void CheckBoard(const LoadedBoard& board, FindingList& out) {
   const int types = static_cast<int>(board.board.types.size());
   struct Squares {
@@ -40,11 +32,7 @@ void CheckBoard(const LoadedBoard& board, FindingList& out) {
       where += " and " + std::to_string(at.more) + " more square" +
                (at.more > 1 ? "s" : "");
     }
-    int line =
-        board.lines
-            ? board.lines->Line(BoardSquareItem(types, at.row, at.column))
-            : 0;
-    out.Error(board.file, line,
+    out.Error(board.file, board.board.SquareLine(at.row, at.column),
               "the square value " + std::to_string(value) + " (" + where +
                   ") names no square type; the board has " +
                   std::to_string(types) + (types == 1 ? " type" : " types") +

@@ -3,8 +3,8 @@
 // name, with the pictures and sounds the game loads. The files are read by
 // the game's own readers, so whatever they refuse is an error here too; the
 // checker adds what the game would play through wrongly without a word.
-#ifndef KORVANE_TOOLS_CHECK_DATA_CHECKER_H_
-#define KORVANE_TOOLS_CHECK_DATA_CHECKER_H_
+#ifndef KORVANE_CHECK_DATA_CHECKER_H_
+#define KORVANE_CHECK_DATA_CHECKER_H_
 
 #include <cstdio>
 #include <map>
@@ -44,8 +44,8 @@ class DataChecker {
   void ReportMissing(const std::string& file, const NamedBy& by);
 
   void CheckFixedMedia();
-  bool CheckCatalogue(LevelCatalogue* catalogue, int* count_line);
-  void CheckLevels(const LevelCatalogue& catalogue, int count_line);
+  bool CheckCatalogue(LevelCatalogue* catalogue);
+  void CheckLevels(const LevelCatalogue& catalogue);
   void CheckLevelFile(int n, const std::string& file, const NamedBy& by);
   const LoadedComponent* Component(const std::string& file, const NamedBy& by);
   const LoadedBoard* Board(const std::string& file, const NamedBy& by);
@@ -77,4 +77,4 @@ int ReportCheck(const DataFolder& folder, std::FILE* out, std::FILE* summary);
 
 }  // namespace korvane
 
-#endif  // KORVANE_TOOLS_CHECK_DATA_CHECKER_H_
+#endif  // KORVANE_CHECK_DATA_CHECKER_H_

@@ -5,8 +5,8 @@
 // "[" name "(" row "," column ")" "]"; blanks inside the brackets do not
 // count. A "#" followed by anything but a small x, y or n is dropped with
 // the character behind it, as the game binds formulas.
-#ifndef KORVANE_TOOLS_CHECK_FORMULA_SCAN_H_
-#define KORVANE_TOOLS_CHECK_FORMULA_SCAN_H_
+#ifndef KORVANE_CHECK_FORMULA_SCAN_H_
+#define KORVANE_CHECK_FORMULA_SCAN_H_
 
 #include <string>
 #include <string_view>
@@ -45,4 +45,4 @@ struct FormulaScan {
 
 }  // namespace korvane
 
-#endif  // KORVANE_TOOLS_CHECK_FORMULA_SCAN_H_
+#endif  // KORVANE_CHECK_FORMULA_SCAN_H_

@@ -2,8 +2,8 @@
 // reference must name something of the right form with indexes that the
 // variable table accepts, and the arithmetic must compute. Each fault is a
 // warning, since the game plays on with the formula reading 0.
-#ifndef KORVANE_TOOLS_CHECK_FORMULA_CHECK_H_
-#define KORVANE_TOOLS_CHECK_FORMULA_CHECK_H_
+#ifndef KORVANE_CHECK_FORMULA_CHECK_H_
+#define KORVANE_CHECK_FORMULA_CHECK_H_
 
 #include <string>
 
@@ -26,4 +26,4 @@ void CheckFormula(const std::string& formula, const FormulaSite& site,
 
 }  // namespace korvane
 
-#endif  // KORVANE_TOOLS_CHECK_FORMULA_CHECK_H_
+#endif  // KORVANE_CHECK_FORMULA_CHECK_H_

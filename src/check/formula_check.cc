@@ -1,8 +1,8 @@
 #include "check/formula_check.h"
 
+#include "board/board_side.h"
 #include "check/finding_list.h"
 #include "check/formula_scan.h"
-#include "board/board_side.h"
 #include "check/level_names.h"
 #include "expr/equator.h"
 #include "host/numbers.h"

@@ -29,9 +29,8 @@ DataChecker::DataChecker(DataFolder folder) : folder_(std::move(folder)) {}
 FindingList DataChecker::Run() {
   CheckFixedMedia();
   LevelCatalogue catalogue;
-  int count_line = 0;
-  if (CheckCatalogue(&catalogue, &count_line)) {
-    CheckLevels(catalogue, count_line);
+  if (CheckCatalogue(&catalogue)) {
+    CheckLevels(catalogue);
     if (all_read_) CheckNamesAcrossLevels();
   }
   return std::move(out_);
@@ -113,10 +112,9 @@ void DataChecker::CheckEnd(const DataReader& reader) {
                "the file goes on after its last item; is a count too small?");
 }
 
-bool DataChecker::CheckCatalogue(LevelCatalogue* catalogue, int* count_line) {
+bool DataChecker::CheckCatalogue(LevelCatalogue* catalogue) {
   std::unique_ptr<DataReader> reader;
   if (!Open("levinfo", {}, &reader)) return false;
-  FieldItemLines lines(*reader);
   try {
     *catalogue = ReadCatalogue(*reader);
   } catch (const DataError& e) {
@@ -124,11 +122,11 @@ bool DataChecker::CheckCatalogue(LevelCatalogue* catalogue, int* count_line) {
     return false;
   }
   CheckEnd(*reader);
-  *count_line = lines.Line(2);  // the folder, the prefix, the count
   return true;
 }
 
-void DataChecker::CheckLevels(const LevelCatalogue& catalogue, int count_line) {
+void DataChecker::CheckLevels(const LevelCatalogue& catalogue) {
+  const int count_line = catalogue.level_count_line;
   if (catalogue.LevelCount < 1) {
     out_.Warning("levinfo", count_line,
                  "the catalogue counts no levels; the game ends at once");
@@ -162,7 +160,6 @@ void DataChecker::CheckLevelFile(int n, const std::string& file,
   LoadedLevel level;
   level.number = n;
   level.file = file;
-  level.lines.emplace(*reader);
   try {
     level.data = ReadLevelFile(*reader);
   } catch (const DataError& e) {
@@ -172,13 +169,12 @@ void DataChecker::CheckLevelFile(int n, const std::string& file,
   }
   CheckEnd(*reader);
   for (std::size_t j = 0; j < level.data.components.size(); ++j) {
-    const int index = static_cast<int>(j + 1);
-    level.comps.push_back(Component(level.data.components[j].file,
-                                    {file, level.ComponentLine(index),
-                                     "component " + std::to_string(index)}));
+    const LevelComponent& comp = level.data.components[j];
+    level.comps.push_back(Component(
+        comp.file, {file, comp.line, "component " + std::to_string(j + 1)}));
   }
   level.board = Board(level.data.BoardFileName,
-                      {file, level.BoardLine(), "the board file"});
+                      {file, level.data.board_line, "the board file"});
   CheckLevel(level, out_);
 }
 
@@ -186,18 +182,7 @@ const LoadedComponent* DataChecker::Component(const std::string& file,
                                               const NamedBy& by) {
   const LoadedComponent* comp =
       Load(comps_, file, by, [](DataReader& reader, LoadedComponent& loaded) {
-        // Read with an empty folder: the pictures are kept as "\" and their
-        // value, which the component check takes from the data folder.
-        DataReader start = reader;
-        loaded.rec = ComponentFile::Read(reader, "");
-        try {
-          loaded.at = ComponentLines::Locate(start);
-        } catch (const DataError&) {
-          // The walk follows the reader, which has just accepted the file;
-          // should they ever part, findings go without their lines.
-          loaded.at = ComponentLines();
-        }
-        loaded.at.Fit(loaded.rec);
+        loaded.rec = ComponentFile::Read(reader);
       });
   if (comp != nullptr && !checked_.count(comp)) {
     checked_.insert(comp);
@@ -210,18 +195,15 @@ const LoadedBoard* DataChecker::Board(const std::string& file,
                                       const NamedBy& by) {
   const LoadedBoard* board =
       Load(boards_, file, by, [](DataReader& reader, LoadedBoard& loaded) {
-        loaded.lines.emplace(reader);
         loaded.board = BoardFile::Read(reader);
       });
   if (board == nullptr || checked_.count(board)) return board;
   checked_.insert(board);
   LoadedBoard& loaded = *boards_.at(Key(file));
   for (std::size_t j = 0; j < loaded.board.types.size(); ++j) {
-    const int type = static_cast<int>(j + 1);
-    loaded.types.push_back(
-        Square(loaded.board.types[j].file,
-               {file, loaded.lines->Line(BoardTypeFileItem(type)),
-                "square type " + std::to_string(type)}));
+    const BoardFile::TypeEntry& type = loaded.board.types[j];
+    loaded.types.push_back(Square(
+        type.file, {file, type.line, "square type " + std::to_string(j + 1)}));
   }
   CheckBoard(loaded, out_);
   return board;
@@ -231,14 +213,13 @@ const LoadedSquare* DataChecker::Square(const std::string& file,
                                         const NamedBy& by) {
   const LoadedSquare* square =
       Load(squares_, file, by, [](DataReader& reader, LoadedSquare& loaded) {
-        loaded.lines.emplace(reader);
         loaded.square = SquareFile::Read(reader);
       });
   if (square == nullptr || checked_.count(square)) return square;
   checked_.insert(square);
   CheckPictureFile(folder_, square->square.picture,
                    "the picture of square type \"" + square->square.name + "\"",
-                   file, square->lines->Line(1), out_);
+                   file, square->square.picture_line, out_);
   return square;
 }
 
@@ -255,27 +236,23 @@ void DataChecker::CheckNamesAcrossLevels() {
   }
   for (const auto& [key, loaded] : squares_) {
     const SquareFile& sq = loaded->square;
-    // Items: name, picture, heading, count, names, heading, count, names.
-    std::size_t item = 4;
-    auto check_list = [&](const std::vector<std::string>& list) {
-      for (const std::string& name : list) {
-        if (!comp_names.count(name)) {
-          out_.Warning(loaded->file, loaded->lines->Line(item),
-                       "the square type \"" + sq.name + "\" lists \"" + name +
-                           "\", which is the name of no component");
-        }
-        ++item;
+    auto check_list = [&](const std::vector<std::string>& list,
+                          const std::vector<int>& lines) {
+      for (std::size_t i = 0; i < list.size(); ++i) {
+        if (comp_names.count(list[i])) continue;
+        out_.Warning(loaded->file, lines[i],
+                     "the square type \"" + sq.name + "\" lists \"" + list[i] +
+                         "\", which is the name of no component");
       }
     };
-    check_list(sq.can_list);
-    item += 2;
-    check_list(sq.cnc_list);
+    check_list(sq.can_list, sq.can_lines);
+    check_list(sq.cnc_list, sq.cnc_lines);
   }
   for (const auto& [key, comp] : comps_) {
     for (std::size_t i = 0; i < comp->rec.Prods.size(); ++i) {
       const std::string& name = comp->rec.Prods[i].SquareName;
       if (square_names.count(name)) continue;
-      out_.Warning(comp->file, comp->at.prods[i].name,
+      out_.Warning(comp->file, comp->rec.Prods[i].line,
                    "production block " + std::to_string(i + 1) +
                        " is for the square type \"" + name +
                        "\", which no board has; it never produces");

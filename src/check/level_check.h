@@ -1,7 +1,7 @@
 // Checks of one level as a whole: what its components share and name of
 // one another, its goals, and whether its board can hold its components.
-#ifndef KORVANE_TOOLS_CHECK_LEVEL_CHECK_H_
-#define KORVANE_TOOLS_CHECK_LEVEL_CHECK_H_
+#ifndef KORVANE_CHECK_LEVEL_CHECK_H_
+#define KORVANE_CHECK_LEVEL_CHECK_H_
 
 namespace korvane {
 
@@ -12,4 +12,4 @@ void CheckLevel(const LoadedLevel& level, FindingList& out);
 
 }  // namespace korvane
 
-#endif  // KORVANE_TOOLS_CHECK_LEVEL_CHECK_H_
+#endif  // KORVANE_CHECK_LEVEL_CHECK_H_

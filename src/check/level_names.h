@@ -1,8 +1,8 @@
 // The names a formula can read in one level: the scalars ("T" and a code,
 // and the globals), the attribute arrays (code "." attribute) and the state
 // maps, made from the level's components as the game makes them.
-#ifndef KORVANE_TOOLS_CHECK_LEVEL_NAMES_H_
-#define KORVANE_TOOLS_CHECK_LEVEL_NAMES_H_
+#ifndef KORVANE_CHECK_LEVEL_NAMES_H_
+#define KORVANE_CHECK_LEVEL_NAMES_H_
 
 #include <set>
 #include <string>
@@ -39,4 +39,4 @@ class LevelNames {
 
 }  // namespace korvane
 
-#endif  // KORVANE_TOOLS_CHECK_LEVEL_NAMES_H_
+#endif  // KORVANE_CHECK_LEVEL_NAMES_H_

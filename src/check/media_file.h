@@ -1,7 +1,7 @@
 // Whether a picture or sound file that the game loads is there and is of a
 // kind it can use, judged by the file's first bytes.
-#ifndef KORVANE_TOOLS_CHECK_MEDIA_FILE_H_
-#define KORVANE_TOOLS_CHECK_MEDIA_FILE_H_
+#ifndef KORVANE_CHECK_MEDIA_FILE_H_
+#define KORVANE_CHECK_MEDIA_FILE_H_
 
 #include <string_view>
 
@@ -18,4 +18,4 @@ MediaState CheckSound(const DataFolder& folder, std::string_view name);
 
 }  // namespace korvane
 
-#endif  // KORVANE_TOOLS_CHECK_MEDIA_FILE_H_
+#endif  // KORVANE_CHECK_MEDIA_FILE_H_
