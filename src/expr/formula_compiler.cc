@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "expr/formula_reader.h"
 #include "expr/postfix_converter.h"
 #include "host/numbers.h"
 
@@ -13,12 +14,7 @@ namespace {
 
 using Source = CompiledFormula::Source;
 
-// A character of the bound text, or a marker whose text is not known yet.
-struct Item {
-  char c = 0;
-  Source marker = Source::kConstant;  // kConstant: a plain character
-  bool is_marker() const { return marker != Source::kConstant; }
-};
+using Marker = FormulaReader::Marker;
 
 // The longest texts of a bound marker (" 32767", "-32768") and of a
 // substituted value.
@@ -29,179 +25,139 @@ constexpr std::size_t kLongestValue = kDecimalTextMax;
 constexpr std::size_t kLongestIn = 32767;
 constexpr std::size_t kLongestEquation = 32766;
 
-std::vector<Item> Bind(std::string_view formula) {
-  std::vector<Item> items;
-  items.reserve(formula.size());
-  for (std::size_t p = 0; p < formula.size(); ++p) {
-    if (formula[p] != '#') {
-      items.push_back({formula[p], Source::kConstant});
-      continue;
-    }
-    ++p;
-    if (p >= formula.size()) break;
-    switch (formula[p]) {
-      case 'x':
-        items.push_back({0, Source::kColumn});
-        break;
-      case 'y':
-        items.push_back({0, Source::kRow});
-        break;
-      case 'n':
-        items.push_back({0, Source::kUnit});
-        break;
-      default:
-        break;  // "#" and the character behind it are dropped
-    }
+Source SourceOf(Marker marker) {
+  switch (marker) {
+    case Marker::kColumn:
+      return Source::kColumn;
+    case Marker::kRow:
+      return Source::kRow;
+    case Marker::kUnit:
+      break;
   }
-  return items;
+  return Source::kUnit;
 }
+
+// The longest text that binding the markers can make of the formula.
+class BoundLength : public FormulaReader::Handler {
+ public:
+  void Text(std::string_view text) override { length += text.size(); }
+  void OnMarker(Marker) override { length += kLongestMarker; }
+  bool OnReference(const FormulaReader::Reference&) override { return true; }
+  std::size_t length = 0;
+};
 
 enum class Outcome { kOk, kFails, kUnprovable };
 
-// An index text: a constant, or one marker standing alone.
-Outcome IndexOf(const std::vector<Item>& text, CompiledFormula::Index* index) {
-  std::string chars;
-  int markers = 0;
-  for (const Item& item : text) {
-    if (item.is_marker()) {
-      ++markers;
-      index->source = item.marker;
-    } else {
-      chars.push_back(item.c);
-    }
-  }
-  if (markers > 0) {
+// An index text: a constant, or one marker standing alone. A bound
+// marker's blank is ignored in a reference and its digits (and sign) join
+// the index, so a marker with anything else in the same index gives a
+// text whose number depends on the marker's digits.
+Outcome IndexOf(const FormulaReader::Part& part,
+                CompiledFormula::Index* index) {
+  if (part.markers > 0) {
+    std::optional<Marker> marker = part.LoneMarker();
+    if (!marker) return Outcome::kUnprovable;
     // A marker's text is its number, which always fits 16 bits.
-    return markers == 1 && chars.empty() ? Outcome::kOk : Outcome::kUnprovable;
+    index->source = SourceOf(*marker);
+    return Outcome::kOk;
   }
-  std::optional<int16_t> value = ToInt16(NumberValue(chars));
+  std::optional<int16_t> value = ToInt16(NumberValue(part.text));
   if (!value) return Outcome::kFails;
   index->source = Source::kConstant;
   index->value = *value;
   return Outcome::kOk;
 }
 
-// The translation of the bound text with its markers left open.
-class OpenTranslation {
+// The translation of the formula with its markers and references left
+// open: `text` gets one character per position, `slot_at` the operand
+// number of an open position (-1 for a character).
+class OpenTranslation : public FormulaReader::Handler {
  public:
-  // `text` gets one character per position, `slot_at` the operand number of
-  // an open position (-1 for a character).
-  Outcome Run(const std::vector<Item>& in, CompiledFormula& out) {
-    std::size_t longest_in = 0;
-    for (const Item& item : in) {
-      longest_in += item.is_marker() ? kLongestMarker : 1;
+  explicit OpenTranslation(CompiledFormula& out) : out_(out) {}
+
+  Outcome Run(std::string_view formula) {
+    BoundLength bound;
+    FormulaReader::ReadMarkers(formula, bound);
+    if (bound.length > kLongestIn) return Outcome::kUnprovable;
+    FormulaReader reader;
+    switch (reader.ReadFormula(formula, *this)) {
+      case FormulaReader::Outcome::kRead:
+        break;
+      case FormulaReader::Outcome::kUnclosed:
+        return Outcome::kFails;
+      case FormulaReader::Outcome::kStopped:
+        return outcome_;
     }
-    if (longest_in > kLongestIn) return Outcome::kUnprovable;
-    std::size_t longest_out = 0;
-    std::size_t pos = 0;
-    const std::size_t n = in.size();
-    while (pos < n) {
-      const Item& item = in[pos];
-      if (item.is_marker()) {
-        Open(out, {item.marker, 0});
-        longest_out += kLongestMarker;
-        ++pos;
-        continue;
-      }
-      if (item.c != '[') {
-        text_.push_back(item.c);
-        slot_at_.push_back(-1);
-        longest_out += 1;
-        ++pos;
-        continue;
-      }
-      Outcome o = Reference(in, &pos, out);
-      if (o != Outcome::kOk) return o;
-      longest_out += kLongestValue;
-    }
-    if (longest_out > kLongestEquation) return Outcome::kUnprovable;
+    if (longest_out_ > kLongestEquation) return Outcome::kUnprovable;
     return Outcome::kOk;
   }
 
   const std::string& text() const { return text_; }
   const std::vector<int16_t>& slot_at() const { return slot_at_; }
 
- private:
-  void Open(CompiledFormula& out, CompiledFormula::Operand operand) {
-    slot_at_.push_back(out.AddOperand(operand));
-    text_.push_back(0);
+  void Text(std::string_view text) override {
+    text_.append(text);
+    slot_at_.insert(slot_at_.end(), text.size(), -1);
+    longest_out_ += text.size();
   }
 
-  Outcome Reference(const std::vector<Item>& in, std::size_t* pos,
-                    CompiledFormula& out) {
-    enum class Part { kName, kIndex1, kIndex2 };
-    Part part = Part::kName;
-    std::string name;
-    const std::size_t n = in.size();
-    for (;;) {
-      if (*pos == n) return Outcome::kFails;  // no closing "]"
-      const Item& item = in[(*pos)++];
-      if (item.is_marker()) {
-        // A bound marker's blank is ignored and its digits (and sign) join
-        // the part the reference is in.
-        if (part == Part::kName) return Outcome::kUnprovable;
-        (part == Part::kIndex1 ? index1_ : index2_).push_back(item);
-        continue;
-      }
-      char c = item.c;
-      if (c == ']') break;
-      switch (c) {
-        case '(':
-          index1_.clear();
-          part = Part::kIndex1;
-          break;
-        case ',':
-          index2_.clear();
-          part = Part::kIndex2;
-          break;
-        case ')':
-        case ' ':
-          break;
-        default:
-          if (part == Part::kIndex1) {
-            index1_.push_back(item);
-          } else if (part == Part::kIndex2) {
-            index2_.push_back(item);
-          } else if (c != '[') {
-            name.push_back(c);
-          }
-      }
-    }
+  void OnMarker(Marker marker) override {
+    Open({SourceOf(marker), 0});
+    longest_out_ += kLongestMarker;
+  }
+
+  bool OnReference(const FormulaReader::Reference& ref) override {
+    // A marker in a name makes the name depend on the marker's digits.
+    if (ref.name->markers > 0) return Stop(Outcome::kUnprovable);
     using Table = CompiledFormula::Reference::Table;
-    CompiledFormula::Reference ref;
-    ref.name = std::move(name);
-    if (part == Part::kIndex1) {
-      ref.table = Table::kArray;
-      Outcome o = IndexOf(index1_, &ref.y);
-      if (o != Outcome::kOk) return o;
-    } else if (part == Part::kIndex2) {
-      ref.table = Table::kArray2;
-      Outcome o = IndexOf(index1_, &ref.y);
-      if (o == Outcome::kUnprovable) return o;
-      Outcome o2 = IndexOf(index2_, &ref.x);
-      if (o2 == Outcome::kUnprovable) return o2;
-      if (o == Outcome::kFails || o2 == Outcome::kFails) return Outcome::kFails;
+    CompiledFormula::Reference r;
+    r.name = ref.name->text;
+    if (ref.form == FormulaReader::Form::kArray) {
+      r.table = Table::kArray;
+      Outcome o = IndexOf(*ref.index1, &r.y);
+      if (o != Outcome::kOk) return Stop(o);
+    } else if (ref.form == FormulaReader::Form::kMap) {
+      r.table = Table::kArray2;
+      Outcome o = IndexOf(*ref.index1, &r.y);
+      if (o == Outcome::kUnprovable) return Stop(o);
+      Outcome o2 = IndexOf(*ref.index2, &r.x);
+      if (o2 == Outcome::kUnprovable) return Stop(o2);
+      if (o == Outcome::kFails || o2 == Outcome::kFails) {
+        return Stop(Outcome::kFails);
+      }
     }
     CompiledFormula::Operand operand;
     operand.source = Source::kReference;
-    operand.reference = out.AddReference(std::move(ref));
-    Open(out, operand);
-    return Outcome::kOk;
+    operand.reference = out_.AddReference(std::move(r));
+    Open(operand);
+    longest_out_ += kLongestValue;
+    return true;
   }
 
+ private:
+  bool Stop(Outcome outcome) {
+    outcome_ = outcome;
+    return false;
+  }
+
+  void Open(CompiledFormula::Operand operand) {
+    slot_at_.push_back(out_.AddOperand(operand));
+    text_.push_back(0);
+  }
+
+  CompiledFormula& out_;
   std::string text_;
   std::vector<int16_t> slot_at_;
-  // Index texts live for the whole translation, as in the text path.
-  std::vector<Item> index1_;
-  std::vector<Item> index2_;
+  std::size_t longest_out_ = 0;
+  Outcome outcome_ = Outcome::kOk;
 };
 
 }  // namespace
 
 CompiledFormula FormulaCompiler::Compile(std::string_view formula) {
   CompiledFormula out;
-  OpenTranslation translation;
-  Outcome o = translation.Run(Bind(formula), out);
+  OpenTranslation translation(out);
+  Outcome o = translation.Run(formula);
   if (o != Outcome::kOk) {
     out = CompiledFormula();
     out.shape_ = o == Outcome::kFails ? CompiledFormula::Shape::kZero

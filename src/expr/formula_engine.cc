@@ -4,17 +4,34 @@
 
 #include "expr/equator.h"
 #include "expr/formula_compiler.h"
+#include "expr/formula_reader.h"
 #include "expr/var_table.h"
 
 namespace korvane {
 
 namespace {
 
-void AppendSigned(std::string& out, int16_t value) {
-  // The signed style: a blank before a number that is not negative.
-  if (value >= 0) out.push_back(' ');
-  out += std::to_string(value);
-}
+// Binding: the markers become the building's numbers in the signed style,
+// a blank before a number that is not negative.
+class Binding : public FormulaReader::Handler {
+ public:
+  Binding(std::string& out, int16_t tx, int16_t ty, int16_t tn)
+      : out_(out), tx_(tx), ty_(ty), tn_(tn) {}
+
+  void Text(std::string_view text) override { out_.append(text); }
+  void OnMarker(FormulaReader::Marker marker) override {
+    int16_t value = tn_;
+    if (marker == FormulaReader::Marker::kColumn) value = tx_;
+    if (marker == FormulaReader::Marker::kRow) value = ty_;
+    if (value >= 0) out_.push_back(' ');
+    out_ += std::to_string(value);
+  }
+  bool OnReference(const FormulaReader::Reference&) override { return true; }
+
+ private:
+  std::string& out_;
+  int16_t tx_, ty_, tn_;
+};
 
 }  // namespace
 
@@ -25,27 +42,8 @@ std::string FormulaEngine::BuildEq(std::string_view formula, int16_t tx,
                                    int16_t ty, int16_t tn) {
   std::string out;
   out.reserve(formula.size() + 8);
-  for (std::size_t p = 0; p < formula.size(); ++p) {
-    if (formula[p] != '#') {
-      out.push_back(formula[p]);
-      continue;
-    }
-    ++p;
-    if (p >= formula.size()) break;
-    switch (formula[p]) {
-      case 'x':
-        AppendSigned(out, tx);
-        break;
-      case 'y':
-        AppendSigned(out, ty);
-        break;
-      case 'n':
-        AppendSigned(out, tn);
-        break;
-      default:
-        break;
-    }
-  }
+  Binding binding(out, tx, ty, tn);
+  FormulaReader::ReadMarkers(formula, binding);
   return out;
 }
 

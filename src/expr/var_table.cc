@@ -153,78 +153,66 @@ double VarTable::Get2Array(const std::string& name, int16_t y,
   return array2_values_[(slot * kArray2Side + (y - 1)) * kArray2Side + (x - 1)];
 }
 
-bool VarTable::TranslateInto(std::string& out) {
-  const std::string& in = equation_in_;
-  if (in.size() > kLongestText) return false;
-  // The index texts live for the whole translation: a reference that names
-  // an index it never opened reads the one left by an earlier reference.
-  index1_.clear();
-  index2_.clear();
-  enum class Part { kName, kIndex1, kIndex2 };
-  const std::size_t n = in.size();
-  std::size_t pos = 0;
-  while (pos < n) {
-    char c = in[pos];
-    if (c != '[') {
-      out.push_back(c);
-      ++pos;
-      continue;
-    }
-    name_.clear();
-    Part part = Part::kName;
-    for (;;) {
-      if (pos == n) return false;  // no closing "]"
-      c = in[pos++];
-      if (c == ']') break;
-      switch (c) {
-        case '(':
-          index1_.clear();
-          part = Part::kIndex1;
-          break;
-        case ',':
-          index2_.clear();
-          part = Part::kIndex2;
-          break;
-        case ')':
-        case ' ':
-          break;
-        default:
-          if (part == Part::kIndex1) {
-            index1_.push_back(c);
-          } else if (part == Part::kIndex2) {
-            index2_.push_back(c);
-          } else if (c != '[') {
-            name_.push_back(c);
-          }
-      }
-    }
+namespace {
+
+// The translation's part of the reading: text is copied, each reference
+// becomes the decimal text of its value.
+class Translation : public FormulaReader::Handler {
+ public:
+  Translation(const VarTable& table, std::string& out)
+      : table_(table), out_(out) {}
+
+  void Text(std::string_view text) override { out_.append(text); }
+  void OnMarker(FormulaReader::Marker) override {}
+
+  bool OnReference(const FormulaReader::Reference& ref) override {
     double value = 0;
-    if (part == Part::kName) {
-      int slot = FindVar(name_);
-      if (slot >= 0) value = var_values_[slot];
-    } else if (part == Part::kIndex1) {
-      std::optional<int16_t> x = IndexValue(index1_);
-      if (!x) return false;
-      int slot = FindArray(name_);
-      if (slot >= 0) {
-        if (!InArray(*x)) return false;
-        value = array_values_[slot * kArrayLength + (*x - 1)];
+    switch (ref.form) {
+      case FormulaReader::Form::kScalar: {
+        int slot = table_.FindVar(ref.name->text);
+        if (slot >= 0) value = *table_.VarValue(slot);
+        break;
       }
-    } else {
-      std::optional<int16_t> y = IndexValue(index1_);
-      std::optional<int16_t> x = IndexValue(index2_);
-      if (!y || !x) return false;
-      int slot = FindArray2(name_);
-      if (slot >= 0) {
-        if (!InArray2(*y, *x)) return false;
-        value = array2_values_[(slot * kArray2Side + (*y - 1)) * kArray2Side +
-                               (*x - 1)];
+      case FormulaReader::Form::kArray: {
+        std::optional<int16_t> x = IndexValue(ref.index1->text);
+        if (!x) return false;
+        int slot = table_.FindArray(ref.name->text);
+        if (slot >= 0) {
+          if (!InArray(*x)) return false;
+          value = table_.ArrayValues(slot)[*x - 1];
+        }
+        break;
+      }
+      case FormulaReader::Form::kMap: {
+        std::optional<int16_t> y = IndexValue(ref.index1->text);
+        std::optional<int16_t> x = IndexValue(ref.index2->text);
+        if (!y || !x) return false;
+        int slot = table_.FindArray2(ref.name->text);
+        if (slot >= 0) {
+          if (!InArray2(*y, *x)) return false;
+          value = table_.Array2Values(
+              slot)[(*y - 1) * VarTable::kArray2Side + (*x - 1)];
+        }
+        break;
       }
     }
     char buffer[kDecimalTextMax];
-    out.append(buffer, WriteDecimalText(value, buffer));
+    out_.append(buffer, WriteDecimalText(value, buffer));
+    return true;
   }
-  return true;
+
+ private:
+  const VarTable& table_;
+  std::string& out_;
+};
+
+}  // namespace
+
+bool VarTable::TranslateInto(std::string& out) {
+  if (equation_in_.size() > kLongestText) return false;
+  Translation translation(*this, out);
+  return reader_.ReadBound(equation_in_, translation) ==
+         FormulaReader::Outcome::kRead;
 }
 
 int16_t VarTable::Translate() {

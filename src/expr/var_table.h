@@ -21,6 +21,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "expr/formula_reader.h"
 #include "host/control_properties.h"
 #include "host/property_bag.h"
 
@@ -126,10 +127,8 @@ class VarTable {
   PropertyValue translate_err_ = int16_t{0};
   PropertySite* site_ = nullptr;
   PropertyList properties_;
-  // Working texts of Translate, kept to reuse their storage.
-  std::string name_;
-  std::string index1_;
-  std::string index2_;
+  // The reader of Translate, kept to reuse the storage of its texts.
+  FormulaReader reader_;
 };
 
 }  // namespace korvane
