@@ -7,18 +7,26 @@
 //   MuParser/i    muparser's parse-and-evaluate of the same translated text
 //   EvalText/i    FormulaEngine::EvalText (bind, translate, calculate)
 //   Eval/i        FormulaEngine::Eval (the compiled program)
-// After the run it prints the geometric means of MuParser/Ours and
-// EvalText/Eval over the formulas.
+//   MuParserEval/i  muparser's bytecode Eval of formula i parsed once, its
+//                 references turned into muparser variables: the peer of
+//                 Eval
+//   EvalConst/i, MuParserConst/i  the same two for formulas that refer to
+//                 nothing
+// After the run it prints the geometric means of the ratios. Run it with
+// --benchmark_enable_random_interleaving=true and a few repetitions, so that
+// the groups share the machine's ups and downs.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "expr/equator.h"
 #include "expr/formula_engine.h"
+#include "expr/formula_reader.h"
 #include "expr/var_table.h"
 
 #ifdef KORVANE_HAVE_MUPARSER
@@ -51,6 +59,13 @@ const char* const kFormulas[] = {
     "1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1",
 };
 constexpr int kFormulaCount = static_cast<int>(std::size(kFormulas));
+// The formulas above that refer to variables come first.
+constexpr int kVariableCount = 15;
+// Formulas that refer to nothing, as the component files write them.
+const char* const kConstants[] = {
+    "25", "0.5", "60*4", "(3+4)*2/7", "100-15", "1/3",
+};
+constexpr int kConstantCount = static_cast<int>(std::size(kConstants));
 constexpr int16_t kX = 7, kY = 4, kN = 3;
 
 // The table of a level in full swing: fractional values, as evaluation
@@ -83,6 +98,7 @@ struct Fixture {
   std::vector<std::string> built;       // markers bound
   std::vector<std::string> translated;  // references replaced
   std::vector<int> ids;
+  std::vector<int> constant_ids;
   Fixture() {
     FillGame(table);
     for (const char* f : kFormulas) {
@@ -92,6 +108,7 @@ struct Fixture {
       translated.push_back(table.EquationOut());
       ids.push_back(engine.Register(f));
     }
+    for (const char* f : kConstants) constant_ids.push_back(engine.Register(f));
   }
 };
 
@@ -150,6 +167,63 @@ void BM_MuParser(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MuParser)->Name("MuParser")->DenseRange(0, kFormulaCount - 1);
+
+// A formula in muparser's terms: its references become variables that hold
+// the values the table holds, read once; the markers become numbers.
+struct MuFormula : FormulaReader::Handler {
+  VarTable& table;
+  std::string text;
+  std::vector<double> values;  // reserved: muparser keeps their addresses
+  explicit MuFormula(VarTable& t) : table(t) { values.reserve(64); }
+
+  void Text(std::string_view run) override { text.append(run); }
+  void OnMarker(FormulaReader::Marker) override {}
+  bool OnReference(const FormulaReader::Reference& ref) override {
+    double v = 0;
+    const std::string& name = ref.name->text;
+    if (ref.form == FormulaReader::Form::kScalar) {
+      v = table.GetVar(name);
+    } else if (ref.form == FormulaReader::Form::kArray) {
+      v = table.GetArray(name,
+                         static_cast<int16_t>(std::stoi(ref.index1->text)));
+    } else {
+      v = table.Get2Array(name,
+                          static_cast<int16_t>(std::stoi(ref.index1->text)),
+                          static_cast<int16_t>(std::stoi(ref.index2->text)));
+    }
+    text += "v" + std::to_string(values.size());
+    values.push_back(v);
+    return true;
+  }
+};
+
+void MuParserCompiled(benchmark::State& state, const std::string& formula) {
+  Fixture& f = Shared();
+  MuFormula mu(f.table);
+  FormulaReader reader;
+  reader.ReadBound(FormulaEngine::BuildEq(formula, kX, kY, kN), mu);
+  mu::Parser parser;
+  for (std::size_t i = 0; i < mu.values.size(); ++i) {
+    parser.DefineVar("v" + std::to_string(i), &mu.values[i]);
+  }
+  parser.SetExpr(mu.text);
+  parser.Eval();  // parses once; later calls run the bytecode
+  for (auto _ : state) benchmark::DoNotOptimize(parser.Eval());
+}
+
+void BM_MuParserEval(benchmark::State& state) {
+  MuParserCompiled(state, kFormulas[state.range(0)]);
+}
+BENCHMARK(BM_MuParserEval)
+    ->Name("MuParserEval")
+    ->DenseRange(0, kVariableCount - 1);
+
+void BM_MuParserConst(benchmark::State& state) {
+  MuParserCompiled(state, kConstants[state.range(0)]);
+}
+BENCHMARK(BM_MuParserConst)
+    ->Name("MuParserConst")
+    ->DenseRange(0, kConstantCount - 1);
 #endif
 
 void BM_EvalText(benchmark::State& state) {
@@ -170,22 +244,41 @@ void BM_Eval(benchmark::State& state) {
 }
 BENCHMARK(BM_Eval)->Name("Eval")->DenseRange(0, kFormulaCount - 1);
 
+void BM_EvalConst(benchmark::State& state) {
+  Fixture& f = Shared();
+  int id = f.constant_ids[state.range(0)];
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(f.engine.Eval(id, kX, kY, kN));
+  }
+}
+BENCHMARK(BM_EvalConst)->Name("EvalConst")->DenseRange(0, kConstantCount - 1);
+
 // Keeps the time per iteration of every run, to print the ratios at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
+  // With repetitions, the median of each benchmark's runs counts.
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
-      times_[run.benchmark_name()] =
-          run.GetAdjustedCPUTime();  // CPU time: the machine may be shared
+      if (run.iterations == 0) continue;
+      const bool median =
+          run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      if (run.run_type == Run::RT_Aggregate && !median) continue;
+      std::string name = run.run_name.str();
+      if (median || medians_.count(name) == 0) {
+        times_[name] =
+            run.GetAdjustedCPUTime();  // CPU time: the machine may be shared
+      }
+      if (median) medians_.insert(name);
     }
   }
 
-  void PrintRatio(const char* slow, const char* fast) const {
+  void PrintRatio(const char* slow, const char* fast, int first = 0,
+                  int end = kFormulaCount,
+                  const char* what = "formulas") const {
     double log_sum = 0;
     int n = 0;
-    for (int i = 0; i < kFormulaCount; ++i) {
+    for (int i = first; i < end; ++i) {
       std::string suffix = "/" + std::to_string(i);
       auto s = times_.find(slow + suffix);
       auto f = times_.find(fast + suffix);
@@ -194,13 +287,14 @@ class RatioReporter : public benchmark::ConsoleReporter {
       ++n;
     }
     if (n > 0) {
-      std::printf("%s / %s: geometric mean %.2fx over %d formulas\n", slow,
-                  fast, std::exp(log_sum / n), n);
+      std::printf("%s / %s: geometric mean %.2fx over %d %s\n", slow, fast,
+                  std::exp(log_sum / n), n, what);
     }
   }
 
  private:
   std::map<std::string, double> times_;
+  std::set<std::string> medians_;
 };
 
 }  // namespace
@@ -214,6 +308,10 @@ int main(int argc, char** argv) {
   reporter.PrintRatio("MuParser", "Ours");
   reporter.PrintRatio("EvalText", "Eval");
   reporter.PrintRatio("Ours", "Eval");
+  reporter.PrintRatio("Eval", "MuParserEval", 0, korvane::kVariableCount,
+                      "formulas with variables");
+  reporter.PrintRatio("EvalConst", "MuParserConst", 0, korvane::kConstantCount,
+                      "constant formulas");
   benchmark::Shutdown();
   return 0;
 }
