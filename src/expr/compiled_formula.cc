@@ -3,44 +3,153 @@
 #include <cmath>
 
 #include "expr/postfix_evaluator.h"
-#include "expr/text_value.h"
 #include "expr/var_table.h"
 
 namespace korvane {
 
 namespace {
 
-int16_t IndexOf(const CompiledFormula::Index& index, int16_t tx, int16_t ty,
-                int16_t tn) {
-  switch (index.source) {
-    case CompiledFormula::Source::kColumn:
-      return tx;
-    case CompiledFormula::Source::kRow:
-      return ty;
-    case CompiledFormula::Source::kUnit:
-      return tn;
-    default:
-      return index.value;
-  }
-}
+using Source = CompiledFormula::Source;
+
+// The building's numbers by Source: kConstant adds nothing.
+static_assert(static_cast<int>(Source::kConstant) == 0 &&
+              static_cast<int>(Source::kColumn) == 1 &&
+              static_cast<int>(Source::kRow) == 2 &&
+              static_cast<int>(Source::kUnit) == 3);
 
 }  // namespace
 
-void CompiledFormula::BindTo(const VarTable& table) {
-  for (Reference& r : references_) {
+void CompiledFormula::SetShape(Shape shape) {
+  *this = CompiledFormula();
+  shape_ = shape;
+}
+
+void CompiledFormula::SetProgram(const PostfixEntry* entries, int count) {
+  program_.assign(entries, entries + count);
+  for (const PostfixEntry& e : program_) {
+    if (e.kind == PostfixEntry::Kind::kSignedSlot) {
+      signed_slots_.push_back(e.slot);
+    }
+  }
+  shape_ = Shape::kProgram;
+  if (operands_.empty()) {
+    // Nothing can change its value: it is worked out here, once.
+    double result = 0;
+    if (EvaluatePostfix(program_.data(), count, nullptr, &result) != kSolveOk) {
+      result = 0;
+    }
+    shape_ = Shape::kConstant;
+    value_ = result;
+    return;
+  }
+  straight_ = CompileStraight();
+}
+
+// Runs the postfix program on a stack of register numbers instead of
+// values. Where the stack is empty an operator takes register 0, which
+// holds 0. Returns false for a program with a signed operand, whose stack
+// depends on the values.
+bool CompiledFormula::CompileStraight() {
+  const std::size_t operand_regs = 1 + operands_.size();
+  registers_.assign(operand_regs, 0.0);
+  std::vector<bool> constant(operand_regs, false);
+  constant[0] = true;
+  for (std::size_t k = 0; k < operands_.size(); ++k) {
+    const Source source = operands_[k].source;
+    if (source != Source::kReference) {
+      markers_.push_back({static_cast<uint8_t>(1 + k), source});
+    }
+  }
+  auto add_register = [&](double value, bool is_constant) {
+    registers_.push_back(value);
+    constant.push_back(is_constant);
+    return static_cast<uint8_t>(registers_.size() - 1);
+  };
+  uint8_t stack[kStackSlots];
+  int top = 0;
+  for (const PostfixEntry& e : program_) {
+    switch (e.kind) {
+      case PostfixEntry::Kind::kSignedSlot:
+        registers_.clear();
+        markers_.clear();
+        return false;
+      case PostfixEntry::Kind::kNumber:
+        stack[top++] = add_register(e.value, true);
+        break;
+      case PostfixEntry::Kind::kSlot:
+        stack[top++] = static_cast<uint8_t>(1 + e.slot);
+        break;
+      case PostfixEntry::Kind::kOperator: {
+        const uint8_t right = top > 0 ? stack[--top] : 0;
+        const uint8_t left = top > 0 ? stack[--top] : 0;
+        if (constant[left] && constant[right]) {
+          // Worked out once. A failure here fails every evaluation.
+          const double l = registers_[left];
+          const double r = registers_[right];
+          double v = 0;
+          if (std::isinf(l) || std::isinf(r) ||
+              ApplyOperator(e.op, l, r, &v) != kSolveOk) {
+            SetShape(Shape::kZero);
+            return false;
+          }
+          stack[top++] = add_register(TextValue(v), true);
+        } else {
+          const uint8_t result = add_register(0, false);
+          steps_.push_back({e.op, left, right, result});
+          stack[top++] = result;
+        }
+        break;
+      }
+    }
+  }
+  // Operands left over below the top are never read, only loaded.
+  result_ = top > 0 ? stack[top - 1] : 0;
+  if (constant[result_] && std::isinf(registers_[result_])) {
+    SetShape(Shape::kZero);
+    return false;
+  }
+  return true;
+}
+
+void CompiledFormula::BindTo(VarTable& table) {
+  loads_.assign(references_.size(), Load());
+  for (std::size_t k = 0; k < operands_.size(); ++k) {
+    if (operands_[k].source == Source::kReference) {
+      loads_[operands_[k].reference].reg = static_cast<int16_t>(1 + k);
+    }
+  }
+  for (std::size_t i = 0; i < references_.size(); ++i) {
+    const Reference& r = references_[i];
+    Load& l = loads_[i];
     int slot = -1;
     switch (r.table) {
       case Reference::Table::kVar:
         slot = table.FindVar(r.name);
-        r.base = slot < 0 ? nullptr : table.VarValue(slot);
+        if (slot < 0) break;
+        l.raw = table.VarValue(slot);
+        l.text = table.VarTextValues(slot);
         break;
       case Reference::Table::kArray:
         slot = table.FindArray(r.name);
-        r.base = slot < 0 ? nullptr : table.ArrayValues(slot);
+        if (slot < 0) break;
+        l.raw = table.ArrayValues(slot);
+        l.text = table.ArrayTextValues(slot);
+        l.x_source = r.y.source;
+        l.x = r.y.source == Source::kConstant ? r.y.value : 0;
+        l.columns = VarTable::kArrayLength;
         break;
       case Reference::Table::kArray2:
         slot = table.FindArray2(r.name);
-        r.base = slot < 0 ? nullptr : table.Array2Values(slot);
+        if (slot < 0) break;
+        l.raw = table.Array2Values(slot);
+        l.text = table.Array2TextValues(slot);
+        l.y_source = r.y.source;
+        l.y = r.y.source == Source::kConstant ? r.y.value : 0;
+        l.x_source = r.x.source;
+        l.x = r.x.source == Source::kConstant ? r.x.value : 0;
+        l.rows = VarTable::kArray2Side;
+        l.columns = VarTable::kArray2Side;
+        l.stride = VarTable::kArray2Side;
         break;
     }
   }
@@ -48,42 +157,88 @@ void CompiledFormula::BindTo(const VarTable& table) {
   bound_ = true;
 }
 
-double CompiledFormula::Evaluate(int16_t tx, int16_t ty, int16_t tn) const {
+double CompiledFormula::Evaluate(int16_t tx, int16_t ty, int16_t tn) {
+  if (shape_ == Shape::kConstant) return value_;
   if (shape_ != Shape::kProgram) return 0;
-  // Every reference is read first, as the translation reads them all before
-  // anything is calculated; an index outside a found array fails the whole
-  // translation.
-  double raw_values[kPostfixSlots];
-  const std::size_t refs = references_.size();
-  for (std::size_t i = 0; i < refs; ++i) {
-    const Reference& r = references_[i];
-    double raw = 0;
-    if (r.base != nullptr) {
-      switch (r.table) {
-        case Reference::Table::kVar:
-          raw = *r.base;
-          break;
-        case Reference::Table::kArray: {
-          int x = IndexOf(r.y, tx, ty, tn);
-          if (x < 1 || x > VarTable::kArrayLength) return 0;
-          raw = r.base[x - 1];
-          break;
-        }
-        case Reference::Table::kArray2: {
-          int y = IndexOf(r.y, tx, ty, tn);
-          int x = IndexOf(r.x, tx, ty, tn);
-          constexpr int kSide = VarTable::kArray2Side;
-          if (y < 1 || y > kSide || x < 1 || x > kSide) return 0;
-          raw = r.base[(y - 1) * kSide + (x - 1)];
-          break;
-        }
-      }
+  return straight_ ? EvaluateStraight(tx, ty, tn)
+                   : EvaluateGeneral(tx, ty, tn);
+}
+
+double CompiledFormula::EvaluateStraight(int16_t tx, int16_t ty, int16_t tn) {
+  double* reg = registers_.data();
+  const int numbers[] = {0, tx, ty, tn};
+  for (const MarkerLoad& m : markers_) {
+    reg[m.reg] = numbers[static_cast<int>(m.source)];
+  }
+  // An index outside a found array fails the whole translation.
+  for (const Load& l : loads_) {
+    if (l.raw == nullptr) {
+      reg[l.reg] = 0;
+      continue;
     }
-    raw_values[i] = raw;
+    const int y = l.y + numbers[static_cast<int>(l.y_source)];
+    const int x = l.x + numbers[static_cast<int>(l.x_source)];
+    if (static_cast<unsigned>(y - 1) >= static_cast<unsigned>(l.rows) ||
+        static_cast<unsigned>(x - 1) >= static_cast<unsigned>(l.columns)) {
+      return 0;
+    }
+    const int at = (y - 1) * l.stride + (x - 1);
+    reg[l.reg] = CachedTextValue(l.raw[at], l.text[at]);
+  }
+  for (const Step& s : steps_) {
+    const double a = reg[s.left];
+    const double b = reg[s.right];
+    // An infinity stands for a text too large for a double: reading it
+    // fails.
+    if (std::isinf(a) || std::isinf(b)) return 0;
+    double v;
+    switch (s.op) {
+      case '+':
+        v = a + b;
+        break;
+      case '-':
+        v = a - b;
+        break;
+      case '*':
+        v = a * b;
+        break;
+      default:
+        if (ApplyOperator(s.op, a, b, &v) != kSolveOk) return 0;
+        break;
+    }
+    if (!std::isfinite(v)) return 0;
+    reg[s.result] = TextValue(v);
+  }
+  const double result = reg[result_];
+  return std::isinf(result) ? 0 : result;
+}
+
+bool CompiledFormula::Read(std::size_t reference, int16_t tx, int16_t ty,
+                           int16_t tn, double* raw, double* text) {
+  const Load& l = loads_[reference];
+  *raw = 0;
+  *text = 0;
+  if (l.raw == nullptr) return true;
+  const int numbers[] = {0, tx, ty, tn};
+  const int y = l.y + numbers[static_cast<int>(l.y_source)];
+  const int x = l.x + numbers[static_cast<int>(l.x_source)];
+  if (y < 1 || y > l.rows || x < 1 || x > l.columns) return false;
+  const int at = (y - 1) * l.stride + (x - 1);
+  *raw = l.raw[at];
+  *text = CachedTextValue(*raw, l.text[at]);
+  return true;
+}
+
+double CompiledFormula::EvaluateGeneral(int16_t tx, int16_t ty, int16_t tn) {
+  // Every reference is read first, as the translation reads them all before
+  // anything is calculated.
+  double raws[kPostfixSlots];
+  double texts[kPostfixSlots];
+  for (std::size_t i = 0; i < references_.size(); ++i) {
+    if (!Read(i, tx, ty, tn, &raws[i], &texts[i])) return 0;
   }
   SlotValue values[kPostfixSlots];
-  const std::size_t count = operands_.size();
-  for (std::size_t i = 0; i < count; ++i) {
+  for (std::size_t i = 0; i < operands_.size(); ++i) {
     const Operand& o = operands_[i];
     SlotValue& s = values[i];
     switch (o.source) {
@@ -97,8 +252,8 @@ double CompiledFormula::Evaluate(int16_t tx, int16_t ty, int16_t tn) const {
         s.value = tn;
         break;
       default: {
-        double raw = raw_values[o.reference];
-        s.value = TextValue(raw);
+        const double raw = raws[o.reference];
+        s.value = texts[o.reference];
         // The text starts with "-" for every negative value but -0 ("0"),
         // including "-INF" and "-NAN".
         s.minus_text = std::signbit(raw) && raw != 0;

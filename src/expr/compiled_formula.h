@@ -9,8 +9,16 @@
 // into text, translating and calculating it: substituted values pass through
 // the same 15-digit text value, a failed translation or calculation gives
 // 0. Formulas whose shape depends on the values (a reference glued to a
-// number, a sign in front of a reference) are not compiled: the compiler
-// marks them to be evaluated as text.
+// number) are not compiled: the compiler marks them to be evaluated as
+// text.
+//
+// Most programs run as straight code over one file of registers, set up
+// once: the constants are in place, the references and markers are loaded
+// into theirs, and each operation writes its own. Operations on constants
+// alone are done once, when the program is set, and a formula that refers
+// to nothing is its value. Only a sign right in front of a reference or
+// marker, whose text may turn it into two entries of the calculation, takes
+// the general postfix evaluator.
 #ifndef KORVANE_EXPR_COMPILED_FORMULA_H_
 #define KORVANE_EXPR_COMPILED_FORMULA_H_
 
@@ -20,6 +28,7 @@
 #include <vector>
 
 #include "expr/postfix_entry.h"
+#include "expr/text_value.h"
 
 namespace korvane {
 
@@ -28,9 +37,10 @@ class VarTable;
 class CompiledFormula {
  public:
   enum class Shape {
-    kProgram,  // evaluate the program
-    kZero,     // always 0: the translation or the calculation always fails
-    kText,     // not provably equivalent: evaluate as text
+    kProgram,   // evaluate the program
+    kConstant,  // refers to nothing: always value()
+    kZero,      // always 0: the translation or the calculation always fails
+    kText,      // not provably equivalent: evaluate as text
   };
 
   // Where an operand of the program, or an index, takes its value from.
@@ -47,9 +57,6 @@ class CompiledFormula {
     std::string name;
     Index y;  // the one index of an array; the row of a map
     Index x;  // the column of a map
-    // Bound by Bind: the scalar, or the first element of the array or map;
-    // null for a name that is not in its table.
-    const double* base = nullptr;
   };
 
   struct Operand {
@@ -58,19 +65,21 @@ class CompiledFormula {
   };
 
   Shape shape() const { return shape_; }
-  const std::vector<PostfixEntry>& program() const { return program_; }
+  // kConstant: the formula's value.
+  double value() const { return value_; }
   const std::vector<Operand>& operands() const { return operands_; }
   const std::vector<Reference>& references() const { return references_; }
 
   // Looks the references up again when the table's names have changed.
-  void BindTo(const VarTable& table);
-  // For kProgram and kZero; the formula must be bound to the table's
-  // current generation.
-  double Evaluate(int16_t tx, int16_t ty, int16_t tn) const;
+  void BindTo(VarTable& table);
+  // For kProgram; the formula must be bound to the table's current
+  // generation. Not reentrant: it works in the formula's own registers.
+  double Evaluate(int16_t tx, int16_t ty, int16_t tn);
   uint64_t bound_generation() const { return bound_generation_; }
   bool bound() const { return bound_; }
 
-  // Building by the compiler: each returns the new entry's number.
+  // Building by the compiler: the operands as the translation opens them,
+  // each returning the new entry's number, then the program or the shape.
   int16_t AddOperand(const Operand& operand) {
     operands_.push_back(operand);
     return static_cast<int16_t>(operands_.size() - 1);
@@ -79,18 +88,60 @@ class CompiledFormula {
     references_.push_back(std::move(reference));
     return static_cast<int16_t>(references_.size() - 1);
   }
+  void SetProgram(const PostfixEntry* entries, int count);
+  void SetShape(Shape shape);
 
  private:
-  friend class FormulaCompiler;
+  // One reference as bound: element (y, x), each from 1 to its count, is at
+  // (y - 1) * stride + (x - 1). A scalar is a 1 by 1 array.
+  struct Load {
+    int16_t reg = 0;
+    Source y_source = Source::kConstant;
+    Source x_source = Source::kConstant;
+    int16_t y = 1;
+    int16_t x = 1;
+    int rows = 1;
+    int columns = 1;
+    int stride = 0;
+    // Null for a name that is not in its table: it reads 0 whatever its
+    // indexes.
+    const double* raw = nullptr;
+    TextValueCell* text = nullptr;
+  };
+  struct Step {
+    char op;
+    uint8_t left, right, result;  // registers
+  };
+  struct MarkerLoad {
+    uint8_t reg;
+    Source source;
+  };
+
+  double EvaluateStraight(int16_t tx, int16_t ty, int16_t tn);
+  double EvaluateGeneral(int16_t tx, int16_t ty, int16_t tn);
+  bool CompileStraight();
+  bool Read(std::size_t reference, int16_t tx, int16_t ty, int16_t tn,
+            double* raw, double* text);
 
   Shape shape_ = Shape::kText;
-  std::vector<PostfixEntry> program_;
+  double value_ = 0;
   std::vector<Operand> operands_;
   std::vector<Reference> references_;
-  // The operands that stand right behind a sign (kSignedSlot entries).
-  std::vector<int16_t> signed_slots_;
+  std::vector<Load> loads_;  // one per reference, in order
   uint64_t bound_generation_ = 0;
   bool bound_ = false;
+
+  // Straight code.
+  bool straight_ = false;
+  std::vector<double> registers_;  // 0 holds the 0 of an empty stack
+  std::vector<MarkerLoad> markers_;
+  std::vector<Step> steps_;
+  int result_ = 0;
+
+  // The general path.
+  std::vector<PostfixEntry> program_;
+  // The operands that stand right behind a sign (kSignedSlot entries).
+  std::vector<int16_t> signed_slots_;
 };
 
 }  // namespace korvane

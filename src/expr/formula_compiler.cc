@@ -159,9 +159,8 @@ CompiledFormula FormulaCompiler::Compile(std::string_view formula) {
   OpenTranslation translation(out);
   Outcome o = translation.Run(formula);
   if (o != Outcome::kOk) {
-    out = CompiledFormula();
-    out.shape_ = o == Outcome::kFails ? CompiledFormula::Shape::kZero
-                                      : CompiledFormula::Shape::kText;
+    out.SetShape(o == Outcome::kFails ? CompiledFormula::Shape::kZero
+                                      : CompiledFormula::Shape::kText);
     return out;
   }
   PostfixEntry entries[kPostfixSlots];
@@ -169,22 +168,12 @@ CompiledFormula FormulaCompiler::Compile(std::string_view formula) {
   int16_t code = ConvertToPostfix(
       translation.text(), translation.slot_at().data(), entries, &count);
   if (code == kUnprovable || out.operands().size() > kPostfixSlots) {
-    out = CompiledFormula();
-    out.shape_ = CompiledFormula::Shape::kText;
-    return out;
+    out.SetShape(CompiledFormula::Shape::kText);
+  } else if (code != kSolveOk) {
+    out.SetShape(CompiledFormula::Shape::kZero);
+  } else {
+    out.SetProgram(entries, count);
   }
-  if (code != kSolveOk) {
-    out = CompiledFormula();
-    out.shape_ = CompiledFormula::Shape::kZero;
-    return out;
-  }
-  out.program_.assign(entries, entries + count);
-  for (const PostfixEntry& e : out.program_) {
-    if (e.kind == PostfixEntry::Kind::kSignedSlot) {
-      out.signed_slots_.push_back(e.slot);
-    }
-  }
-  out.shape_ = CompiledFormula::Shape::kProgram;
   return out;
 }
 

@@ -67,9 +67,11 @@ int FormulaEngine::Register(std::string formula) {
 }
 
 double FormulaEngine::Eval(int id, int16_t tx, int16_t ty, int16_t tn) {
-  if (id < 0 || static_cast<std::size_t>(id) >= formulas_.size()) return 0;
+  if (static_cast<std::size_t>(id) >= formulas_.size()) return 0;
   Registered& f = formulas_[id];
   switch (f.code.shape()) {
+    case CompiledFormula::Shape::kConstant:
+      return f.code.value();
     case CompiledFormula::Shape::kZero:
       return 0;
     case CompiledFormula::Shape::kText:

@@ -14,9 +14,7 @@ using Wide = unsigned __int128;
 constexpr int kMaxPow10 =
     22;  // the largest power of ten a double holds exactly
 
-constexpr double kPow10[kMaxPow10 + 1] = {
-    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+using text_value_internal::kPow10;
 
 constexpr Wide Pow10Wide(int n) {
   Wide p = 1;

@@ -8,7 +8,9 @@
 #ifndef KORVANE_EXPR_TEXT_VALUE_H_
 #define KORVANE_EXPR_TEXT_VALUE_H_
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace korvane {
 
@@ -20,11 +22,107 @@ double TextValueByText(double value);
 // a value whose 15-digit text is too large for a double as an infinity.
 double TextValueSlow(double value);
 
+namespace text_value_internal {
+
+inline constexpr double kPow10[] = {
+    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The binary exponents e (2^e <= |value| < 2^(e+1)) of the short path:
+// from 2^-26, about 1.5E-08, up to 10^15.
+inline constexpr int kLowestExponent = -26;
+inline constexpr int kHighestExponent = 49;
+
+// For each binary exponent, the power of ten that brings a value of that
+// exponent to 15 digits before the point, or to 16 when the value lies
+// above the exponent's lowest decimal exponent; then the power one lower.
+struct Scales {
+  double first[kHighestExponent - kLowestExponent + 1];
+  double second[kHighestExponent - kLowestExponent + 1];
+  constexpr Scales() : first(), second() {
+    for (int e = kLowestExponent; e <= kHighestExponent; ++e) {
+      // floor(e * log10(2)), the decimal exponent of 2^e.
+      const int d = 14 - ((e * 78913) >> 18);
+      first[e - kLowestExponent] = kPow10[d];
+      second[e - kLowestExponent] =
+          kPow10[d > 0 ? d - 1
+                       : 0];  // d is 0 only for 2^49 and up, below 10^15
+    }
+  }
+};
+inline constexpr Scales kScales;
+
+// Adding and taking away 2^52 rounds a double below 2^51 to a whole
+// number, halves to even, in the processor's default rounding.
+inline double RoundToWhole(double v) {
+  constexpr double kTwo52 = 4503599627370496.0;
+  return (v + kTwo52) - kTwo52;
+}
+
+// a * b - fl(a * b), exactly (Dekker's product of split halves).
+inline double ProductError(double a, double b, double product) {
+  constexpr double kSplit = 134217729.0;  // 2^27 + 1
+  const double ca = kSplit * a;
+  const double a_high = ca - (ca - a);
+  const double a_low = a - a_high;
+  const double cb = kSplit * b;
+  const double b_high = cb - (cb - b);
+  const double b_low = b - b_high;
+  return ((a_high * b_high - product) + a_high * b_low + a_low * b_high) +
+         a_low * b_low;
+}
+
+}  // namespace text_value_internal
+
+// The value with its text written to 15 significant digits and read back.
+//
+// In the short path the 15 digits are the whole number c = |value| * 10^d
+// rounded, halves to even. The product's own rounding cannot move c except
+// when the product lands on a half exactly; then its exact error says which
+// way. c and 10^d are exact doubles, so one correctly rounded division gives
+// what reading the text gives. Everything else takes the exact arithmetic
+// of TextValueSlow.
 inline double TextValue(double value) {
+  namespace in = text_value_internal;
+  const double a = std::fabs(value);
+  if (!(a < 1e15)) return TextValueSlow(value);  // NaN too
   // Whole numbers below 10^15 have a text of at most 15 digits that names
   // them exactly. Adding 0 turns -0 into 0, as its text "0" does.
-  if (std::fabs(value) < 1e15 && value == std::trunc(value)) return value + 0.0;
-  return TextValueSlow(value);
+  if (a == in::RoundToWhole(a)) return value + 0.0;
+  const int e = static_cast<int>(std::bit_cast<uint64_t>(a) >> 52) - 1023;
+  if (e < in::kLowestExponent) return TextValueSlow(value);
+  double scale = in::kScales.first[e - in::kLowestExponent];
+  double p = a * scale;
+  if (p >= 1e15) {
+    scale = in::kScales.second[e - in::kLowestExponent];
+    p = a * scale;
+  }
+  double c = in::RoundToWhole(p);
+  if (std::fabs(p - c) == 0.5) {
+    // A half: the exact product lies on the side of its error, or on the
+    // half itself, where c is already even.
+    const double error = in::ProductError(a, scale, p);
+    if (error != 0) c = error > 0 ? p + 0.5 : p - 0.5;
+  }
+  const double m = c / scale;
+  return value < 0 ? -m : m;
+}
+
+// A value's text value kept beside it: a value read many times between
+// writes is rounded once. The cell belongs to the raw value whose bits it
+// names, so a write by any path leaves it stale, never wrong.
+struct TextValueCell {
+  uint64_t raw_bits = 0;  // 0.0, whose text value is 0
+  double value = 0;
+};
+
+inline double CachedTextValue(double raw, TextValueCell& cell) {
+  const uint64_t bits = std::bit_cast<uint64_t>(raw);
+  if (bits != cell.raw_bits) {
+    cell.raw_bits = bits;
+    cell.value = TextValue(raw);
+  }
+  return cell.value;
 }
 
 }  // namespace korvane

@@ -38,7 +38,11 @@ VarTable::VarTable()
       array_names_(new std::string[kArraySlots]),
       array_values_(new double[kArraySlots * kArrayLength]()),
       array2_names_(new std::string[kArray2Slots]),
-      array2_values_(new double[kArray2Slots * kArray2Side * kArray2Side]()) {}
+      array2_values_(new double[kArray2Slots * kArray2Side * kArray2Side]()),
+      var_text_(new TextValueCell[kVarSlots]),
+      array_text_(new TextValueCell[kArraySlots * kArrayLength]),
+      array2_text_(
+          new TextValueCell[kArray2Slots * kArray2Side * kArray2Side]) {}
 
 VarTable::~VarTable() = default;
 

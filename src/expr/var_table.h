@@ -22,6 +22,7 @@
 #include <unordered_map>
 
 #include "expr/formula_reader.h"
+#include "expr/text_value.h"
 #include "host/control_properties.h"
 #include "host/property_bag.h"
 
@@ -91,6 +92,15 @@ class VarTable {
   const double* Array2Values(int slot) const {
     return &array2_values_[slot * kArray2Side * kArray2Side];
   }
+  // The text values of the same elements, laid out the same way, for
+  // compiled formulas to read through CachedTextValue.
+  TextValueCell* VarTextValues(int slot) { return &var_text_[slot]; }
+  TextValueCell* ArrayTextValues(int slot) {
+    return &array_text_[slot * kArrayLength];
+  }
+  TextValueCell* Array2TextValues(int slot) {
+    return &array2_text_[slot * kArray2Side * kArray2Side];
+  }
 
  private:
   // Exact, first-match lookup by name within the live slots of one table.
@@ -117,6 +127,9 @@ class VarTable {
   std::unique_ptr<double[]> array_values_;
   std::unique_ptr<std::string[]> array2_names_;
   std::unique_ptr<double[]> array2_values_;
+  std::unique_ptr<TextValueCell[]> var_text_;
+  std::unique_ptr<TextValueCell[]> array_text_;
+  std::unique_ptr<TextValueCell[]> array2_text_;
   NameIndex var_index_;
   NameIndex array_index_;
   NameIndex array2_index_;

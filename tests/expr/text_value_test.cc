@@ -97,6 +97,27 @@ TEST(TextValueTest, AgreesWithTheText) {
   }
 }
 
+// What the evaluator rounds most: sums, differences, products and
+// quotients of values that already have 15-digit texts, and values a few
+// steps of a double away from such a text.
+TEST(TextValueTest, AgreesOnResultsOfOperations) {
+  std::mt19937_64 random(7);
+  std::uniform_int_distribution<int64_t> digits(1, 999999999999999);
+  auto fifteen = [&] {
+    return TextValueByText(static_cast<double>(digits(random)) /
+                           std::pow(10.0, static_cast<int>(random() % 24)));
+  };
+  for (int i = 0; i < 200000; ++i) {
+    const double a = fifteen();
+    const double b = fifteen();
+    for (double v : {a + b, a - b, a * b, a / b, b / 3, a * 2.5,
+                     std::nextafter(a, 0.0), std::nextafter(a, 1e300)}) {
+      ASSERT_EQ(Bits(TextValue(v)), Bits(TextValueByText(v)))
+          << v << " from " << a << " and " << b;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace korvane
 
