@@ -1,6 +1,7 @@
 // The compiled formula path against the text path. The first six bytes give
 // the column, row and unit; the next eight a value for every name; the rest
-// is the formula. Aborts when the two paths give different doubles.
+// is the formula. Aborts when the two paths give different doubles, with
+// either rounding of the compiled path.
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -53,10 +54,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (int16_t x = 1; x <= 15; ++x) table.Set2Array("M", y, x, -value);
       }
     }
-    double fast = engine.Eval(id, tx, ty, tn);
     double text = engine.EvalText(formula, tx, ty, tn);
-    if (std::bit_cast<uint64_t>(fast) != std::bit_cast<uint64_t>(text)) {
-      std::abort();
+    // Each rounding of the compiled path that the processor has.
+    for (bool fused : {false, true}) {
+      korvane::CompiledFormula::set_fused_rounding(fused);
+      double fast = engine.Eval(id, tx, ty, tn);
+      if (std::bit_cast<uint64_t>(fast) != std::bit_cast<uint64_t>(text)) {
+        std::abort();
+      }
     }
   }
   return 0;

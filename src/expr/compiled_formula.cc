@@ -17,7 +17,15 @@ static_assert(static_cast<int>(Source::kConstant) == 0 &&
               static_cast<int>(Source::kRow) == 2 &&
               static_cast<int>(Source::kUnit) == 3);
 
+bool use_fused = HasFusedMultiplyAdd();
+
 }  // namespace
+
+void CompiledFormula::set_fused_rounding(bool fused) {
+  use_fused = fused && HasFusedMultiplyAdd();
+}
+
+bool CompiledFormula::fused_rounding() { return use_fused; }
 
 void CompiledFormula::SetShape(Shape shape) {
   *this = CompiledFormula();
@@ -160,11 +168,15 @@ void CompiledFormula::BindTo(VarTable& table) {
 double CompiledFormula::Evaluate(int16_t tx, int16_t ty, int16_t tn) {
   if (shape_ == Shape::kConstant) return value_;
   if (shape_ != Shape::kProgram) return 0;
-  return straight_ ? EvaluateStraight(tx, ty, tn)
-                   : EvaluateGeneral(tx, ty, tn);
+  if (!straight_) return EvaluateGeneral(tx, ty, tn);
+  return use_fused ? EvaluateStraightFused(tx, ty, tn)
+                   : EvaluateStraight(tx, ty, tn);
 }
 
-double CompiledFormula::EvaluateStraight(int16_t tx, int16_t ty, int16_t tn) {
+template <bool kFused>
+[[gnu::always_inline]] inline double CompiledFormula::Straight(int16_t tx,
+                                                               int16_t ty,
+                                                               int16_t tn) {
   double* reg = registers_.data();
   const int numbers[] = {0, tx, ty, tn};
   for (const MarkerLoad& m : markers_) {
@@ -207,10 +219,19 @@ double CompiledFormula::EvaluateStraight(int16_t tx, int16_t ty, int16_t tn) {
         break;
     }
     if (!std::isfinite(v)) return 0;
-    reg[s.result] = TextValue(v);
+    reg[s.result] = kFused ? TextValueFused(v) : TextValue(v);
   }
   const double result = reg[result_];
   return std::isinf(result) ? 0 : result;
+}
+
+double CompiledFormula::EvaluateStraight(int16_t tx, int16_t ty, int16_t tn) {
+  return Straight<false>(tx, ty, tn);
+}
+
+double CompiledFormula::EvaluateStraightFused(int16_t tx, int16_t ty,
+                                              int16_t tn) {
+  return Straight<true>(tx, ty, tn);
 }
 
 bool CompiledFormula::Read(std::size_t reference, int16_t tx, int16_t ty,

@@ -78,6 +78,12 @@ class CompiledFormula {
   uint64_t bound_generation() const { return bound_generation_; }
   bool bound() const { return bound_; }
 
+  // Whether straight code rounds with fused multiply-add (TextValueFused);
+  // on by default where the processor has it. Both give the same doubles:
+  // the tests run both.
+  static void set_fused_rounding(bool fused);
+  static bool fused_rounding();
+
   // Building by the compiler: the operands as the translation opens them,
   // each returning the new entry's number, then the program or the shape.
   int16_t AddOperand(const Operand& operand) {
@@ -117,7 +123,11 @@ class CompiledFormula {
     Source source;
   };
 
+  template <bool kFused>
+  double Straight(int16_t tx, int16_t ty, int16_t tn);
   double EvaluateStraight(int16_t tx, int16_t ty, int16_t tn);
+  KORVANE_FUSED_TARGET double EvaluateStraightFused(int16_t tx, int16_t ty,
+                                                    int16_t tn);
   double EvaluateGeneral(int16_t tx, int16_t ty, int16_t tn);
   bool CompileStraight();
   bool Read(std::size_t reference, int16_t tx, int16_t ty, int16_t tn,

@@ -77,6 +77,18 @@ Fit Digits15(uint64_t m, int e, int d, uint64_t* c) {
 
 }  // namespace
 
+bool HasFusedMultiplyAdd() {
+#if KORVANE_HAVE_FUSED
+  static const bool has = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("fma") && __builtin_cpu_supports("sse4.1");
+  }();
+  return has;
+#else
+  return false;
+#endif
+}
+
 double TextValueByText(double value) {
   char buffer[kDecimalTextMax];
   std::size_t len = WriteDecimalText(value, buffer);

@@ -60,7 +60,7 @@ inline double RoundToWhole(double v) {
 }
 
 // a * b - fl(a * b), exactly (Dekker's product of split halves).
-inline double ProductError(double a, double b, double product) {
+constexpr double ProductError(double a, double b, double product) {
   constexpr double kSplit = 134217729.0;  // 2^27 + 1
   const double ca = kSplit * a;
   const double a_high = ca - (ca - a);
@@ -106,6 +106,82 @@ inline double TextValue(double value) {
   }
   const double m = c / scale;
   return value < 0 ? -m : m;
+}
+
+// The same with fused multiply-add and whole-number rounding in one
+// instruction each, for processors that have them (HasFusedMultiplyAdd):
+// callers compile it for them with KORVANE_FUSED_TARGET. It takes
+// 10^-d as a pair of doubles, h + l, so c * h + c * l in one fused
+// operation stays within 2^-105 of c / 10^d. No such quotient lies that
+// close to the midpoint between two doubles while 5^d < 2^51 (d up to 21):
+// c / 10^d can only be written in binary with at most 50 significant bits
+// when it is exact, and otherwise its distance to a midpoint is at least
+// 2^-54 / 5^d of itself. So the one rounding gives the correctly rounded
+// quotient, as the division does.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define KORVANE_FUSED_TARGET [[gnu::target("fma,sse4.1")]]
+#define KORVANE_HAVE_FUSED 1
+#else
+#define KORVANE_FUSED_TARGET
+#define KORVANE_HAVE_FUSED 0
+#endif
+
+bool HasFusedMultiplyAdd();
+
+namespace text_value_internal {
+
+// From 2^-23 up the scales stay within 10^21.
+inline constexpr int kLowestFusedExponent = -23;
+
+// 10^-d as h + l: h the nearest double, l the nearest double to the rest.
+struct Inverse {
+  double high;
+  double low;
+};
+struct InverseScales {
+  Inverse first[kHighestExponent - kLowestExponent + 1];
+  Inverse second[kHighestExponent - kLowestExponent + 1];
+  static constexpr Inverse Of(double scale) {
+    const double high = 1.0 / scale;
+    // 1 - high * scale exactly, over scale, rounded once more.
+    const double product = high * scale;
+    const double rest = (1.0 - product) - ProductError(high, scale, product);
+    return {high, rest / scale};
+  }
+  constexpr InverseScales() : first(), second() {
+    for (int i = 0; i <= kHighestExponent - kLowestExponent; ++i) {
+      first[i] = Of(kScales.first[i]);
+      second[i] = Of(kScales.second[i]);
+    }
+  }
+};
+inline constexpr InverseScales kInverseScales;
+
+}  // namespace text_value_internal
+
+[[gnu::always_inline]] inline double TextValueFused(double value) {
+  namespace in = text_value_internal;
+  const double a = std::fabs(value);
+  if (!(a < 1e15)) return TextValueSlow(value);  // NaN too
+  const double whole = __builtin_rint(value);
+  if (value == whole) return whole + 0.0;
+  const int e = static_cast<int>(std::bit_cast<uint64_t>(a) >> 52) - 1023;
+  if (e < in::kLowestFusedExponent) return TextValue(value);
+  const int i = e - in::kLowestExponent;
+  double scale = in::kScales.first[i];
+  in::Inverse inverse = in::kInverseScales.first[i];
+  double p = value * scale;
+  if (std::fabs(p) >= 1e15) {
+    scale = in::kScales.second[i];
+    inverse = in::kInverseScales.second[i];
+    p = value * scale;
+  }
+  double c = __builtin_rint(p);
+  if (std::fabs(p - c) == 0.5) {
+    const double error = __builtin_fma(value, scale, -p);
+    if (error != 0) c = error > 0 ? p + 0.5 : p - 0.5;
+  }
+  return __builtin_fma(c, inverse.high, c * inverse.low);
 }
 
 // A value's text value kept beside it: a value read many times between

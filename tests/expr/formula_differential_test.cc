@@ -12,13 +12,34 @@
 
 #include "expr/equator.h"
 #include "expr/formula_engine.h"
+#include "expr/text_value.h"
 #include "expr/var_table.h"
 #include "formula_generator.h"
 
 namespace korvane {
 namespace {
 
-TEST(FormulaDifferentialTest, CompiledEqualsText) {
+// Runs a test once with each rounding of the compiled path that this
+// processor has.
+class FormulaDifferentialTest : public testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override {
+    if (GetParam() && !HasFusedMultiplyAdd()) {
+      GTEST_SKIP() << "no fused multiply-add on this processor";
+    }
+    CompiledFormula::set_fused_rounding(GetParam());
+  }
+  void TearDown() override {
+    CompiledFormula::set_fused_rounding(HasFusedMultiplyAdd());
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Roundings, FormulaDifferentialTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return info.param ? "Fused" : "Divided";
+                         });
+
+TEST_P(FormulaDifferentialTest, CompiledEqualsText) {
   FormulaGenerator gen(0x6b6f7276616e65);
   int programs = 0;
   int texts = 0;
@@ -126,7 +147,7 @@ void DefineReferences(const std::string& formula, VarTable& table,
   }
 }
 
-TEST(FormulaDifferentialTest, DataFormulasCompileAndAgree) {
+TEST_P(FormulaDifferentialTest, DataFormulasCompileAndAgree) {
   FormulaGenerator gen(77);
   VarTable table;
   Equator equator;

@@ -17,6 +17,16 @@ namespace {
 
 uint64_t Bits(double v) { return std::bit_cast<uint64_t>(v); }
 
+KORVANE_FUSED_TARGET double Fused(double v) { return TextValueFused(v); }
+
+// Both short forms (the fused one where the processor has it) give what
+// writing the text and reading it back gives.
+bool Agrees(double v) {
+  const uint64_t text = Bits(TextValueByText(v));
+  return Bits(TextValue(v)) == text &&
+         (!HasFusedMultiplyAdd() || Bits(Fused(v)) == text);
+}
+
 TEST(TextValueTest, NamedCases) {
   const std::pair<double, double> cases[] = {
       {150, 150},
@@ -45,15 +55,15 @@ TEST(TextValueTest, AgreesWithTheText) {
   std::mt19937_64 random(20240611);
   for (int i = 0; i < 200000; ++i) {
     double v = std::bit_cast<double>(random());
-    ASSERT_EQ(Bits(TextValue(v)), Bits(TextValueByText(v))) << v;
+    ASSERT_TRUE(Agrees(v)) << v;
   }
   std::uniform_real_distribution<double> unit(-1, 1);
   for (int i = 0; i < 200000; ++i) {
     double v =
         unit(random) * std::pow(10.0, static_cast<int>(random() % 40) - 20);
-    ASSERT_EQ(Bits(TextValue(v)), Bits(TextValueByText(v))) << v;
+    ASSERT_TRUE(Agrees(v)) << v;
     double w = std::trunc(v * 1e6);
-    ASSERT_EQ(Bits(TextValue(w)), Bits(TextValueByText(w))) << w;
+    ASSERT_TRUE(Agrees(w)) << w;
   }
   // Exact halves at the 16th digit round to even, as the text does.
   std::uniform_int_distribution<int64_t> twelve(1000000000000, 9999999999999);
@@ -62,18 +72,21 @@ TEST(TextValueTest, AgreesWithTheText) {
   for (int i = 0; i < 100000; ++i) {
     double tie =
         static_cast<double>(twelve(random)) + 0.125 * (1 + 2 * (i % 4));
-    ASSERT_EQ(Bits(TextValue(tie)), Bits(TextValueByText(tie))) << tie;
+    ASSERT_TRUE(Agrees(tie)) << tie;
     double whole = static_cast<double>(sixteen(random) / 10 * 10 + 5);
-    ASSERT_EQ(Bits(TextValue(whole)), Bits(TextValueByText(whole))) << whole;
+    ASSERT_TRUE(Agrees(whole)) << whole;
     double half = static_cast<double>(sixteen(random) / 2) + 0.5;
-    ASSERT_EQ(Bits(TextValue(half)), Bits(TextValueByText(half))) << half;
+    ASSERT_TRUE(Agrees(half)) << half;
     // Uniform over the binary exponents of everyday magnitudes.
     double wide = std::ldexp(1.0 + unit(random) / 2,
                              static_cast<int>(random() % 160) - 40);
-    ASSERT_EQ(Bits(TextValue(wide)), Bits(TextValueByText(wide))) << wide;
-    ASSERT_EQ(Bits(TextValue(-wide)), Bits(TextValueByText(-wide))) << wide;
+    ASSERT_TRUE(Agrees(wide)) << wide;
+    ASSERT_TRUE(Agrees(-wide)) << wide;
   }
   for (double v : {9.99999999999999e-5,
+                   1.1920928955078125e-07,
+                   1.1920928955078124e-07,
+                   -2.5e-7,
                    9.999999999999995e14,
                    99999.99999999999,
                    0.000099999999999999995,
@@ -94,6 +107,9 @@ TEST(TextValueTest, AgreesWithTheText) {
                    -DBL_TRUE_MIN,
                    DBL_MIN}) {
     EXPECT_EQ(Bits(TextValue(v)), Bits(TextValueByText(v))) << v;
+    if (HasFusedMultiplyAdd()) {
+      EXPECT_EQ(Bits(Fused(v)), Bits(TextValueByText(v))) << v;
+    }
   }
 }
 
@@ -110,10 +126,15 @@ TEST(TextValueTest, AgreesOnResultsOfOperations) {
   for (int i = 0; i < 200000; ++i) {
     const double a = fifteen();
     const double b = fifteen();
-    for (double v : {a + b, a - b, a * b, a / b, b / 3, a * 2.5,
+    for (double v : {a + b, a - b, a * b, a / b, b / 3, a * 2.5, -a / 2,
                      std::nextafter(a, 0.0), std::nextafter(a, 1e300)}) {
-      ASSERT_EQ(Bits(TextValue(v)), Bits(TextValueByText(v)))
+      const double text = TextValueByText(v);
+      ASSERT_EQ(Bits(TextValue(v)), Bits(text))
           << v << " from " << a << " and " << b;
+      if (HasFusedMultiplyAdd()) {
+        ASSERT_EQ(Bits(Fused(v)), Bits(text))
+            << v << " from " << a << " and " << b;
+      }
     }
   }
 }
