@@ -17,15 +17,19 @@ static_assert(static_cast<int>(Source::kConstant) == 0 &&
               static_cast<int>(Source::kRow) == 2 &&
               static_cast<int>(Source::kUnit) == 3);
 
-bool use_fused = HasFusedMultiplyAdd();
+// What a name that is not in its table reads, whatever its indexes.
+constexpr double kNothing = 0;
+TextValueCell nothing_text;
 
 }  // namespace
 
+bool CompiledFormula::use_fused_ = HasFusedMultiplyAdd();
+
 void CompiledFormula::set_fused_rounding(bool fused) {
-  use_fused = fused && HasFusedMultiplyAdd();
+  use_fused_ = fused && HasFusedMultiplyAdd();
 }
 
-bool CompiledFormula::fused_rounding() { return use_fused; }
+bool CompiledFormula::fused_rounding() { return use_fused_; }
 
 void CompiledFormula::SetShape(Shape shape) {
   *this = CompiledFormula();
@@ -82,6 +86,14 @@ bool CompiledFormula::CompileStraight() {
         markers_.clear();
         return false;
       case PostfixEntry::Kind::kNumber:
+        // A number too large for a double fails where it is read: the
+        // general path knows where.
+        if (std::isinf(e.value)) {
+          registers_.clear();
+          markers_.clear();
+          steps_.clear();
+          return false;
+        }
         stack[top++] = add_register(e.value, true);
         break;
       case PostfixEntry::Kind::kSlot:
@@ -92,15 +104,20 @@ bool CompiledFormula::CompileStraight() {
         const uint8_t left = top > 0 ? stack[--top] : 0;
         if (constant[left] && constant[right]) {
           // Worked out once. A failure here fails every evaluation.
-          const double l = registers_[left];
-          const double r = registers_[right];
           double v = 0;
-          if (std::isinf(l) || std::isinf(r) ||
-              ApplyOperator(e.op, l, r, &v) != kSolveOk) {
+          if (ApplyOperator(e.op, registers_[left], registers_[right], &v) !=
+              kSolveOk) {
             SetShape(Shape::kZero);
             return false;
           }
-          stack[top++] = add_register(TextValue(v), true);
+          v = TextValue(v);
+          if (std::isinf(v)) {
+            registers_.clear();
+            markers_.clear();
+            steps_.clear();
+            return false;
+          }
+          stack[top++] = add_register(v, true);
         } else {
           const uint8_t result = add_register(0, false);
           steps_.push_back({e.op, left, right, result});
@@ -112,10 +129,6 @@ bool CompiledFormula::CompileStraight() {
   }
   // Operands left over below the top are never read, only loaded.
   result_ = top > 0 ? stack[top - 1] : 0;
-  if (constant[result_] && std::isinf(registers_[result_])) {
-    SetShape(Shape::kZero);
-    return false;
-  }
   return true;
 }
 
@@ -129,6 +142,9 @@ void CompiledFormula::BindTo(VarTable& table) {
   for (std::size_t i = 0; i < references_.size(); ++i) {
     const Reference& r = references_[i];
     Load& l = loads_[i];
+    // Until found: 0, its indexes not looked at.
+    l.raw = &kNothing;
+    l.text = &nothing_text;
     int slot = -1;
     switch (r.table) {
       case Reference::Table::kVar:
@@ -162,15 +178,6 @@ void CompiledFormula::BindTo(VarTable& table) {
     }
   }
   bound_generation_ = table.generation();
-  bound_ = true;
-}
-
-double CompiledFormula::Evaluate(int16_t tx, int16_t ty, int16_t tn) {
-  if (shape_ == Shape::kConstant) return value_;
-  if (shape_ != Shape::kProgram) return 0;
-  if (!straight_) return EvaluateGeneral(tx, ty, tn);
-  return use_fused ? EvaluateStraightFused(tx, ty, tn)
-                   : EvaluateStraight(tx, ty, tn);
 }
 
 template <bool kFused>
@@ -184,10 +191,6 @@ template <bool kFused>
   }
   // An index outside a found array fails the whole translation.
   for (const Load& l : loads_) {
-    if (l.raw == nullptr) {
-      reg[l.reg] = 0;
-      continue;
-    }
     const int y = l.y + numbers[static_cast<int>(l.y_source)];
     const int x = l.x + numbers[static_cast<int>(l.x_source)];
     if (static_cast<unsigned>(y - 1) >= static_cast<unsigned>(l.rows) ||
@@ -195,14 +198,13 @@ template <bool kFused>
       return 0;
     }
     const int at = (y - 1) * l.stride + (x - 1);
-    reg[l.reg] = CachedTextValue(l.raw[at], l.text[at]);
+    const double v = CachedTextValue(l.raw[at], l.text[at]);
+    if (std::isinf(v)) return EvaluateGeneral(tx, ty, tn);
+    reg[l.reg] = v;
   }
   for (const Step& s : steps_) {
     const double a = reg[s.left];
     const double b = reg[s.right];
-    // An infinity stands for a text too large for a double: reading it
-    // fails.
-    if (std::isinf(a) || std::isinf(b)) return 0;
     double v;
     switch (s.op) {
       case '+':
@@ -219,10 +221,11 @@ template <bool kFused>
         break;
     }
     if (!std::isfinite(v)) return 0;
-    reg[s.result] = kFused ? TextValueFused(v) : TextValue(v);
+    v = kFused ? TextValueFused(v) : TextValue(v);
+    if (std::isinf(v)) return EvaluateGeneral(tx, ty, tn);
+    reg[s.result] = v;
   }
-  const double result = reg[result_];
-  return std::isinf(result) ? 0 : result;
+  return reg[result_];
 }
 
 double CompiledFormula::EvaluateStraight(int16_t tx, int16_t ty, int16_t tn) {
@@ -237,9 +240,6 @@ double CompiledFormula::EvaluateStraightFused(int16_t tx, int16_t ty,
 bool CompiledFormula::Read(std::size_t reference, int16_t tx, int16_t ty,
                            int16_t tn, double* raw, double* text) {
   const Load& l = loads_[reference];
-  *raw = 0;
-  *text = 0;
-  if (l.raw == nullptr) return true;
   const int numbers[] = {0, tx, ty, tn};
   const int y = l.y + numbers[static_cast<int>(l.y_source)];
   const int x = l.x + numbers[static_cast<int>(l.x_source)];
@@ -251,6 +251,7 @@ bool CompiledFormula::Read(std::size_t reference, int16_t tx, int16_t ty,
 }
 
 double CompiledFormula::EvaluateGeneral(int16_t tx, int16_t ty, int16_t tn) {
+  if (shape_ != Shape::kProgram) return 0;
   // Every reference is read first, as the translation reads them all before
   // anything is calculated.
   double raws[kPostfixSlots];

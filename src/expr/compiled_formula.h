@@ -72,11 +72,18 @@ class CompiledFormula {
 
   // Looks the references up again when the table's names have changed.
   void BindTo(VarTable& table);
-  // For kProgram; the formula must be bound to the table's current
-  // generation. Not reentrant: it works in the formula's own registers.
-  double Evaluate(int16_t tx, int16_t ty, int16_t tn);
+  // For kProgram and kConstant; a program must be bound to the table's
+  // current generation. Not reentrant: it works in the formula's own
+  // registers.
+  double Evaluate(int16_t tx, int16_t ty, int16_t tn) {
+    if (straight_) {
+      return use_fused_ ? EvaluateStraightFused(tx, ty, tn)
+                        : EvaluateStraight(tx, ty, tn);
+    }
+    return shape_ == Shape::kConstant ? value_ : EvaluateGeneral(tx, ty, tn);
+  }
   uint64_t bound_generation() const { return bound_generation_; }
-  bool bound() const { return bound_; }
+  bool bound() const { return bound_generation_ != kUnbound; }
 
   // Whether straight code rounds with fused multiply-add (TextValueFused);
   // on by default where the processor has it. Both give the same doubles:
@@ -109,7 +116,7 @@ class CompiledFormula {
     int rows = 1;
     int columns = 1;
     int stride = 0;
-    // Null for a name that is not in its table: it reads 0 whatever its
+    // A name that is not in its table reads a 0 of its own, whatever its
     // indexes.
     const double* raw = nullptr;
     TextValueCell* text = nullptr;
@@ -138,10 +145,13 @@ class CompiledFormula {
   std::vector<Operand> operands_;
   std::vector<Reference> references_;
   std::vector<Load> loads_;  // one per reference, in order
-  uint64_t bound_generation_ = 0;
-  bool bound_ = false;
+  static constexpr uint64_t kUnbound = ~uint64_t{0};
+  uint64_t bound_generation_ = kUnbound;
+  static bool use_fused_;
 
-  // Straight code.
+  // Straight code. Its registers only ever hold finite values: a value
+  // whose text is too large for a double sends the evaluation to the
+  // general path, which knows where reading it fails.
   bool straight_ = false;
   std::vector<double> registers_;  // 0 holds the 0 of an empty stack
   std::vector<MarkerLoad> markers_;

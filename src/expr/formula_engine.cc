@@ -66,7 +66,7 @@ int FormulaEngine::Register(std::string formula) {
   return id;
 }
 
-double FormulaEngine::Eval(int id, int16_t tx, int16_t ty, int16_t tn) {
+double FormulaEngine::EvalUnbound(int id, int16_t tx, int16_t ty, int16_t tn) {
   if (static_cast<std::size_t>(id) >= formulas_.size()) return 0;
   Registered& f = formulas_[id];
   switch (f.code.shape()) {
@@ -79,9 +79,7 @@ double FormulaEngine::Eval(int id, int16_t tx, int16_t ty, int16_t tn) {
     case CompiledFormula::Shape::kProgram:
       break;
   }
-  if (!f.code.bound() || f.code.bound_generation() != table_.generation()) {
-    f.code.BindTo(table_);
-  }
+  f.code.BindTo(table_);
   return f.code.Evaluate(tx, ty, tn);
 }
 

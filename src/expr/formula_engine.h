@@ -20,11 +20,11 @@
 #include <vector>
 
 #include "expr/compiled_formula.h"
+#include "expr/var_table.h"
 
 namespace korvane {
 
 class Equator;
-class VarTable;
 
 class FormulaEngine {
  public:
@@ -42,7 +42,16 @@ class FormulaEngine {
   // Registers a formula once (the same text gives the same id).
   int Register(std::string formula);
   // The value of a registered formula, as EvalText gives it.
-  double Eval(int id, int16_t tx, int16_t ty, int16_t tn);
+  double Eval(int id, int16_t tx, int16_t ty, int16_t tn) {
+    if (static_cast<std::size_t>(id) < formulas_.size()) {
+      CompiledFormula& code = formulas_[id].code;
+      if (code.bound_generation() == table_.generation() ||
+          code.shape() == CompiledFormula::Shape::kConstant) {
+        return code.Evaluate(tx, ty, tn);
+      }
+    }
+    return EvalUnbound(id, tx, ty, tn);
+  }
   // Forgets every registered formula.
   void Clear();
 
@@ -55,6 +64,10 @@ class FormulaEngine {
     std::string text;
     CompiledFormula code;
   };
+
+  // Eval of a formula that is not bound to the table's names as they are,
+  // or not compiled.
+  double EvalUnbound(int id, int16_t tx, int16_t ty, int16_t tn);
 
   VarTable& table_;
   Equator& equator_;
