@@ -7,6 +7,7 @@
 #include "check/board_check.h"
 #include "check/component_check.h"
 #include "check/level_check.h"
+#include "check/level_notes_check.h"
 #include "check/picture_check.h"
 #include "components/component_file.h"
 #include "game/level_catalogue.h"
@@ -160,9 +161,11 @@ void DataChecker::CheckLevelFile(int n, const std::string& file,
   LoadedLevel level;
   level.number = n;
   level.file = file;
+  const DataReader start = *reader;
   try {
     level.data = ReadLevelFile(*reader);
   } catch (const DataError& e) {
+    CheckEmptyNotes(start, e, out_);
     out_.Error(e.file(), e.line(), e.message());
     all_read_ = false;
     return;

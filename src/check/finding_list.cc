@@ -19,9 +19,10 @@ std::string LevelsText(const std::vector<int>& levels) {
 }  // namespace
 
 std::string Finding::Text() const {
-  return file + ":" + std::to_string(line) + ": " +
-         (severity == Severity::kError ? "error: " : "warning: ") + message +
-         LevelsText(levels);
+  const std::string where =
+      line > 0 ? file + ":" + std::to_string(line) + ": " : file + ": ";
+  return where + (severity == Severity::kError ? "error: " : "warning: ") +
+         message + LevelsText(levels);
 }
 
 void FindingList::Error(const std::string& file, int line,

@@ -1,4 +1,6 @@
-// The findings of a data check: one line each, "FILE:LINE: error: message".
+// The findings of a data check: one line each, "FILE:LINE: error: message",
+// or "FILE: error: message" for a finding about a whole file, as compilers
+// write theirs so that editors can jump to them.
 //
 // An error is something the game refuses or cannot show: the level does not
 // start, or a building has no picture. A warning is something the game

@@ -71,6 +71,9 @@ class DataReader {
   // The line of the item read last (1 for the first line).
   int line() const { return item_line_; }
   const std::string& name() const { return name_; }
+  // The file's text as the reader takes it: lines ended by LF alone, and no
+  // byte-order mark.
+  const std::string& text() const { return text_; }
 
   // Raises a DataError at the line of the item read last.
   [[noreturn]] void Fail(const std::string& message) const;

@@ -53,7 +53,7 @@ TEST(DataCheckerTest, GameFixtureLacksSoundsAndAPump) {
   std::vector<std::string> expected;
   for (const char* sound : {"bleep7", "build", "engine", "engined", "scan1"}) {
     expected.push_back(std::string("comps\\") + sound +
-                       ".wav:0: warning: the sound is missing; the game plays "
+                       ".wav: warning: the sound is missing; the game plays "
                        "nothing");
   }
   expected.push_back(
@@ -61,6 +61,25 @@ TEST(DataCheckerTest, GameFixtureLacksSoundsAndAPump) {
       "request \"Fuel\"; it is never served (level 2)");
   EXPECT_EQ(Lines(findings), expected);
   EXPECT_EQ(findings.errors(), 0);
+}
+
+// Two empty lines where the level writer meant the two notes: the reader
+// takes the board file name for a note and fails far below; the checker
+// names the cause as well.
+TEST(DataCheckerTest, EmptyNotesAreNamedAtLineOne) {
+  CheckData data;
+  data.SetLine("levels/lev1.lts", 1, "");
+  data.SetLine("levels/lev1.lts", 2, "");
+  FindingList findings = DataChecker(DataFolder(data.dir())).Run();
+  EXPECT_EQ(
+      Lines(findings),
+      (std::vector<std::string>{
+          "levels\\lev1.lts:1: error: the file begins with two empty lines, "
+          "but the game passes over empty lines: they do not stand for the two "
+          "notes at the top, so every later item is read two places early; "
+          "write \"\" for an empty note",
+          "levels\\lev1.lts:7: error: expected a whole number for the number "
+          "of briefing lines, found \"Pumps go on the verge.\""}));
 }
 
 std::string Contents(std::FILE* file) {
@@ -84,8 +103,8 @@ TEST(ReportCheckTest, ErrorsGiveOneAndALinePerFinding) {
   ASSERT_NE(summary, nullptr);
   EXPECT_EQ(ReportCheck(DataFolder(data.dir()), out, summary), 1);
   EXPECT_EQ(Contents(out),
-            "select.ico:0: error: the game's picture select.ico is missing\n"
-            "comps\\build.wav:0: warning: the sound is missing; the game plays "
+            "select.ico: error: the game's picture select.ico is missing\n"
+            "comps\\build.wav: warning: the sound is missing; the game plays "
             "nothing\n");
   EXPECT_EQ(Contents(summary), "1 error, 1 warning\n");
   std::fclose(out);
@@ -171,7 +190,7 @@ void AddStates(const CheckData& d, const std::string& file, int count,
 const BrokenCase kBrokenCases[] = {
     // Missing files.
     {"NoCatalogue", [](const CheckData& d) { d.Remove("levinfo"); },
-     "levinfo:0: error: the file is missing", 1},
+     "levinfo: error: the file is missing", 1},
     {"LevelMissing", [](const CheckData& d) { d.SetLine("levinfo", 3, "3"); },
      "levinfo:3: error: level 3, levels\\lev3.lts, is missing", 1},
     {"ComponentMissing", [](const CheckData& d) { d.Remove(kDiner); },
@@ -194,14 +213,14 @@ const BrokenCase kBrokenCases[] = {
      "missing",
      1},
     {"FixedPictureMissing", [](const CheckData& d) { d.Remove("select.ico"); },
-     "select.ico:0: error: the game's picture select.ico is missing", 1},
+     "select.ico: error: the game's picture select.ico is missing", 1},
     {"SquarePictureNotAPicture",
      [](const CheckData& d) { d.Write("squares/lot.bmp", "not a picture"); },
      "squares\\lot.sq:2: error: the picture of square type \"Lot\" "
      "squares\\lot.bmp is not a BMP, GIF, PNG, JPEG or icon picture",
      1},
     {"SoundMissing", [](const CheckData& d) { d.Remove("comps/build.wav"); },
-     "comps\\build.wav:0: warning: the sound is missing; the game plays "
+     "comps\\build.wav: warning: the sound is missing; the game plays "
      "nothing",
      0},
     // Items of the wrong kind, files that end early, counts beyond tables.
@@ -398,6 +417,20 @@ const BrokenCase kBrokenCases[] = {
      "levels\\lev1.lts:20: warning: the file goes on after its last item; is "
      "a count too small?",
      0},
+    // Notes left as empty lines: the game passes over them.
+    {"OneEmptyNote", [](const CheckData& d) { d.SetLine(kLev1, 1, ""); },
+     "levels\\lev1.lts:1: error: the file begins with an empty line, but the "
+     "game passes over empty lines: it does not stand for the first note, so "
+     "every later item is read one place early; write \"\" for an empty note",
+     2},
+    {"BlankLinesAboveTheNotesAndABadPrice",
+     [](const CheckData& d) {
+       d.Write(kLev1, "\n  \n" + d.Read(kLev1));
+       d.SetLine(kLev1, 15, "comps\\pump.cmp, cheap, 0, 0, 6, 0, 0");
+     },
+     "levels\\lev1.lts:15: error: expected a number for the price of "
+     "component 2, found \"cheap\"",
+     1},
     {"NoLevels", [](const CheckData& d) { d.SetLine("levinfo", 3, "0"); },
      "levinfo:3: warning: the catalogue counts no levels; the game ends at "
      "once",

@@ -13,7 +13,7 @@ TEST(FindingListTest, LineFormat) {
   EXPECT_EQ(list.findings()[0].Text(),
             "comps\\diner.cmp:12: error: something is wrong");
   EXPECT_EQ(list.findings()[1].Text(),
-            "levinfo:0: warning: something is odd (level 3)");
+            "levinfo: warning: something is odd (level 3)");
   EXPECT_EQ(list.errors(), 1);
   EXPECT_EQ(list.warnings(), 1);
 }

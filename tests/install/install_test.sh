@@ -46,7 +46,7 @@ fi
 rm "$prefix/share/korvane/select.ico"
 if (cd "$empty" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
     XDG_DATA_HOME="$empty" XDG_DATA_DIRS="$empty" \
-    "$prefix/bin/korvane" --check 2>/dev/null | grep -q "^select.ico:0: error: "); then
+    "$prefix/bin/korvane" --check 2>/dev/null | grep -q "^select.ico: error: "); then
   :
 else
   echo "the installed korvane did not check the installed data"
