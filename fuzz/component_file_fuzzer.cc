@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       "comps\\fuzz.cmp",
       std::string(reinterpret_cast<const char*>(data), size));
   try {
-    korvane::CompRecord rec = korvane::ComponentFile::Read(reader, "/data");
+    korvane::CompRecord rec = korvane::ComponentFile::Read(reader);
     Check(rec.Attbs.size() <= korvane::kMaxAttbs);
     Check(rec.Funcs.size() <= korvane::kMaxFuncs);
     Check(rec.Infos.size() <= korvane::kMaxInfos);

@@ -42,7 +42,11 @@ int16_t ComponentEngine::AddComp(int16_t CompIndex,
   DataReader reader = DataReader::Open(host_.data(), CompFile);
   const std::string folder =
       std::filesystem::absolute(host_.data().root()).string();
-  CompRecord record = ComponentFile::Read(reader, folder);
+  CompRecord record = ComponentFile::Read(reader);
+  // The toolbox keeps its two pictures as full paths: the data folder, a
+  // backslash and the file's value.
+  record.ToolPicture = folder + "\\" + record.ToolPicture;
+  record.BoardPicture = folder + "\\" + record.BoardPicture;
   record.CompIndex = CompIndex;
   record.CompFile = CompFile;
   formulas_.Settle();

@@ -257,11 +257,4 @@ CompRecord ComponentFile::Read(DataReader& reader) {
   return rec;
 }
 
-CompRecord ComponentFile::Read(DataReader& reader, const std::string& folder) {
-  CompRecord rec = Read(reader);
-  rec.ToolPicture = folder + "\\" + rec.ToolPicture;
-  rec.BoardPicture = folder + "\\" + rec.BoardPicture;
-  return rec;
-}
-
 }  // namespace korvane

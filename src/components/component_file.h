@@ -46,11 +46,6 @@ class ComponentFile {
   // every entry with the line it stands on. CompIndex, CompFile and UnitNo
   // are left for the caller; formula ids stay -1.
   static CompRecord Read(DataReader& reader);
-
-  // The record as the toolbox keeps it: the same, but with the toolbox and
-  // the board picture as full paths, `folder` (the data folder as an
-  // absolute path), a backslash and the file's value.
-  static CompRecord Read(DataReader& reader, const std::string& folder);
 };
 
 }  // namespace korvane

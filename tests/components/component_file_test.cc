@@ -13,19 +13,17 @@
 namespace korvane {
 namespace {
 
-const char kFolder[] = "/games/korvane";
-
 CompRecord ReadFixture(const std::string& name) {
   DataFolder folder(std::string(KORVANE_TEST_FIXTURES) + "/components");
   DataReader reader = DataReader::Open(folder, name);
-  return ComponentFile::Read(reader, kFolder);
+  return ComponentFile::Read(reader);
 }
 
 using FileText = ComponentText;
 
 CompRecord ReadText(const FileText& file) {
   DataReader reader("comps\\shed.cmp", file.Text());
-  return ComponentFile::Read(reader, kFolder);
+  return ComponentFile::Read(reader);
 }
 
 std::string ErrorOf(const FileText& file) {
@@ -40,8 +38,8 @@ std::string ErrorOf(const FileText& file) {
 TEST(ComponentFileTest, ReadsEverySectionOfAFieldStyleFile) {
   CompRecord r = ReadFixture("comps\\diner.cmp");
   EXPECT_EQ(r.Name, "Roadside Diner");
-  EXPECT_EQ(r.ToolPicture, "/games/korvane\\comps\\dinert.bmp");
-  EXPECT_EQ(r.BoardPicture, "/games/korvane\\comps\\diner.bmp");
+  EXPECT_EQ(r.ToolPicture, "comps\\dinert.bmp");  // as written
+  EXPECT_EQ(r.BoardPicture, "comps\\diner.bmp");
   EXPECT_EQ(r.Code, "Din");
   EXPECT_EQ(r.UnitNo, 0);
 

@@ -22,6 +22,8 @@ TEST_F(ComponentLoadTest, LoadingCreatesTheRecordsAndTheirVariables) {
   EXPECT_EQ(diner->UnitNo, 0);
   EXPECT_EQ(diner->ToolPicture,
             std::filesystem::absolute(root()).string() + "\\comps\\dinert.bmp");
+  EXPECT_EQ(diner->BoardPicture,
+            std::filesystem::absolute(root()).string() + "\\comps\\diner.bmp");
   EXPECT_EQ(engine().record(3)->Code, "Frm");
   EXPECT_EQ(engine().record(4), nullptr);
 
