@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "about_text.h"
 #include "check/data_checker.h"
 #include "data_location.h"
 #include "game/korvane.h"
@@ -27,7 +28,7 @@ constexpr char kUsage[] =
     "  --check      check the data folder as korvane-check does, list what\n"
     "               the game would trip over and exit (no window opens)\n"
     "  --help       show this text and exit\n"
-    "  --version    show the version and exit\n";
+    "  --version    show the version and licence and exit\n";
 
 bool Set(const char* name) {
   const char* value = std::getenv(name);
@@ -57,7 +58,7 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (arg == "--version") {
-      std::printf("korvane %s\n", KORVANE_VERSION);
+      std::fputs(korvane::VersionText(KORVANE_VERSION).c_str(), stdout);
       return 0;
     }
     if (arg == "--check") {

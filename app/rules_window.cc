@@ -2,6 +2,9 @@
 
 #include <QFile>
 #include <QUrl>
+#include <string>
+
+#include "about_text.h"
 
 namespace korvane {
 
@@ -17,9 +20,14 @@ RulesWindow::RulesWindow(const std::filesystem::path& rules_file,
   QFile file(path);
   if (file.open(QIODevice::ReadOnly)) {
     setSearchPaths({QString::fromStdString(rules_file.parent_path().string())});
-    setHtml(QString::fromUtf8(file.readAll()));
+    QByteArray page = file.readAll();
+    setHtml(QString::fromStdString(
+        WithSection(std::string_view(page.constData(), page.size()),
+                    AboutSection(KORVANE_VERSION))));
   } else {
-    setPlainText("The rules page (rules.html) is missing from the data folder.");
+    setHtml(QString::fromStdString(
+        "<p>The rules page (rules.html) is missing from the data folder.</p>" +
+        AboutSection(KORVANE_VERSION)));
   }
 }
 

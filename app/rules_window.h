@@ -11,7 +11,8 @@ class RulesWindow : public QTextBrowser {
   Q_OBJECT
 
  public:
-  // Shows "rules.html" of `data`, or a short note when it is missing.
+  // Shows "rules.html" of `data`, or a short note when it is missing, followed
+  // by the game's version and licence.
   explicit RulesWindow(const std::filesystem::path& rules_file,
                        QWidget* parent = nullptr);
 };
