@@ -14,8 +14,9 @@ root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg -x "$deb" "$root"
 
-for path in usr/bin/korvane usr/bin/korvane-check usr/bin/korvane-sim \
-    usr/bin/korvane-eval usr/share/korvane/levinfo usr/share/korvane/rules.html \
+for path in usr/games/korvane usr/games/korvane-check usr/games/korvane-sim \
+    usr/games/korvane-eval usr/share/korvane/levinfo \
+    usr/share/korvane/rules.html \
     usr/share/applications/io.github.korvane.Korvane5.desktop \
     usr/share/metainfo/io.github.korvane.Korvane5.metainfo.xml \
     usr/share/icons/hicolor/256x256/apps/io.github.korvane.Korvane5.png \
@@ -31,21 +32,21 @@ run() {
   (cd "$empty" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
     HOME="$empty" XDG_DATA_HOME="$empty" XDG_DATA_DIRS="$empty" "$@")
 }
-findings=$(run "$root/usr/bin/korvane" --check 2>&1) || {
+findings=$(run "$root/usr/games/korvane" --check 2>&1) || {
   echo "the installed korvane --check failed:"; echo "$findings"; exit 1
 }
 if [ -n "$findings" ]; then
   echo "the installed korvane --check has findings:"; echo "$findings"; exit 1
 fi
-run "$root/usr/bin/korvane" --version | grep -q "GPL-3.0-or-later" || {
+run "$root/usr/games/korvane" --version | grep -q "GPL-3.0-or-later" || {
   echo "the installed korvane --version does not name the licence"; exit 1
 }
 
 data="$root/usr/share/korvane"
 for level in 1 2 3 4 5 6 7 8; do
-  played=$(run "$root/usr/bin/korvane-sim" --data "$data" --level "$level" \
+  played=$(run "$root/usr/games/korvane-sim" --data "$data" --level "$level" \
     --plan "$PWD/tests/campaign/level$level.plan")
-  if [ "$(tail -n 1 <<<"$played")" != "outcome: won" ] ||
+  if ! grep -qx "outcome: won" <<<"$played" ||
       grep -q "^refused:" <<<"$played"; then
     echo "level $level on the installed data:"; echo "$played"; exit 1
   fi

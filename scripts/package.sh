@@ -7,7 +7,8 @@
 # root, or through sudo for a user). The package is built from a clean copy
 # of the source tree in build-deb/src, so the checkout's own build folders
 # play no part; a compiler cache is used where the machine has one. Tests are
-# not built (DEB_BUILD_OPTIONS holds nocheck unless set otherwise). Where
+# not built and no debug symbol package is made (DEB_BUILD_OPTIONS holds
+# nocheck and noautodbgsym unless set otherwise). Where
 # lintian is installed it checks the package, and an error fails the script.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -28,7 +29,8 @@ if ! dpkg-checkbuilddeps 2>/dev/null; then
 fi
 
 # The package's version is the project's.
-version=$(grep -o 'project(Korvane5 VERSION [0-9.]*' CMakeLists.txt | awk '{print $3}')
+version=$(grep -o 'project(Korvane5 VERSION [0-9.]*' CMakeLists.txt |
+  awk '{print $3}')
 changelog=$(dpkg-parsechangelog -S Version)
 if [ "$version" != "$changelog" ]; then
   echo "debian/changelog is at $changelog but CMakeLists.txt at $version;" \
@@ -51,10 +53,15 @@ fi
 flags=""
 if command -v ccache >/dev/null; then
   flags="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"
+  # debhelper gives the build a throwaway home: the cache is named outright.
+  CCACHE_DIR=${CCACHE_DIR:-$(ccache --get-config cache_dir)}
+  export CCACHE_DIR
 fi
-(cd "$out/src" &&
-  DEB_BUILD_OPTIONS=${DEB_BUILD_OPTIONS:-"nocheck parallel=$(nproc)"} \
-  KORVANE_DEB_CMAKE_FLAGS="$flags" dpkg-buildpackage -us -uc -b)
+# No debug symbol package: nothing here uses it, and it doubles the time
+# spent packing.
+options=${DEB_BUILD_OPTIONS:-"nocheck noautodbgsym parallel=$(nproc)"}
+(cd "$out/src" && DEB_BUILD_OPTIONS=$options KORVANE_DEB_CMAKE_FLAGS="$flags" \
+  dpkg-buildpackage -us -uc -b)
 
 deb="$out/korvane_${version}_$(dpkg-architecture -qDEB_HOST_ARCH).deb"
 test -s "$deb"
