@@ -1,6 +1,8 @@
-// One week of a full board (225 buildings of the test facilities) through
-// the real main control on the scripted host: ten clock ticks and the two
-// simulation passes of the week, with every yield the game makes.
+// One week of a full board (225 buildings of the test facilities): through
+// the real main control on the scripted host (ten clock ticks and the two
+// simulation passes of the week, with every yield the game makes), and
+// through the level session alone on a plain host, as the simulator and the
+// plan search run it.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -9,9 +11,14 @@
 #include <filesystem>
 #include <string>
 
+#include "board/square_catalogue.h"
+#include "components/comp_record.h"
+#include "components/component_engine.h"
 #include "full_board_data.h"
 #include "game/korvane.h"
+#include "game/level_session.h"
 #include "game/player_actions.h"
+#include "host/core_host.h"
 #include "host/scripted_host.h"
 
 namespace korvane {
@@ -30,7 +37,7 @@ void BM_FullBoardWeek(benchmark::State& state) {
     game.InitBoard();
     int start_tick = -1;
     host.SetYieldHook([&](bool) {
-      if (game.RunState() != "Go") return;
+      if (game.run_state() != RunState::kGo) return;
       if (start_tick < 0) {
         for (int k = 0; k < 225; ++k) {
           PlayerBuild(game, names[k % 3], k / 15 + 1, k % 15 + 1);
@@ -52,6 +59,42 @@ void BM_FullBoardWeek(benchmark::State& state) {
 }
 BENCHMARK(BM_FullBoardWeek)->Unit(benchmark::kMillisecond);
 
+void BM_FullBoardWeekSession(benchmark::State& state) {
+  static const fs::path data = FullBoardData("korvane-bench-full-board");
+  const char* names[3] = {"Diner", "Pump", "Car Park"};
+  PlainHost host{DataFolder(data)};
+  ComponentEngine engine(host);
+  SquareCatalogue squares;
+  LevelSession session(host, engine, squares);
+  session.ReadCatalogue();
+  session.SetLevelNumber(1);
+  session.LoadLevel(1);
+  session.BeginRun();
+  for (int k = 0; k < 225; ++k) {
+    for (int c = 1; c <= engine.comp_count(); ++c) {
+      if (engine.record(c)->Name == names[k % 3]) {
+        engine.SetCompClicked(static_cast<int16_t>(c));
+      }
+    }
+    session.Build(static_cast<int16_t>(k / 15 + 1),
+                  static_cast<int16_t>(k % 15 + 1));
+  }
+  if (session.PlacedBlocks().PlacedCount() != 225) {
+    state.SkipWithError("the board did not fill");
+    return;
+  }
+  for (auto _ : state) {
+    for (int tick = 0; tick < 10; ++tick) {
+      session.Turn();
+      session.Tick();
+    }
+  }
+  if (session.run_state() != RunState::kGo) {
+    state.SkipWithError("the level ended");
+  }
+}
+BENCHMARK(BM_FullBoardWeekSession)->Unit(benchmark::kMillisecond);
+
 // Loading a level of the bundled campaign: its level file, components,
 // square types and board, up to the first turn of its run loop.
 void BM_LevelLoad(benchmark::State& state) {
@@ -61,7 +104,7 @@ void BM_LevelLoad(benchmark::State& state) {
   Korvane game(host);
   game.InitBoard();
   host.SetYieldHook([&](bool) {
-    if (game.RunState() == "Go") game.ShutDown();
+    if (game.run_state() == RunState::kGo) game.ShutDown();
   });
   for (auto _ : state) {
     game.PlayLevel(level);

@@ -1,6 +1,5 @@
 // korvane-sim: plays a level of a data folder headless from a plan of player
 // actions and prints the weeks. For level writers and for tests.
-#include <QApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -43,8 +42,8 @@ int main(int argc, char** argv) {
     } else if (arg == "--plan") {
       plan_file = value;
     } else if (arg == "--level" || arg == "--seed" || arg == "--weeks") {
-      if (!number || *number != static_cast<long long>(*number) || *number < 0 ||
-          (arg != "--seed" && *number > 32767)) {
+      if (!number || *number != static_cast<long long>(*number) ||
+          *number < 0 || (arg != "--seed" && *number > 32767)) {
         return BadArguments("'" + arg + "' takes a whole number");
       }
       if (arg == "--level") {
@@ -59,7 +58,8 @@ int main(int argc, char** argv) {
       return BadArguments("unknown option '" + arg + "'");
     }
   }
-  if (!have_data || !have_level) return BadArguments("--data and --level are needed");
+  if (!have_data || !have_level)
+    return BadArguments("--data and --level are needed");
   if (!plan_file.empty()) {
     std::ifstream in(plan_file, std::ios::binary);
     if (!in) return BadArguments("cannot read the plan " + plan_file);
@@ -73,16 +73,6 @@ int main(int argc, char** argv) {
     }
   }
 
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  // The simulator's output is its table: Qt's notes about the headless
-  // platform are not for level writers.
-  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&,
-                            const QString& message) {
-    if (type == QtCriticalMsg || type == QtFatalMsg) {
-      std::cerr << message.toStdString() << "\n";
-    }
-  });
-  QApplication app(argc, argv);
   korvane::SimResult result = korvane::RunLevel(options, std::cout);
   if (result.status == korvane::SimResult::Status::kLoadFailed) {
     std::cerr << "korvane-sim: " << result.error << "\n";

@@ -95,6 +95,14 @@ void CompBar::ResetComp() {
   toolbox_.RemoveAll();
 }
 
+void CompBar::ShowToolbox() {
+  toolbox_.RemoveAll();
+  for (int c = 1; c <= engine_.comp_count(); ++c) {
+    const CompRecord& rec = *engine_.record(c);
+    toolbox_.Add(host_.Picture(rec.ToolPicture), rec.ToolPicture, rec.Name);
+  }
+}
+
 void CompBar::ClearAll() { engine_.ClearAll(); }
 
 void CompBar::AddGlobal(const std::string& globName) {

@@ -71,6 +71,9 @@ class CompBar : public QWidget {
   double TotalAttb(const std::string& tAttb) const;
   void GetInfo(int16_t iComp, int16_t iUnit);
   void ResetComp();
+  // Draws the toolbox again from the engine's components: after another
+  // hand (the level session) has loaded or emptied them.
+  void ShowToolbox();
   void ClearAll();
   void AddGlobal(const std::string& globName);
   void SetGlobal(const std::string& globName, double globVal);

@@ -11,13 +11,14 @@
 #include "host/host.h"
 #include "host/numbers.h"
 #include "host/qt_text.h"
+#include "host/text_fit.h"
 #include "host/twips.h"
 
 namespace korvane {
 
 CodeForm::CodeForm(Host& host, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint),
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       host_(host) {
   setObjectName("CodeForm");
   setWindowTitle("Enter Code");
@@ -29,11 +30,14 @@ CodeForm::CodeForm(Host& host, QWidget* parent)
   code_text_->setObjectName("CodeText");
   code_text_->setGeometry(Px(840), Px(660), Px(2520), Px(375));
   command1_ = AddDialogButton(this, "Command1", "Enter", 600, 1200, 1320, 420);
-  command2_ = AddDialogButton(this, "Command2", "Cancel", 2280, 1200, 1320, 420);
+  command2_ =
+      AddDialogButton(this, "Command2", "Cancel", 2280, 1200, 1320, 420);
   lnum_ = AddDialogLabel(this, "LNum", "", 0, 0, 300, 300, 8, false);
   lnum_->hide();
   levels_ = AddDialogLabel(this, "Levels", "0", 0, 0, 300, 300, 8, false);
   levels_->hide();
+  FitText(*command1_, 9);
+  FitText(*command2_, 9);
   connect(command1_, &QPushButton::clicked, this, &CodeForm::CheckCode);
   connect(code_text_, &QLineEdit::returnPressed, this, &CodeForm::CheckCode);
   connect(command2_, &QPushButton::clicked, this, &CodeForm::reject);
@@ -49,16 +53,24 @@ void CodeForm::CheckCode() {
     host_.MessageBox("  Starting at Level " + PlainText(level) + ".  ",
                      "Code Accepted!", MessageButtons::kOk, MessageIcon::kNone);
     lnum_->setText(ToQString(SignedText(level)));
+    chosen_level_ = level;
   } else {
     host_.MessageBox("  Invalid code.  ", "Sorry!", MessageButtons::kOk,
                      MessageIcon::kNone);
+    if (level_in_progress_) {
+      code_text_->selectAll();
+      code_text_->setFocus();
+      return;
+    }
     lnum_->setText("1");
+    chosen_level_ = 1;
   }
   hide();
 }
 
 void CodeForm::reject() {
   lnum_->setText("-1");
+  chosen_level_ = -1;
   hide();
 }
 

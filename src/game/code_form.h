@@ -29,10 +29,17 @@ class CodeForm : public QDialog {
   QPushButton* Command2() const { return command2_; }
   QLabel* LNum() const { return lnum_; }
   QLabel* Levels() const { return levels_; }
+  // The level the dialog chose when it closed: the code's level, 1 for an
+  // invalid code, -1 when cancelled.
+  int16_t ChosenLevel() const { return chosen_level_; }
 
   // Checks the typed code, tells the player the outcome, sets `LNum` and
-  // hides the dialog.
+  // hides the dialog. While a level is in progress an invalid code keeps
+  // the dialog open for another try: nothing of the level is thrown away.
   void CheckCode();
+  void SetLevelInProgress(bool in_progress) {
+    level_in_progress_ = in_progress;
+  }
 
  public slots:
   void reject() override;
@@ -42,6 +49,8 @@ class CodeForm : public QDialog {
 
  private:
   Host& host_;
+  int16_t chosen_level_ = -1;
+  bool level_in_progress_ = false;
   QLabel* label1_;
   QLineEdit* code_text_;
   QPushButton* command1_;

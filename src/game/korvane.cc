@@ -1,9 +1,9 @@
 #include "game/korvane.h"
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <exception>
@@ -13,29 +13,25 @@
 #include "board/square_bar.h"
 #include "components/comp_bar.h"
 #include "components/comp_record.h"
-#include "game/board_loader.h"
-#include "game/build_tools.h"
 #include "game/code_form.h"
-#include "game/game_clock.h"
+#include "game/media_names.h"
 #include "game/mission_dialog.h"
 #include "game/outcome_dialogs.h"
-#include "game/patron_globals.h"
-#include "game/request_matcher.h"
-#include "game/run_loop.h"
 #include "host/control_error.h"
 #include "host/data_error.h"
 #include "host/host.h"
 #include "host/image_element.h"
 #include "host/numbers.h"
 #include "host/qt_text.h"
+#include "host/text_fit.h"
 #include "host/twips.h"
 
 namespace korvane {
 
 namespace {
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const char* text,
-                  int left, int top, int width, int height) {
+QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, int left,
+                  int top, int width, int height) {
   auto* label = new QLabel(QString::fromUtf8(text), parent);
   label->setObjectName(name);
   label->setGeometry(Px(left), Px(top), Px(width), Px(height));
@@ -48,9 +44,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const char* text,
   button->setObjectName(name);
   button->setGeometry(Px(7815), Px(top), Px(1215), Px(315));
   button->setFocusPolicy(Qt::NoFocus);
-  QFont font = button->font();
-  font.setPointSizeF(8);
-  button->setFont(font);
+  FitText(*button, 8);
   return button;
 }
 
@@ -69,22 +63,20 @@ Korvane::Korvane(Host& host, QWidget* parent) : QWidget(parent), host_(host) {
   setObjectName("Korvane");
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
-  timer_ = host_.CreateTimer([this] { clock_->Tick(); });
+  timer_ = host_.CreateTimer([this] { OnTick(); });
   timer_->SetInterval(200);
   timer_->SetEnabled(false);
 
   BuildLayout();
-  board_loader_ = std::make_unique<BoardLoader>(*this);
-  build_tools_ = std::make_unique<BuildTools>(*this);
-  clock_ = std::make_unique<GameClock>(*this);
-  matcher_ = std::make_unique<RequestMatcher>(*this);
-  run_loop_ = std::make_unique<RunLoop>(*this);
+  session_ = std::make_unique<LevelSession>(host_, comp_bar_->engine(),
+                                            square_bar_->catalogue());
+  ConnectBoard();
 
   // First creation.
   emit InitProperties();
   game_grid_->InitProperties();
   game_grid_->SetSquareWidth(15);
-  game_grid_->SetSquarePicture("base1.bmp");
+  game_grid_->SetSquarePicture(media::kBoardBase);
   square_bar_->InitProperties();
   comp_bar_->InitProperties();
   slight_->ResizeTwips(game_grid_->SquareSize(), game_grid_->SquareSize());
@@ -158,6 +150,18 @@ void Korvane::BuildLayout() {
   label3_ = MakeLabel(this, "Label3", "Go!", 0, 0, 600, 255);
   label3_->hide();
 
+  // A level that starts paused (the flag carries from level to level) must
+  // not look like a board that ignores its clicks.
+  paused_sign_ = MakeLabel(this, "PausedSign",
+                           "Paused \u2014 press Space or the pause button",
+                           1200, 3480, 5085, 525);
+  paused_sign_->setAlignment(Qt::AlignCenter);
+  paused_sign_->setStyleSheet(
+      "background-color: rgba(0, 0, 0, 170); color: white; "
+      "border-radius: 6px; font-weight: bold;");
+  paused_sign_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  paused_sign_->hide();
+
   auto* status_frame = new QFrame(this);
   status_frame->setObjectName("Label4");
   status_frame->setFrameShape(QFrame::Box);
@@ -202,7 +206,7 @@ void Korvane::keyPressEvent(QKeyEvent* event) {
       comp_bar_->Component_MouseDown(static_cast<int16_t>(index), 1, 0, 0, 0);
     }
   } else if (key == Qt::Key_Escape) {
-    build_tools_->PutDown();
+    PutDown();
   } else if (key == Qt::Key_F1) {
     RulesHelp();
   } else {
@@ -217,25 +221,27 @@ void Korvane::mouseMoveEvent(QMouseEvent*) {
 void Korvane::InitBoard() { game_grid_->DrawBoard(); }
 
 void Korvane::ShutDown() {
+  closing_ = true;
   timer_->SetEnabled(false);
-  SetRunState("End");
+  SetRunState(RunState::kEnd);
 }
 
-void Korvane::SetRunState(const std::string& state) {
-  run_state_ = state;
-  label3_->setText(ToQString(state));
-}
-
-bool Korvane::Paused() const { return pause_->BorderStyle() == 1; }
-
-bool Korvane::SoundOn() const { return sound_->BorderStyle() == 1; }
-
-void Korvane::PlaySoundIfOn(const std::string& file) {
-  if (SoundOn()) host_.PlaySound(file);
+void Korvane::SetRunState(RunState state) {
+  session_->SetRunState(state);
+  label3_->setText(RunStateText(state));
 }
 
 void Korvane::ShowBudget() {
-  budget_label_->setText(ToQString("$" + SignedText(budget_)));
+  budget_label_->setText(ToQString("$" + SignedText(session_->BudgetAmount())));
+}
+
+void Korvane::ShowTools() {
+  erase1_->SetBorderStyle(session_->EraseMode() == 1 ? 1 : 0);
+  info1_->SetBorderStyle(session_->InfoMode() == 1 ? 1 : 0);
+  pause_->SetBorderStyle(session_->Paused() ? 1 : 0);
+  paused_sign_->setVisible(session_->Paused() &&
+                           session_->run_state() != RunState::kReady);
+  sound_->SetBorderStyle(session_->SoundOn() ? 1 : 0);
 }
 
 void Korvane::ReportDataError(const std::exception& error) {
@@ -243,199 +249,44 @@ void Korvane::ReportDataError(const std::exception& error) {
                    MessageButtons::kOk, MessageIcon::kNone);
 }
 
-void Korvane::ReadCatalogueOnce() {
-  if (catalogue_read_) return;
-  DataReader reader = DataReader::Open(host_.data(), "levinfo");
-  catalogue_ = ReadCatalogue(reader);
-  end_game_->Label2()->setText(ToQString(catalogue_.EndText));
-  catalogue_read_ = true;
-}
+void Korvane::ShowLevel() {
+  const LevelSession& s = *session_;
+  auto picture = [this](ImageElement* element, const char* file) {
+    element->SetPicture(host_.Picture(file), file);
+  };
+  picture(erase1_, media::kEraseTool);
+  picture(info1_, media::kInfoTool);
+  picture(pause_, media::kPauseButton);
+  picture(sound_, media::kSoundButton);
+  ShowTools();
 
-void Korvane::RemoveBuildings() {
-  for (int n = 1; n <= placed_.PlacedCount(); ++n) blocks_->Destroy(n);
-  placed_.Clear();
-}
+  const LevelData& level = s.level();
+  mission_->SetTexts(ToQString(level.LevelTitle), ToQString(level.Briefing),
+                     ToQString(level.Goals));
 
-void Korvane::StartGame() { PlayLevel(1); }
-
-void Korvane::EnterCode() {
-  if (!TryReadCatalogue()) return;
-  code_form_->Levels()->setText("50");
-  code_form_->CodeText()->setText("");
-  host_.ShowModal(*code_form_);
-  int16_t n =
-      SaturateInt16(LenientNumber(FromQString(code_form_->LNum()->text())));
-  if (n != -1) PlayLevel(n);
-}
-
-bool Korvane::TryReadCatalogue() {
-  try {
-    ReadCatalogueOnce();
-    return true;
-  } catch (const DataError& e) {
-    ReportDataError(e);
-    return false;
-  }
-}
-
-void Korvane::PlayLevel(int16_t n) {
-  if (!TryReadCatalogue()) return;
-  level_number_ = n;
-  RequestLevel(n);
-}
-
-void Korvane::RestartLevel() {
-  if (!catalogue_read_) return;
-  if (host_.MessageBox("Do you really wish to restart this level?",
-                       "Restart Level?", MessageButtons::kYesNo,
-                       MessageIcon::kQuestion) == MessageAnswer::kYes) {
-    SetRunState("New");
-  }
-}
-
-void Korvane::RulesHelp() { emit ShowRules(); }
-
-void Korvane::QuitKorvane() {
-  if (host_.MessageBox("Do you really wish to quit Korvane 5?",
-                       "Quit Korvane 5?", MessageButtons::kYesNo,
-                       MessageIcon::kQuestion) == MessageAnswer::kYes) {
-    SetRunState("Stop");
-    emit QuitGame();
-  }
-}
-
-void Korvane::TogglePause() { pause_->SetBorderStyle(Paused() ? 0 : 1); }
-
-void Korvane::ToggleSound() { sound_->SetBorderStyle(SoundOn() ? 0 : 1); }
-
-void Korvane::RequestLevel(int16_t n) {
-  if (flow_depth_ > 0) {
-    // A level is under way: its loop and clock end first; the flow that
-    // runs it removes its buildings and starts level n when the loop has
-    // returned, so the old level's buildings and units go together.
-    pending_level_ = n;
-    timer_->SetEnabled(false);
-    SetRunState("Stop");
-    return;
-  }
-  RemoveBuildings();
-  PlayFrom(n);
-}
-
-void Korvane::PlayFrom(int16_t n) {
-  struct Depth {
-    int& depth;
-    explicit Depth(int& d) : depth(d) { ++depth; }
-    ~Depth() { --depth; }
-  } depth(flow_depth_);
-  std::optional<int16_t> next = n;
-  while (next) {
-    int16_t level = *next;
-    next.reset();
-    pending_level_.reset();
-    StartResult result = StartLevel(level);
-    if (result == StartResult::kStarted && !pending_level_) run_loop_->RunLevel();
-    if (pending_level_) {
-      // A command chose another level meanwhile.
-      RemoveBuildings();
-      next = pending_level_;
-      continue;
-    }
-    switch (result) {
-      case StartResult::kStarted:
-        if (run_state_ == "New") {
-          RemoveBuildings();
-          next = level_number_;
-        } else if (run_state_ == "Quit") {
-          timer_->SetEnabled(false);
-          emit QuitGame();
-        }
-        break;
-      case StartResult::kStartOver:
-        level_number_ = 1;
-        next = 1;
-        break;
-      case StartResult::kFailed:
-      case StartResult::kQuit:
-        break;
-    }
-  }
-}
-
-Korvane::StartResult Korvane::StartLevel(int16_t n) {
-  if (n > catalogue_.LevelCount) {
-    host_.ShowModal(*end_game_);
-    if (end_game_->Label3()->text() == "1") {
-      timer_->SetEnabled(false);
-      emit QuitGame();
-      return StartResult::kQuit;
-    }
-    return TryReadCatalogue() ? StartResult::kStartOver : StartResult::kFailed;
-  }
-  host_.SetSoundLevel("100000");
-  comp_bar_->ResetComp();
-  square_bar_->ResetSq();
-  game_grid_->DrawBoard();
-  try {
-    ReadLevel(catalogue_.LevelFilePath(n));
-  } catch (const std::exception& e) {
-    // Nothing of a half-read level stays playable.
-    timer_->SetEnabled(false);
-    SetRunState("Stop");
-    comp_bar_->ResetComp();
-    square_bar_->ResetSq();
-    game_grid_->DrawBoard();
-    placed_.Clear();
-    ReportDataError(e);
-    return StartResult::kFailed;
-  }
-  if (pending_level_) return StartResult::kFailed;
-  QPixmap light = host_.Picture("select.ico");
-  light_icon_->SetPicture(light, "select.ico");
-  slight_->SetPicture(light, "select.ico");
-  mission_->SetBackground(host_.Picture("comps\\mission.gif"));
-  host_.ShowModal(*mission_);
-  return StartResult::kStarted;
-}
-
-void Korvane::ReadLevel(const std::string& path) {
-  erase1_->SetPicture(host_.Picture("comps\\erase.bmp"), "comps\\erase.bmp");
-  info1_->SetPicture(host_.Picture("comps\\info.bmp"), "comps\\info.bmp");
-  pause_->SetPicture(host_.Picture("comps\\pause.bmp"), "comps\\pause.bmp");
-  sound_->SetPicture(host_.Picture("comps\\sound.bmp"), "comps\\sound.bmp");
-  if (!sound_primed_) {
-    sound_->SetBorderStyle(1);
-    sound_primed_ = true;
-  }
-  erase_mode_ = -1;
-  info_mode_ = -1;
-
-  DataReader reader = DataReader::Open(host_.data(), path);
-  level_ = ReadLevelFile(reader);
-  mission_->Level()->setText(ToQString(level_.LevelTitle));
-  mission_->Super()->setText(ToQString(level_.Briefing));
-  mission_->Goals()->setText(ToQString(level_.Goals));
-  for (std::size_t j = 0; j < level_.components.size(); ++j) {
-    const auto index = static_cast<int16_t>(j + 1);
-    comp_bar_->AddComp(index, level_.components[j].file);
+  comp_bar_->ShowToolbox();
+  for (int c = 1; c <= comp_bar_->comp_count(); ++c) {
     // The toolbox tip tells the price as well as the name.
-    if (ImageElement* element = comp_bar_->Component(index)) {
-      element->setToolTip(ToQString(comp_bar_->record(index)->Name + ": $" +
-                                    DecimalText(level_.components[j].price)));
+    if (ImageElement* element = comp_bar_->Component(c)) {
+      element->setToolTip(ToQString(comp_bar_->record(c)->Name + ": $" +
+                                    DecimalText(s.Price(c))));
     }
   }
-  budget_ = level_.BudgetAmount;
   ShowBudget();
   patrons_->setText("0");
-
-  const auto values = PatronGlobalValues(level_.BaseWeights);
-  for (int k = 0; k < 5; ++k) {
-    comp_bar_->AddGlobal(kPatronGlobals[k]);
-    comp_bar_->SetGlobal(kPatronGlobals[k], values[k]);
-  }
-  placed_.Clear();
   shown_comp_ = 0;
-  board_loader_->ReadBoard(level_.BoardFileName);
+
+  square_bar_->ShowCatalogue();
+  game_grid_->DrawBoard();
+  const SquareCatalogue& squares = square_bar_->catalogue();
+  for (int16_t type = 1; type <= squares.Sqs(); ++type) {
+    game_grid_->AddPiece(type, squares.GetPict(type));
+  }
+  for (int16_t row = 1; row <= kBoardSide; ++row) {
+    for (int16_t column = 1; column <= kBoardSide; ++column) {
+      game_grid_->SetSquare(row, column, s.BoardLayout(row, column));
+    }
+  }
 }
 
 }  // namespace korvane

@@ -5,8 +5,12 @@
 // engine and toolbox (CompBar1), the clock (Timer1, through the host), the
 // command buttons and the status bar, and the five dialogs.
 //
+// The rules of a level are a LevelSession's; Korvane is its view. It shows
+// the session's state in its elements, passes the player's clicks and keys
+// in, drives the run loop and the clock, and shows the dialogs.
+//
 // Protocol. "Start Game" or "Enter Code" starts a level: the catalogue is
-// read once, the level's files are read (StartLevel), the Mission dialog
+// read once, the session reads the level's files, the Mission dialog
 // briefs the player, and the run loop plays the level while the clock
 // advances the weeks. A level ends by setting RunState; the loop then starts
 // the next or the same level ("New"), tells the host to quit ("Quit"), or
@@ -24,38 +28,28 @@
 #define KORVANE_GAME_KORVANE_H_
 
 #include <QWidget>
-#include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
-#include "game/building_table.h"
-#include "game/level_catalogue.h"
-#include "game/level_file.h"
+#include "game/level_session.h"
 
 class QLabel;
-class QPushButton;
-class QFrame;
 
 namespace korvane {
 
-class BoardLoader;
-class BuildTools;
 class CodeForm;
 class CompBar;
 class DoneLevelDialog;
 class EndGameDialog;
-class GameClock;
 class GameGrid;
 class Host;
 class HostTimer;
 class ImageElement;
 class ImageElementSet;
 class MissionDialog;
-class RequestMatcher;
-class RunLoop;
 class SquareBar;
 
 class Korvane : public QWidget {
@@ -73,41 +67,51 @@ class Korvane : public QWidget {
   void ShutDown();
 
   // The commands, as the buttons run them.
-  void StartGame();      // Command4, "Start Game"
-  void EnterCode();      // Command20, "Enter Code"
-  void RestartLevel();   // Command2, "Restart Level"
-  void RulesHelp();      // Command3, "Rules/Help"
-  void QuitKorvane();    // Command1, "Quit Korvane 5"
-  void TogglePause();    // a click on Pause
-  void ToggleSound();    // a click on Sound
+  void StartGame();     // Command4, "Start Game"
+  void EnterCode();     // Command20, "Enter Code"
+  void RestartLevel();  // Command2, "Restart Level"
+  void RulesHelp();     // Command3, "Rules/Help"
+  void QuitKorvane();   // Command1, "Quit Korvane 5"
+  void TogglePause();   // a click on Pause
+  void ToggleSound();   // a click on Sound
 
-  // Starts level n as an accepted code does (the level simulator's entry).
+  // Starts level n as an accepted code does.
   void PlayLevel(int16_t n);
 
-  // State the game names.
-  const std::string& RunState() const { return run_state_; }
-  void SetRunState(const std::string& state);
-  int16_t LevelNumber() const { return level_number_; }
-  bool CatalogueRead() const { return catalogue_read_; }
-  bool Paused() const;
-  bool SoundOn() const;
-  int32_t BudgetAmount() const { return budget_; }
-  int16_t PatronCount() const { return patron_count_; }
-  // Ticks and weeks count on in 32 bits: a long level never wraps them.
-  int32_t TickCount() const { return tick_count_; }
-  int32_t WeekNumber() const { return week_number_; }
-  int16_t GoalsMet() const { return goals_met_; }
-  int16_t GoalCount() const {
-    return static_cast<int16_t>(level_.goals.size());
-  }
-  int16_t UpkeepBusy() const { return upkeep_busy_; }
-  int16_t EraseMode() const { return erase_mode_; }
-  int16_t InfoMode() const { return info_mode_; }
-  const BuildingTable& PlacedBlocks() const { return placed_; }
-  const LevelData& level() const { return level_; }
-  const LevelCatalogue& catalogue() const { return catalogue_; }
+  // The rules and the state of the level in play.
+  LevelSession& session() { return *session_; }
+  const LevelSession& session() const { return *session_; }
+  RunState run_state() const { return session_->run_state(); }
+  int16_t LevelNumber() const { return session_->LevelNumber(); }
+  bool CatalogueRead() const { return session_->CatalogueRead(); }
+  bool Paused() const { return session_->Paused(); }
+  bool SoundOn() const { return session_->SoundOn(); }
+  int32_t BudgetAmount() const { return session_->BudgetAmount(); }
+  int16_t PatronCount() const { return session_->PatronCount(); }
+  int32_t TickCount() const { return session_->TickCount(); }
+  int32_t WeekNumber() const { return session_->WeekNumber(); }
+  int16_t GoalsMet() const { return session_->GoalsMet(); }
+  int16_t GoalCount() const { return session_->GoalCount(); }
+  int16_t UpkeepBusy() const { return session_->UpkeepBusy(); }
+  int16_t EraseMode() const { return session_->EraseMode(); }
+  int16_t InfoMode() const { return session_->InfoMode(); }
+  const BuildingTable& PlacedBlocks() const { return session_->PlacedBlocks(); }
+  const LevelData& level() const { return session_->level(); }
+  const LevelCatalogue& catalogue() const { return session_->catalogue(); }
   // True while a level's flow (briefing, run loop) is under way.
   bool LevelRunning() const { return flow_depth_ > 0; }
+  // True while a level is being played: something the player would lose.
+  bool LevelInProgress() const;
+  // Why the last click on the highlight built nothing; kBuilt after a
+  // building went up. Without a square under the highlight nothing is
+  // tried: `HighlightSet` tells that case.
+  BuildResult last_build() const { return last_build_; }
+  bool HighlightSet() const { return light_set_ == 1; }
+  // Called at each week boundary, before the level-end dialog: the tests
+  // and tools that watch a level read the session there.
+  void set_week_observer(std::function<void()> observer) {
+    week_observer_ = std::move(observer);
+  }
 
   // Elements, by the names the game gives them.
   GameGrid* GameGrid1() const { return game_grid_; }
@@ -126,15 +130,14 @@ class Korvane : public QWidget {
   QLabel* Patrons() const { return patrons_; }
   QLabel* Budget() const { return budget_label_; }
   QLabel* Label3() const { return label3_; }
+  // The sign over the board while the game is paused.
+  QLabel* PausedSign() const { return paused_sign_; }
   HostTimer& Timer1() const { return *timer_; }
   MissionDialog& Mission() const { return *mission_; }
   DoneLevelDialog& DoneLevel() const { return *done_level_; }
   EndGameDialog& EndGame() const { return *end_game_; }
   CodeForm& CodeFormDialog() const { return *code_form_; }
   Host& host() const { return host_; }
-  BuildTools& build_tools() const { return *build_tools_; }
-  GameClock& clock() const { return *clock_; }
-  RunLoop& run_loop() const { return *run_loop_; }
 
  signals:
   void QuitGame();
@@ -154,14 +157,16 @@ class Korvane : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  friend class BoardLoader;
-  friend class BuildTools;
-  friend class GameClock;
-  friend class RequestMatcher;
-  friend class RunLoop;
-
+  // Layout and mirroring of the session's state (korvane.cc).
   void BuildLayout();
-  void ReadCatalogueOnce();
+  void ApplySize();
+  void SetRunState(RunState state);
+  void ShowBudget();
+  void ShowTools();
+  void ShowLevel();
+  void ReportDataError(const std::exception& error);
+
+  // The level flow (korvane_flow.cc).
   // Reads the catalogue if need be; tells the player and returns false when
   // it cannot be read.
   bool TryReadCatalogue();
@@ -174,15 +179,25 @@ class Korvane : public QWidget {
   // is past the last level; says what the flow is to do next.
   enum class StartResult { kStarted, kFailed, kQuit, kStartOver };
   StartResult StartLevel(int16_t n);
-  void ReadLevel(const std::string& path);
+  void RunLevel();
+  void OnTick();
+  void ShowLevelEnd();
   void RemoveBuildings();
-  void ShowBudget();
-  void PlaySoundIfOn(const std::string& file);
-  void ReportDataError(const std::exception& error);
-  void ApplySize();
+  void RefreshPictures();
+
+  // The board and the tools (korvane_board.cc).
+  void ConnectBoard();
+  void MoveHighlight(int SquareX, int SquareY);
+  void ClickHighlight();
+  void ClickBlock(int n);
+  void ClickErase();
+  void ClickInfo();
+  void ComponentPicked();
+  void PutDown();
 
   Host& host_;
   std::unique_ptr<HostTimer> timer_;
+  std::unique_ptr<LevelSession> session_;
 
   GameGrid* game_grid_ = nullptr;
   SquareBar* square_bar_ = nullptr;
@@ -200,42 +215,25 @@ class Korvane : public QWidget {
   QLabel* patrons_ = nullptr;
   QLabel* budget_label_ = nullptr;
   QLabel* label3_ = nullptr;
+  QLabel* paused_sign_ = nullptr;
   std::unique_ptr<MissionDialog> mission_;
   std::unique_ptr<DoneLevelDialog> done_level_;
   std::unique_ptr<EndGameDialog> end_game_;
   std::unique_ptr<CodeForm> code_form_;
 
-  std::unique_ptr<BoardLoader> board_loader_;
-  std::unique_ptr<BuildTools> build_tools_;
-  std::unique_ptr<GameClock> clock_;
-  std::unique_ptr<RequestMatcher> matcher_;
-  std::unique_ptr<RunLoop> run_loop_;
-
-  // Run state and level flow.
-  std::string run_state_ = "Go!";
-  int16_t level_number_ = 0;
-  bool catalogue_read_ = false;
-  bool sound_primed_ = false;
+  // The level flow.
   int flow_depth_ = 0;
   std::optional<int16_t> pending_level_;
-
-  // The catalogue and the level in play.
-  LevelCatalogue catalogue_;
-  LevelData level_;
-  int32_t budget_ = 0;
-
-  // Clock and loop state.
-  int32_t tick_count_ = 0;
-  int32_t week_number_ = 0;
-  int16_t goals_met_ = 0;
-  int16_t upkeep_busy_ = 1;
-  int16_t patron_count_ = 0;
+  // Set once the game is ending: no level starts and no dialog opens after.
+  bool closing_ = false;
   int16_t shown_comp_ = 0;
+  std::function<void()> week_observer_;
 
-  // Building.
-  BuildingTable placed_;
-  int16_t erase_mode_ = 0;
-  int16_t info_mode_ = 0;
+  // The highlight.
+  int16_t light_x_ = 0;
+  int16_t light_y_ = 0;
+  int16_t light_set_ = 0;
+  BuildResult last_build_ = BuildResult::kBuilt;
 };
 
 }  // namespace korvane

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "host/text_fit.h"
 #include "host/twips.h"
 
 namespace korvane {
@@ -42,6 +43,16 @@ MissionDialog::MissionDialog(QWidget* parent)
   ok_->setObjectName("Command1");
   ok_->setGeometry(Px(2040), Px(5280), Px(1200), Px(375));
   connect(ok_, &QPushButton::clicked, this, &QDialog::hide);
+}
+
+void MissionDialog::SetTexts(const QString& title, const QString& briefing,
+                             const QString& goals) {
+  level_->setText(title);
+  super_->setText(briefing);
+  goals_->setText(goals);
+  FitText(*level_, 14);
+  FitText(*super_, 10);
+  FitText(*goals_, 10);
 }
 
 void MissionDialog::SetBackground(const QPixmap& picture) {

@@ -18,6 +18,10 @@ class MissionDialog : public QDialog {
   explicit MissionDialog(QWidget* parent = nullptr);
 
   void SetBackground(const QPixmap& picture);
+  // The level's title, briefing and goals, each at the largest size up to
+  // its design size at which it fits.
+  void SetTexts(const QString& title, const QString& briefing,
+                const QString& goals);
   QLabel* Level() const { return level_; }
   QLabel* Super() const { return super_; }
   QLabel* Goals() const { return goals_; }

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "host/text_fit.h"
 #include "host/twips.h"
 
 namespace korvane {
@@ -45,8 +46,8 @@ QFrame* AddDialogFrame(QWidget* parent, int left, int top, int width,
 }
 
 DoneLevelDialog::DoneLevelDialog(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint) {
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName("DoneLevel");
   setWindowTitle("Korvane 5");
   setFixedSize(Px(5400), Px(3600));
@@ -59,8 +60,8 @@ DoneLevelDialog::DoneLevelDialog(QWidget* parent)
   label3_ = AddDialogLabel(this, "Label3",
                            "Your passcode for the next level is:", 240, 1440,
                            4920, 360, 10, false);
-  label4_ = AddDialogLabel(this, "Label4", "0000000", 240, 1860, 4920, 480, 16,
-                           true);
+  label4_ =
+      AddDialogLabel(this, "Label4", "0000000", 240, 1860, 4920, 480, 16, true);
   label5_ = AddDialogLabel(this, "Label5", "A", 0, 0, 300, 300, 8, false);
   label5_->hide();
   command1_ = AddDialogButton(this, "Command1", "Play Next Level", 480, 2760,
@@ -69,12 +70,23 @@ DoneLevelDialog::DoneLevelDialog(QWidget* parent)
                               2040, 450);
   connect(command1_, &QPushButton::clicked, this, [this] {
     label5_->setText("A");
+    go_on_ = true;
     hide();
   });
   connect(command2_, &QPushButton::clicked, this, [this] {
     label5_->setText("B");
+    go_on_ = false;
     hide();
   });
+}
+
+void DoneLevelDialog::FitTexts() {
+  FitText(*label1_, 18);
+  FitText(*label2_, 10);
+  FitText(*label3_, 10);
+  FitText(*label4_, 16);
+  FitText(*command1_, 9);
+  FitText(*command2_, 9);
 }
 
 void DoneLevelDialog::closeEvent(QCloseEvent* event) { event->ignore(); }
@@ -87,22 +99,31 @@ EndGameDialog::EndGameDialog(QWidget* parent)
   AddDialogFrame(this, 120, 120, 5760, 3960);
   label1_ = AddDialogLabel(this, "Label1", "Congratulations!", 240, 240, 5520,
                            600, 18, true);
-  label2_ = AddDialogLabel(this, "Label2", "You have completed", 360, 960,
-                           5280, 2280, 10, false);
+  label2_ = AddDialogLabel(this, "Label2", "You have completed", 360, 960, 5280,
+                           2280, 10, false);
   label3_ = AddDialogLabel(this, "Label3", "", 0, 0, 300, 300, 8, false);
   label3_->hide();
-  command1_ = AddDialogButton(this, "Command1", "Quit Korvane 5", 600, 3420,
-                              2160, 450);
-  command2_ = AddDialogButton(this, "Command2", "Start Over", 3240, 3420, 2160,
-                              450);
+  command1_ =
+      AddDialogButton(this, "Command1", "Quit Korvane 5", 600, 3420, 2160, 450);
+  command2_ =
+      AddDialogButton(this, "Command2", "Start Over", 3240, 3420, 2160, 450);
   connect(command1_, &QPushButton::clicked, this, [this] {
     label3_->setText("1");
+    quit_chosen_ = true;
     hide();
   });
   connect(command2_, &QPushButton::clicked, this, [this] {
     label3_->setText("2");
+    quit_chosen_ = false;
     hide();
   });
+}
+
+void EndGameDialog::FitTexts() {
+  FitText(*label1_, 18);
+  FitText(*label2_, 10);
+  FitText(*command1_, 9);
+  FitText(*command2_, 9);
 }
 
 void EndGameDialog::closeEvent(QCloseEvent* event) { event->ignore(); }

@@ -29,6 +29,10 @@ class DoneLevelDialog : public QDialog {
   QLabel* Label5() const { return label5_; }
   QPushButton* Command1() const { return command1_; }
   QPushButton* Command2() const { return command2_; }
+  // Fits every text to its place, after the texts were set.
+  void FitTexts();
+  // What the player pressed last: go on (true) or quit (false).
+  bool GoOn() const { return go_on_; }
 
  public slots:
   void reject() override {}
@@ -44,6 +48,7 @@ class DoneLevelDialog : public QDialog {
   QLabel* label5_;
   QPushButton* command1_;
   QPushButton* command2_;
+  bool go_on_ = true;
 };
 
 // EndGame: the level number has passed the last level. `Label3` holds "1"
@@ -59,6 +64,9 @@ class EndGameDialog : public QDialog {
   QLabel* Label3() const { return label3_; }
   QPushButton* Command1() const { return command1_; }
   QPushButton* Command2() const { return command2_; }
+  void FitTexts();
+  // Whether the player chose to quit (Command1) rather than start over.
+  bool QuitChosen() const { return quit_chosen_; }
 
  public slots:
   void reject() override {}
@@ -72,6 +80,7 @@ class EndGameDialog : public QDialog {
   QLabel* label3_;
   QPushButton* command1_;
   QPushButton* command2_;
+  bool quit_chosen_ = false;
 };
 
 // A heading, centred label or frame of the outcome dialogs, placed in twips.

@@ -1,19 +1,15 @@
 #include "game/player_actions.h"
 
+#include "board/board_side.h"
 #include "board/game_grid.h"
 #include "components/comp_bar.h"
 #include "components/comp_record.h"
-#include "game/build_tools.h"
 #include "game/korvane.h"
 #include "host/image_element.h"
 
 namespace korvane {
 
 namespace {
-
-bool OnBoard(int row, int column) {
-  return row >= 1 && row <= 15 && column >= 1 && column <= 15;
-}
 
 // Clicks the building on (row, column) with the tool `tool` on.
 std::string ClickBuilding(Korvane& game, ImageElement* tool, int row,
@@ -43,10 +39,13 @@ std::string PlayerBuild(Korvane& game, const std::string& name, int row,
   const BuildingTable& placed = game.PlacedBlocks();
   if (placed.BlockMap(row, column) != 0) return "the square is taken";
   const int before = placed.PlacedCount();
-  emit game.GameGrid1()->Cell((row - 1) * 15 + (column - 1))->MouseMove(0, 0, 0, 0);
+  emit game.GameGrid1()
+      ->Cell((row - 1) * kBoardSide + (column - 1))
+      ->MouseMove(0, 0, 0, 0);
   emit game.SLight()->Click();
-  if (placed.PlacedCount() == before) return game.build_tools().last_refusal();
-  return "";
+  if (placed.PlacedCount() != before) return "";
+  if (!game.HighlightSet()) return "no square under the highlight";
+  return BuildResultText(game.last_build());
 }
 
 std::string PlayerDestroy(Korvane& game, int row, int column) {

@@ -4,14 +4,14 @@
 #include <array>
 
 #include "board/board_side.h"
-#include "components/comp_bar.h"
-#include "game/korvane.h"
+#include "components/component_engine.h"
+#include "game/building_table.h"
 
 namespace korvane {
 
 void RequestMatcher::MatchRequests(int i) {
-  const BuildingTable& table = game_.placed_;
-  CompBar& comps = *game_.comp_bar_;
+  const BuildingTable& table = table_;
+  ComponentEngine& comps = engine_;
   const PlacedBlock requester = table.Entry(i);
   if (requester.erased()) return;
   const int16_t y = requester.row, x = requester.column;
@@ -55,9 +55,10 @@ void RequestMatcher::MatchRequests(int i) {
     seen[entry.row][entry.column] = true;
     const int16_t row = entry.row, column = entry.column;
     const int16_t distance = entry.distance;
-    const std::array<std::array<int, 2>, 4> around = {
-        {{row - 1, column}, {row, column + 1}, {row + 1, column},
-         {row, column - 1}}};
+    const std::array<std::array<int, 2>, 4> around = {{{row - 1, column},
+                                                       {row, column + 1},
+                                                       {row + 1, column},
+                                                       {row, column - 1}}};
     for (const auto& [r, s] : around) {
       int16_t nr = WrapOnBoard(r), ns = WrapOnBoard(s);
       if (!seen[nr][ns] && table.BlockMap(nr, ns) != 0) {
@@ -75,8 +76,8 @@ void RequestMatcher::MatchRequests(int i) {
       if (want_names_[r] == match.name) d = r;
     }
     if (d > 0 && want_left_[d] > 0) {
-      int16_t moved = comps.DoRequest(c, u, provider.component, provider.unit,
-                                      match.name,
+      int16_t moved = comps.DoRequest(
+          c, u, provider.component, provider.unit, match.name,
           static_cast<int16_t>(std::clamp(want_left_[d], -32768, 32767)));
       // A negative stock gives a negative count and raises the want again.
       want_left_[d] -= moved;

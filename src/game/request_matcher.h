@@ -1,17 +1,12 @@
-// Serves the requests of one placed building, once per simulation pass.
+// Request matching: the phase of a pass in which a building is served by
+// the buildings around it that reply to its requests.
 //
-// The search is breadth-first over squares that carry buildings, starting
-// at the requester's own square and reaching as far as its longest request
-// reaches; an empty square breaks the chain, and the board wraps round at
-// its edges. Every reply of a looked-at building that names one of the
-// requests is a match; the matches are then served in the order found,
-// nearest first, each through the component engine's DoRequest until the
-// request is met or the provider's stock is spent.
-//
-// A square is marked seen when it is looked at, not when it is queued, so a
-// square next to two looked-at squares can be queued (and looked at) more
-// than once; the working tables grow as needed, so no board can overflow
-// them.
+// From the requester's square the search walks the board breadth first
+// over squares that hold a building, across the edges (the board wraps),
+// up to the greatest reach of the requester's requests. Each building found
+// that replies to one of the requests is a match; matches are served in the
+// order they were found (nearest first), each moving as much as is still
+// wanted.
 #ifndef KORVANE_GAME_REQUEST_MATCHER_H_
 #define KORVANE_GAME_REQUEST_MATCHER_H_
 
@@ -21,11 +16,13 @@
 
 namespace korvane {
 
-class Korvane;
+class BuildingTable;
+class ComponentEngine;
 
 class RequestMatcher {
  public:
-  explicit RequestMatcher(Korvane& game) : game_(game) {}
+  RequestMatcher(ComponentEngine& engine, const BuildingTable& table)
+      : engine_(engine), table_(table) {}
 
   // Serves the requests of the building of PlacedBlocks entry `i`.
   void MatchRequests(int i);
@@ -42,7 +39,8 @@ class RequestMatcher {
     std::string name;
   };
 
-  Korvane& game_;
+  ComponentEngine& engine_;
+  const BuildingTable& table_;
   // Working tables, kept between calls only to save allocations.
   std::vector<std::string> want_names_;
   std::vector<int> want_left_;

@@ -48,6 +48,26 @@ class HostTimer {
 
 // The window services of the game, over the plain services of CoreHost.
 class Host : public CoreHost {
+ protected:
+  // Opens and closes the count of modal windows around a showing call; a
+  // host holds its timers when the count leaves 0 and lets them go on when
+  // it comes back to 0.
+  class ModalScope {
+   public:
+    explicit ModalScope(Host& host) : host_(host) {
+      if (host_.modal_depth_++ == 0) host_.HoldTimers(true);
+    }
+    ~ModalScope() {
+      if (--host_.modal_depth_ == 0) host_.HoldTimers(false);
+    }
+    ModalScope(const ModalScope&) = delete;
+    ModalScope& operator=(const ModalScope&) = delete;
+
+   private:
+    Host& host_;
+  };
+  virtual void HoldTimers(bool hold) = 0;
+
  public:
   explicit Host(DataFolder data);
   ~Host() override;
@@ -55,7 +75,10 @@ class Host : public CoreHost {
   virtual std::unique_ptr<HostTimer> CreateTimer(
       std::function<void()> on_tick) = 0;
 
-  // Shows `dialog` modally and returns once it is hidden.
+  // Shows `dialog` modally and returns once it is hidden. While a modal
+  // window (a dialog or a message box) is open the game's timers hold
+  // still: no tick is delivered, and the clock goes on where it stood once
+  // the last modal window has closed.
   virtual void ShowModal(QDialog& dialog) = 0;
 
   virtual MessageAnswer MessageBox(const std::string& text,
@@ -74,12 +97,16 @@ class Host : public CoreHost {
   // Forgets the cached pictures of the old folder.
   void set_data(DataFolder data) override;
 
+  // How many modal windows are open, one inside another.
+  int modal_depth() const { return modal_depth_; }
+
   // The mode in which the host places controls, and the site through which
   // controls report property changes.
   PropertySite& site() { return site_; }
 
  private:
   PropertySite site_;
+  int modal_depth_ = 0;
   std::unordered_map<std::string, QPixmap> pictures_;
   int picture_file_reads_ = 0;
   int picture_requests_ = 0;

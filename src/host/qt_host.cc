@@ -1,8 +1,9 @@
 #include "host/qt_host.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QAudioDevice>
+#include <QDialog>
+#include <QFontMetrics>
 #include <QLoggingCategory>
 #include <QMediaDevices>
 #include <QMessageBox>
@@ -17,11 +18,11 @@
 
 namespace korvane {
 
-namespace {
-
 class QtTimer : public HostTimer {
  public:
-  explicit QtTimer(std::function<void()> on_tick) : on_tick_(std::move(on_tick)) {
+  QtTimer(std::function<void()> on_tick,
+          std::function<void(QtTimer*)> on_destroy)
+      : on_tick_(std::move(on_tick)), on_destroy_(std::move(on_destroy)) {
     timer_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&timer_, &QTimer::timeout, [this] {
       if (running_) return;  // never re-enter a tick that is still running
@@ -32,21 +33,39 @@ class QtTimer : public HostTimer {
   }
   void SetInterval(int ms) override { timer_.setInterval(ms); }
   int Interval() const override { return timer_.interval(); }
+  ~QtTimer() override { on_destroy_(this); }
   void SetEnabled(bool enabled) override {
-    if (enabled == timer_.isActive()) return;
-    if (enabled) {
+    if (enabled == enabled_) return;
+    enabled_ = enabled;
+    Apply();
+  }
+  bool Enabled() const override { return enabled_; }
+  // A held timer keeps its setting but does not run.
+  void Hold(bool hold) {
+    held_ = hold;
+    Apply();
+  }
+
+ private:
+  void Apply() {
+    const bool run = enabled_ && !held_;
+    if (run == timer_.isActive()) return;
+    if (run) {
       timer_.start();
     } else {
       timer_.stop();
     }
   }
-  bool Enabled() const override { return timer_.isActive(); }
 
- private:
   QTimer timer_;
+  bool enabled_ = false;
+  bool held_ = false;
   std::function<void()> on_tick_;
+  std::function<void(QtTimer*)> on_destroy_;
   bool running_ = false;
 };
+
+namespace {
 
 QtMessageHandler previous_handler = nullptr;
 
@@ -88,10 +107,18 @@ void QtHost::Yield(bool wait) {
 }
 
 std::unique_ptr<HostTimer> QtHost::CreateTimer(std::function<void()> on_tick) {
-  return std::make_unique<QtTimer>(std::move(on_tick));
+  auto timer = std::make_unique<QtTimer>(
+      std::move(on_tick), [this](QtTimer* t) { std::erase(timers_, t); });
+  timers_.push_back(timer.get());
+  return timer;
+}
+
+void QtHost::HoldTimers(bool hold) {
+  for (QtTimer* timer : timers_) timer->Hold(hold);
 }
 
 void QtHost::ShowModal(QDialog& dialog) {
+  ModalScope modal(*this);
   if (dialog.isVisible()) dialog.hide();
   dialog.exec();
 }
@@ -99,9 +126,16 @@ void QtHost::ShowModal(QDialog& dialog) {
 MessageAnswer QtHost::MessageBox(const std::string& text,
                                  const std::string& title,
                                  MessageButtons buttons, MessageIcon icon) {
+  ModalScope modal(*this);
   QMessageBox box(QApplication::activeWindow());
   box.setText(ToQString(text));
   box.setWindowTitle(ToQString(title));
+  // A short text makes a narrow box, and the desktop cuts the title to
+  // fit it: the text is given room for the whole title and its buttons.
+  const int title_width =
+      QFontMetrics(box.font()).horizontalAdvance(box.windowTitle());
+  box.setStyleSheet(QString("QLabel#qt_msgbox_label { min-width: %1px; }")
+                        .arg(title_width + 48));
   switch (icon) {
     case MessageIcon::kQuestion:
       box.setIcon(QMessageBox::Question);

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "host/host.h"
 
@@ -19,7 +20,8 @@ class QtHost : public Host {
   ~QtHost() override;
 
   void Yield(bool wait = false) override;
-  std::unique_ptr<HostTimer> CreateTimer(std::function<void()> on_tick) override;
+  std::unique_ptr<HostTimer> CreateTimer(
+      std::function<void()> on_tick) override;
   void ShowModal(QDialog& dialog) override;
   MessageAnswer MessageBox(const std::string& text, const std::string& title,
                            MessageButtons buttons, MessageIcon icon) override;
@@ -29,7 +31,11 @@ class QtHost : public Host {
   // How many wave files have a sound effect made for them.
   int sound_effects() const;
 
+ protected:
+  void HoldTimers(bool hold) override;
+
  private:
+  std::vector<class QtTimer*> timers_;
   std::map<std::string, std::unique_ptr<QSoundEffect>> sounds_;
   float volume_ = 1.0f;
   bool audio_available_ = true;

@@ -90,6 +90,17 @@ void ScriptedHost::Yield(bool wait) {
   CallHook(false);
   if (!wait) return;
   ++waits_;
+  if (modal_depth() > 0) {
+    // Waiting in a modal window: time passes, nothing fires.
+    int64_t next = -1;
+    for (ScriptedTimer* timer : timers_) {
+      if (timer->enabled_ && (next < 0 || timer->due_ < next)) {
+        next = timer->due_;
+      }
+    }
+    if (next >= 0) now_ = std::max(now_, next);
+    return;
+  }
   if (FireNextTimer()) {
     CallHook(true);
   } else if (!yield_hook_ && fail_on_idle_wait_) {
@@ -151,7 +162,16 @@ ScriptedHost::DialogAnswer ScriptedHost::TypeAndPress(
   };
 }
 
+void ScriptedHost::HoldTimers(bool hold) {
+  if (hold) {
+    held_since_ = now_;
+    return;
+  }
+  for (ScriptedTimer* timer : timers_) timer->due_ += now_ - held_since_;
+}
+
 void ScriptedHost::ShowModal(QDialog& dialog) {
+  ModalScope modal(*this);
   dialogs_shown_.push_back(dialog.objectName().toStdString());
   dialog.show();
   DialogAnswer answer;
@@ -176,6 +196,7 @@ MessageAnswer ScriptedHost::MessageBox(const std::string& text,
                                        const std::string& title,
                                        MessageButtons buttons,
                                        MessageIcon icon) {
+  ModalScope modal(*this);
   MessageAnswer answer = buttons == MessageButtons::kYesNo ? MessageAnswer::kYes
                                                            : MessageAnswer::kOk;
   if (!message_answers_.empty()) {

@@ -5,6 +5,9 @@
 // so a level of twenty weeks runs in milliseconds, the same way every time.
 // Modal dialogs and message boxes are answered by a script, sounds are
 // recorded instead of played, and random numbers come from a fixed seed.
+// While a modal window is open the clock runs on (a script that waits in a
+// dialog lets time pass) but no timer fires; once the window closes every
+// timer falls due as much later as the window stayed open.
 // Widgets are real; run with QT_QPA_PLATFORM=offscreen.
 //
 // A yield hook lets a driver (the level simulator, a test) act at the
@@ -44,7 +47,8 @@ class ScriptedHost : public Host {
   ~ScriptedHost() override;
 
   void Yield(bool wait = false) override;
-  std::unique_ptr<HostTimer> CreateTimer(std::function<void()> on_tick) override;
+  std::unique_ptr<HostTimer> CreateTimer(
+      std::function<void()> on_tick) override;
   void ShowModal(QDialog& dialog) override;
   MessageAnswer MessageBox(const std::string& text, const std::string& title,
                            MessageButtons buttons, MessageIcon icon) override;
@@ -52,6 +56,10 @@ class ScriptedHost : public Host {
   void SetSoundLevel(const std::string& level) override;
   void SeedRandomFromTime() override;
 
+ protected:
+  void HoldTimers(bool hold) override;
+
+ public:
   // The virtual clock, in milliseconds since the host was made.
   int64_t now() const { return now_; }
 
@@ -103,6 +111,7 @@ class ScriptedHost : public Host {
   int64_t waits_ = 0;
   bool fail_on_idle_wait_ = true;
   bool in_hook_ = false;
+  int64_t held_since_ = 0;
   std::vector<ScriptedTimer*> timers_;
   std::deque<DialogAnswer> dialog_answers_;
   DialogAnswer default_dialog_answer_;

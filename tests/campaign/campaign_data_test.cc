@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPixmap>
+#include <QPushButton>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -19,6 +20,8 @@
 #include "components/comp_record.h"
 #include "game/korvane.h"
 #include "game/mission_dialog.h"
+#include "game/outcome_dialogs.h"
+#include "host/text_fit.h"
 #include "host/scripted_host.h"
 
 namespace korvane {
@@ -47,7 +50,7 @@ class CampaignLevelTest : public testing::TestWithParam<int> {
     game_ = std::make_unique<Korvane>(host_);
     game_->InitBoard();
     host_.SetYieldHook([this](bool) {
-      if (game_->RunState() == "Go") game_->ShutDown();
+      if (game_->run_state() == RunState::kGo) game_->ShutDown();
     });
     game_->PlayLevel(static_cast<int16_t>(GetParam()));
   }
@@ -126,6 +129,44 @@ TEST_P(CampaignLevelTest, EveryFacilityReportsTheFiguresOfTheWeek) {
     }
     EXPECT_FALSE(rec.Infos.empty()) << rec.Name;
     EXPECT_LE(rec.Infos.size(), 6u) << rec.Name;
+  }
+}
+
+// Every text the player reads fits its place with the fonts this machine
+// has, at a size that stays readable: the briefing's title, story and goals,
+// the level's end and the buttons.
+TEST_P(CampaignLevelTest, EveryTextFitsItsPlace) {
+  Korvane& g = *game_;
+  MissionDialog& mission = g.Mission();
+  for (QLabel* label : {mission.Level(), mission.Super(), mission.Goals()}) {
+    EXPECT_TRUE(TextFits(*label)) << label->objectName().toStdString() << ": "
+                                  << label->text().toStdString();
+    EXPECT_GE(label->font().pointSizeF(), 8)
+        << label->text().toStdString() << " shrank too far to read";
+  }
+  DoneLevelDialog& done = g.DoneLevel();
+  done.Label1()->setText("Congratulations!");
+  done.Label2()->setText(
+      QString("You have completed Level %1").arg(GetParam()));
+  done.Label3()->setText(
+      QString("Your passcode for Level %1 is:").arg(GetParam() + 1));
+  done.Label4()->setText("-2147483648");
+  done.Command1()->setText("Play Next Level");
+  done.FitTexts();
+  for (QLabel* label :
+       {done.Label1(), done.Label2(), done.Label3(), done.Label4()}) {
+    EXPECT_TRUE(TextFits(*label)) << label->text().toStdString();
+  }
+  for (QPushButton* button : {done.Command1(), done.Command2()}) {
+    EXPECT_TRUE(TextFits(*button)) << button->text().toStdString();
+  }
+  EndGameDialog& end = g.EndGame();
+  EXPECT_TRUE(TextFits(*end.Label2())) << end.Label2()->text().toStdString();
+  for (const char* name :
+       {"Command4", "Command20", "Command2", "Command3", "Command1"}) {
+    auto* button = g.findChild<QPushButton*>(name);
+    ASSERT_NE(button, nullptr) << name;
+    EXPECT_TRUE(TextFits(*button)) << button->text().toStdString();
   }
 }
 

@@ -51,7 +51,7 @@ class Sandbox {
                                                              : "Command1")(dialog);
     });
     host_.SetYieldHook([this](bool) {
-      if (game_->RunState() == "Go") game_->ShutDown();
+      if (game_->run_state() == RunState::kGo) game_->ShutDown();
     });
     NewGame();
   }
@@ -153,7 +153,7 @@ std::string StartWith(const LevelSpec& spec,
   game.InitBoard();
   bool acted = false;
   host.SetYieldHook([&](bool clock_moved) {
-    if (game.RunState() != "Go") return;
+    if (game.run_state() != RunState::kGo) return;
     if (!acted && act) {
       act(game);
       acted = true;
@@ -231,7 +231,7 @@ TEST(BadInputTest, ExtremeFormulasPlaySoundly) {
   Korvane game(host);
   game.InitBoard();
   host.SetYieldHook([&](bool clock_moved) {
-    if (game.RunState() != "Go") return;
+    if (game.run_state() != RunState::kGo) return;
     if (game.PlacedBlocks().PlacedCount() == 0) {
       EXPECT_EQ(PlayerBuild(game, "Shop", 7, 7), "");
       EXPECT_EQ(PlayerBuild(game, "Store", 7, 8), "");

@@ -31,7 +31,7 @@ class GameFixture : public testing::Test {
   // down when `act` returns true.
   void WhileRunning(std::function<bool()> act) {
     host_.SetYieldHook([this, act](bool) {
-      if (game_->RunState() == "Go" && act()) game_->ShutDown();
+      if (game_->run_state() == RunState::kGo && act()) game_->ShutDown();
     });
   }
   // Ends every level at the first yield of its run loop.

@@ -39,7 +39,7 @@ TEST_F(KorvaneTest, StartGameBriefsTheFirstLevel) {
   EXPECT_EQ(game_->Budget()->text(), "$ 5000");
   EXPECT_EQ(game_->Patrons()->text(), "0");
   EXPECT_EQ(game_->CompBar1()->comp_count(), 3);
-  EXPECT_EQ(game_->RunState(), "End");
+  EXPECT_EQ(game_->run_state(), RunState::kEnd);
   EXPECT_EQ(host_.sound_levels(), std::vector<std::string>{"100000"});
   EXPECT_TRUE(host_.messages().empty());
 }
@@ -110,7 +110,7 @@ TEST_F(KorvaneTest, EndGameQuitRaisesQuitGame) {
 TEST_F(KorvaneTest, RestartBeforeTheCatalogueAsksNothing) {
   game_->RestartLevel();
   EXPECT_TRUE(host_.messages().empty());
-  EXPECT_EQ(game_->RunState(), "Go!");
+  EXPECT_EQ(game_->run_state(), RunState::kReady);
 }
 
 TEST_F(KorvaneTest, QuitAsksAndRaisesQuitGame) {
@@ -121,7 +121,7 @@ TEST_F(KorvaneTest, QuitAsksAndRaisesQuitGame) {
   EXPECT_EQ(quits, 0);
   game_->QuitKorvane();
   EXPECT_EQ(quits, 1);
-  EXPECT_EQ(game_->RunState(), "Stop");
+  EXPECT_EQ(game_->run_state(), RunState::kStop);
   EXPECT_EQ(host_.messages()[0].title, "Quit Korvane 5?");
   EXPECT_EQ(host_.messages()[0].icon, MessageIcon::kQuestion);
   game_.reset();  // destroying the control raises it once more
@@ -168,7 +168,7 @@ TEST_F(KorvaneTest, AMissingComponentFileIsReportedAndTheGameStaysUsable) {
   EXPECT_EQ(host_.messages()[0].text, "comps\\pump.cmp: the file is missing");
   EXPECT_TRUE(host_.dialogs_shown().empty());  // no briefing for it
   EXPECT_EQ(game_->CompBar1()->comp_count(), 0);  // nothing of it is playable
-  EXPECT_NE(game_->RunState(), "Go");
+  EXPECT_NE(game_->run_state(), RunState::kGo);
 
   // Level 2 does not use the pump: it starts (and, having no goals, is won).
   host_.AnswerDialog(ScriptedHost::TypeAndPress(
@@ -203,7 +203,7 @@ TEST_F(KorvaneTest, KeyboardPlayAndPriceTips) {
     return true;
   });
   game_->StartGame();
-  EXPECT_EQ(game_->RunState(), "End");
+  EXPECT_EQ(game_->run_state(), RunState::kEnd);
 }
 
 TEST_F(KorvaneTest, TheBoardShowsTheLevelsGround) {

@@ -12,12 +12,9 @@
 
 #include "components/comp_bar.h"
 #include "components/comp_record.h"
-#include "game/build_tools.h"
-#include "game/game_clock.h"
 #include "game/korvane.h"
 #include "game/outcome_dialogs.h"
 #include "game/player_actions.h"
-#include "game/run_loop.h"
 #include "host/image_element.h"
 #include "host/scripted_host.h"
 #include "temp_data.h"
@@ -58,7 +55,7 @@ class Play {
 
   void Run(std::function<bool(bool clock_moved)> on_yield) {
     host_.SetYieldHook([this, on_yield](bool clock_moved) {
-      if (game_.RunState() == "Go" && on_yield(clock_moved)) game_.ShutDown();
+      if (game_.run_state() == RunState::kGo && on_yield(clock_moved)) game_.ShutDown();
     });
     game_.PlayLevel(1);
     for (const auto& m : host_.messages()) ADD_FAILURE() << m.text;
@@ -77,7 +74,7 @@ TEST(PlayTest, OnePassRunsInEachPassIntervalAndNoneBetween) {
   Play play(spec);
   std::vector<int64_t> passes_at_tick;
   play.Run([&](bool clock_moved) {
-    if (clock_moved) passes_at_tick.push_back(play.game_.run_loop().passes());
+    if (clock_moved) passes_at_tick.push_back(play.game_.session().passes());
     return play.game_.TickCount() >= 12;
   });
   // Recorded right after ticks 1 to 12, before the loop's next turn: the
@@ -112,14 +109,16 @@ TEST(PlayTest, WeeksBeginAtTickFiveAndTheTimeLimitEndsTheLevel) {
   }
 }
 
-TEST(PlayTest, RaidAndTimeLimitInOneWeekShowBothRaidFirst) {
+// A raid in the level's last week ends the level once, as a raid: one
+// level-end window, whose choice decides.
+TEST(PlayTest, RaidAndTimeLimitInOneWeekEndTheLevelOnceAsARaid) {
   LevelSpec spec;
   spec.comps = {Shop(0, 10)};
   spec.goals = {"Income, 100"};
   spec.week_limit = 1;
   spec.raid_limit = 5;
   Play play(spec);
-  play.done_answers_ = {"Command1", "Command2"};  // retry, then quit
+  play.done_answers_ = {"Command2"};  // quit
   int quits = 0;
   QObject::connect(&play.game_, &Korvane::QuitGame, [&] { ++quits; });
   bool built = false;
@@ -128,9 +127,9 @@ TEST(PlayTest, RaidAndTimeLimitInOneWeekShowBothRaidFirst) {
     return false;
   });
   EXPECT_TRUE(built);
-  EXPECT_EQ(play.endings_,
-            (std::vector<std::string>{"Busted! at tick 5", "Sorry! at tick 5"}));
-  EXPECT_EQ(quits, 1);  // the second choice decides
+  EXPECT_EQ(play.endings_, std::vector<std::string>{"Busted! at tick 5"});
+  EXPECT_EQ(play.game_.session().outcome(), LevelOutcome::kRaided);
+  EXPECT_EQ(quits, 1);
 }
 
 TEST(PlayTest, TotalsEqualToTheirThresholdsDoNotCount) {
@@ -141,7 +140,7 @@ TEST(PlayTest, TotalsEqualToTheirThresholdsDoNotCount) {
   spec.raid_limit = 5;
   Play play(spec);
   int goals_met = -1;
-  play.game_.clock().set_week_observer(
+  play.game_.set_week_observer(
       [&] { goals_met = play.game_.GoalsMet(); });
   bool built = false;
   play.Run([&](bool) {
@@ -169,7 +168,7 @@ TEST(PlayTest, APausedGameCountsNoTickRunsNoPassButCanBeWon) {
     if (clock_moved && g.TickCount() == 5 && !g.Paused()) {
       // The week just closed with its goal met; pause before the next turn.
       g.TogglePause();
-      passes_when_paused = g.run_loop().passes();
+      passes_when_paused = g.session().passes();
       ticks_when_paused = g.TickCount();
     } else if (g.Paused() && clock_moved) {
       ++waits_paused;
@@ -179,7 +178,7 @@ TEST(PlayTest, APausedGameCountsNoTickRunsNoPassButCanBeWon) {
   ASSERT_EQ(play.endings_.size(), 1u);
   EXPECT_EQ(play.endings_[0], "Congratulations! at tick 5");
   EXPECT_TRUE(play.game_.Paused());
-  EXPECT_EQ(play.game_.run_loop().passes(), passes_when_paused);
+  EXPECT_EQ(play.game_.session().passes(), passes_when_paused);
   EXPECT_EQ(ticks_when_paused, 5);
 }
 
@@ -192,7 +191,7 @@ TEST(PlayTest, TheRepeatFactorScalesEachFurtherBuilding) {
   play.Run([&](bool clock_moved) {
     Korvane& g = play.game_;
     if (!clock_moved) return false;
-    families.push_back(g.clock().PatronWeights()[0]);
+    families.push_back(g.session().PatronWeights()[0]);
     int n = g.PlacedBlocks().PlacedCount();
     if (n == 7) return true;
     EXPECT_EQ(PlayerBuild(g, "Shop", 1, n + 1), "");
@@ -256,7 +255,7 @@ TEST(PlayTest, ASecondClickOnTheHighlightBuildsNothingMore) {
     Korvane& g = play.game_;
     EXPECT_EQ(PlayerBuild(g, "Shop", 4, 4), "");
     emit g.SLight()->Click();  // the highlight still lies under the building
-    EXPECT_EQ(g.build_tools().last_refusal(), std::string("the square is taken"));
+    EXPECT_EQ(BuildResultText(g.last_build()), std::string("the square is taken"));
     g.CompBar1()->RaiseAll();
     emit g.SLight()->Click();  // nothing chosen: nothing built, nothing paid
     return true;

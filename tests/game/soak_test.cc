@@ -66,7 +66,7 @@ class RandomPlayer {
       }
     });
     host_.SetYieldHook([this](bool clock_moved) {
-      if (clock_moved && game_.RunState() == "Go") Act();
+      if (clock_moved && game_.run_state() == RunState::kGo) Act();
     });
   }
 

@@ -1,43 +1,39 @@
 #include "level_simulator.h"
 
-#include <QDialog>
-#include <QLabel>
-#include <QString>
+#include <exception>
 
-#include "game/game_clock.h"
-#include "game/korvane.h"
-#include "game/outcome_dialogs.h"
-#include "game/player_actions.h"
-#include "host/image_element.h"
+#include "board/board_side.h"
+#include "board/square_catalogue.h"
+#include "components/comp_record.h"
+#include "components/component_engine.h"
+#include "game/level_session.h"
+#include "host/core_host.h"
 #include "host/numbers.h"
-#include "host/scripted_host.h"
 
 namespace korvane {
 
 namespace {
 
+// Plays one level on a LevelSession. The loop turns as the game's own run
+// loop does, and the plan acts where the game would hand control to its
+// host: after the first pass of the level (week 1), and right after each
+// tick of the clock.
 class Simulation {
  public:
   Simulation(const SimOptions& options, std::ostream& out)
       : options_(options),
         out_(out),
         host_(DataFolder(options.data), options.seed),
-        game_(host_) {
-    game_.InitBoard();
-    host_.SetDefaultDialogAnswer([this](QDialog& d) { Answer(d); });
-    host_.SetYieldHook([this](bool) { Act(); });
-    game_.clock().set_week_observer([this] { PrintWeek(); });
-  }
+        engine_(host_),
+        session_(host_, engine_, squares_) {}
 
   SimResult Run() {
     out_ << "week\tbudget\tpatrons\tincome\topcost\tsuspect\tgoals_met\n";
-    game_.PlayLevel(options_.level);
-    if (!started_) {
+    if (!Load()) {
       result_.status = SimResult::Status::kLoadFailed;
-      result_.error = host_.messages().empty() ? "the level did not start"
-                                               : host_.messages().back().text;
       return result_;
     }
+    Play();
     out_ << "outcome: " << result_.outcome << "\n";
     if (result_.outcome != "running") {
       out_ << "passcode: " << result_.passcode << "\n";
@@ -46,94 +42,149 @@ class Simulation {
   }
 
  private:
-  void Answer(QDialog& dialog) {
-    const QString name = dialog.objectName();
-    if (name == "Mission") {
-      started_ = true;
-      ScriptedHost::Press("Command1")(dialog);
-    } else if (name == "DoneLevel") {
-      auto& done = static_cast<DoneLevelDialog&>(dialog);
-      if (!ended_) {
-        ended_ = true;
-        QString heading = done.Label1()->text();
-        result_.outcome = heading == "Congratulations!" ? "won"
-                          : heading == "Busted!"        ? "raid"
-                                                        : "time";
-        result_.passcode = done.Label4()->text().trimmed().toStdString();
+  bool Load() {
+    try {
+      session_.ReadCatalogue();
+      const int16_t n = options_.level;
+      const LevelCatalogue& catalogue = session_.catalogue();
+      if (n > catalogue.LevelCount) {
+        result_.error = "levinfo: the catalogue counts " +
+                        PlainText(catalogue.LevelCount) +
+                        " levels; there is no level " + PlainText(n);
+        return false;
       }
-      ScriptedHost::Press("Command2")(dialog);  // the run stops here
-    } else if (name == "Info") {
-      ScriptedHost::Press("Command1")(dialog);
-    } else {
-      // EndGame quits, CodeForm cancels: the simulator plays one level.
-      ScriptedHost::Press(name == "CodeForm" ? "Command2" : "Command1")(dialog);
+      session_.SetLevelNumber(n);
+      session_.LoadLevel(n);
+      return true;
+    } catch (const std::exception& e) {
+      result_.error = e.what();
+      return false;
     }
+  }
+
+  bool Going() const { return session_.run_state() == RunState::kGo; }
+
+  void Play() {
+    session_.BeginRun();
+    while (Going()) {
+      if (session_.Turn()) {
+        Ended();
+        return;
+      }
+      Act();
+      if (!Going()) return;
+      const TickResult tick = session_.Tick();
+      if (tick.kind == TickResult::Kind::kWeekClosed ||
+          tick.kind == TickResult::Kind::kLevelEnded) {
+        PrintWeek();
+      }
+      if (tick.kind == TickResult::Kind::kLevelEnded) {
+        Ended();
+        return;
+      }
+      Act();
+    }
+  }
+
+  void Ended() {
+    switch (session_.outcome()) {
+      case LevelOutcome::kWon:
+        result_.outcome = "won";
+        break;
+      case LevelOutcome::kRaided:
+        result_.outcome = "raid";
+        break;
+      case LevelOutcome::kOutOfTime:
+      case LevelOutcome::kNone:
+        result_.outcome = "time";
+        break;
+    }
+    result_.passcode = PlainText(session_.passcode());
   }
 
   int WeekLimit() const {
-    return options_.weeks ? *options_.weeks : game_.level().WeekLimit + 1;
+    return options_.weeks ? *options_.weeks : session_.level().WeekLimit + 1;
   }
 
   void Act() {
-    if (game_.RunState() != "Go") return;
-    const int week = game_.WeekNumber();
+    if (!Going()) return;
+    const int week = session_.WeekNumber();
     if (week > WeekLimit()) {
-      game_.ShutDown();
+      session_.SetRunState(RunState::kEnd);
       return;
     }
-    while (next_ < options_.plan.size() && options_.plan[next_].week <= week) {
-      Do(options_.plan[next_++]);
-    }
-    bool more_this_week =
-        next_ < options_.plan.size() && options_.plan[next_].week <= week;
-    if (game_.Paused() && !more_this_week) {
+    const auto& plan = options_.plan;
+    while (next_ < plan.size() && plan[next_].week <= week) Do(plan[next_++]);
+    const bool more_this_week = next_ < plan.size() && plan[next_].week <= week;
+    if (session_.Paused() && !more_this_week) {
       // Nothing will resume the clock: the run ends here.
-      game_.ShutDown();
+      session_.SetRunState(RunState::kEnd);
     }
-  }
-
-  void Refuse(const PlanAction& a, const std::string& why) {
-    out_ << "refused: " << a.text << " (" << why << ")\n";
   }
 
   void Do(const PlanAction& a) {
-    std::string refusal;
+    const std::string refusal = Refusal(a);
+    if (!refusal.empty()) {
+      out_ << "refused: " << a.text << " (" << refusal << ")\n";
+    }
+  }
+
+  std::string Refusal(const PlanAction& a) {
     switch (a.kind) {
       case PlanAction::Kind::kPause:
       case PlanAction::Kind::kResume:
-        if (game_.Paused() == (a.kind == PlanAction::Kind::kPause)) {
-          refusal = game_.Paused() ? "already paused" : "not paused";
-        } else {
-          emit game_.Pause()->Click();
+        if (session_.Paused() == (a.kind == PlanAction::Kind::kPause)) {
+          return session_.Paused() ? "already paused" : "not paused";
         }
-        break;
-      case PlanAction::Kind::kDestroy:
-        refusal = PlayerDestroy(game_, a.row, a.column);
-        break;
-      case PlanAction::Kind::kBuild:
-        refusal = PlayerBuild(game_, a.name, a.row, a.column);
-        break;
+        session_.SetPaused(!session_.Paused());
+        return "";
+      case PlanAction::Kind::kDestroy: {
+        if (!OnBoard(a.row, a.column)) return "no such square";
+        const int n = session_.PlacedBlocks().BlockMap(a.row, a.column);
+        if (n == 0) return "no building there";
+        // The Destroy tool puts the toolbox's choice down.
+        engine_.SetCompClicked(0);
+        session_.ChooseErase();
+        session_.DestroyEntry(n);
+        return "";
+      }
+      case PlanAction::Kind::kBuild: {
+        int16_t index = 0;
+        for (int c = 1; c <= engine_.comp_count(); ++c) {
+          if (engine_.record(c)->Name == a.name)
+            index = static_cast<int16_t>(c);
+        }
+        if (index == 0) return "no component of that name";
+        if (!OnBoard(a.row, a.column)) return "no such square";
+        session_.ToolsOff();
+        engine_.SetCompClicked(index);
+        if (session_.PlacedBlocks().BlockMap(a.row, a.column) != 0) {
+          return "the square is taken";
+        }
+        return BuildResultText(session_.Build(static_cast<int16_t>(a.row),
+                                              static_cast<int16_t>(a.column)));
+      }
     }
-    if (!refusal.empty()) Refuse(a, refusal);
+    return "";
   }
 
   void PrintWeek() {
-    const GameClock& clock = game_.clock();
-    out_ << game_.WeekNumber() << '\t' << game_.BudgetAmount() << '\t'
-         << game_.PatronCount() << '\t' << DecimalText(clock.last_income())
-         << '\t' << DecimalText(clock.last_opcost()) << '\t'
-         << DecimalText(clock.last_suspect()) << '\t' << game_.GoalsMet()
+    out_ << session_.WeekNumber() << '\t' << session_.BudgetAmount() << '\t'
+         << session_.PatronCount() << '\t'
+         << DecimalText(session_.last_income()) << '\t'
+         << DecimalText(session_.last_opcost()) << '\t'
+         << DecimalText(session_.last_suspect()) << '\t' << session_.GoalsMet()
          << '\n';
   }
 
   const SimOptions& options_;
   std::ostream& out_;
-  ScriptedHost host_;
-  Korvane game_;
+  PlainHost host_;
+  ComponentEngine engine_;
+  SquareCatalogue squares_;
+  LevelSession session_;
   SimResult result_;
   std::size_t next_ = 0;
-  bool started_ = false;
-  bool ended_ = false;
 };
 
 }  // namespace

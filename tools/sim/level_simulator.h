@@ -1,12 +1,11 @@
-// Plays one level of a data folder headless: the real main control on a
-// scripted host (offscreen widgets, a virtual clock, every dialog answered),
-// driven by a plan of player actions. It writes one row per week boundary
-// and the level's outcome.
+// Plays one level of a data folder headless: the game's level session on a
+// plain host (no window, a fixed seed), driven by a plan of player actions.
+// It writes one row per week boundary and the level's outcome.
 //
 // Actions happen when a player would make them: at the first moment the
-// game hands control to the host after the Week label has come to show the
-// action's week (for week 1, the first yield of the run loop; for a later
-// week, right after the tick that began it).
+// game hands control to its host once the action's week has begun (for
+// week 1, after the first pass of the run loop; for a later week, right
+// after the tick that began it).
 #ifndef KORVANE_TOOLS_SIM_LEVEL_SIMULATOR_H_
 #define KORVANE_TOOLS_SIM_LEVEL_SIMULATOR_H_
 

@@ -1,0 +1,282 @@
+// The level flow of the main control: the commands that start levels, the
+// run loop, the clock's tick and the dialogs that brief and end a level.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <exception>
+
+#include "board/game_grid.h"
+#include "board/image_element_set.h"
+#include "board/square_bar.h"
+#include "components/comp_bar.h"
+#include "components/component_engine.h"
+#include "game/code_form.h"
+#include "game/korvane.h"
+#include "game/media_names.h"
+#include "game/mission_dialog.h"
+#include "game/outcome_dialogs.h"
+#include "host/data_error.h"
+#include "host/host.h"
+#include "host/image_element.h"
+#include "host/numbers.h"
+#include "host/qt_text.h"
+
+namespace korvane {
+
+bool Korvane::TryReadCatalogue() {
+  try {
+    session_->ReadCatalogue();
+  } catch (const DataError& e) {
+    ReportDataError(e);
+    return false;
+  }
+  end_game_->Label2()->setText(ToQString(session_->catalogue().EndText));
+  end_game_->FitTexts();
+  return true;
+}
+
+bool Korvane::LevelInProgress() const {
+  return flow_depth_ > 0 && session_->run_state() == RunState::kGo;
+}
+
+void Korvane::StartGame() {
+  if (LevelInProgress() &&
+      host_.MessageBox("Do you really wish to start a new game?", "Start Game?",
+                       MessageButtons::kYesNo,
+                       MessageIcon::kQuestion) != MessageAnswer::kYes) {
+    return;
+  }
+  PlayLevel(1);
+}
+
+void Korvane::EnterCode() {
+  if (!TryReadCatalogue()) return;
+  code_form_->Levels()->setText("50");
+  code_form_->CodeText()->setText("");
+  code_form_->SetLevelInProgress(LevelInProgress());
+  host_.ShowModal(*code_form_);
+  const int16_t n = code_form_->ChosenLevel();
+  if (n != -1) PlayLevel(n);
+}
+
+void Korvane::PlayLevel(int16_t n) {
+  // A command from the player or the host starts afresh what a shutdown
+  // ended; within a running flow the flow decides.
+  if (flow_depth_ == 0) closing_ = false;
+  if (!TryReadCatalogue()) return;
+  session_->SetLevelNumber(n);
+  RequestLevel(n);
+}
+
+void Korvane::RestartLevel() {
+  if (!session_->CatalogueRead()) return;
+  if (host_.MessageBox("Do you really wish to restart this level?",
+                       "Restart Level?", MessageButtons::kYesNo,
+                       MessageIcon::kQuestion) == MessageAnswer::kYes) {
+    SetRunState(RunState::kNew);
+  }
+}
+
+void Korvane::RulesHelp() { emit ShowRules(); }
+
+void Korvane::QuitKorvane() {
+  if (host_.MessageBox("Do you really wish to quit Korvane 5?",
+                       "Quit Korvane 5?", MessageButtons::kYesNo,
+                       MessageIcon::kQuestion) == MessageAnswer::kYes) {
+    closing_ = true;
+    timer_->SetEnabled(false);
+    SetRunState(RunState::kStop);
+    emit QuitGame();
+  }
+}
+
+void Korvane::TogglePause() {
+  // Before the first level there is nothing to pause.
+  if (session_->run_state() == RunState::kReady) return;
+  session_->SetPaused(!session_->Paused());
+  ShowTools();
+}
+
+void Korvane::ToggleSound() {
+  session_->SetSoundOn(!session_->SoundOn());
+  ShowTools();
+}
+
+void Korvane::RemoveBuildings() {
+  for (int n = 1; n <= session_->PlacedBlocks().PlacedCount(); ++n) {
+    blocks_->Destroy(n);
+  }
+  session_->RemoveBuildings();
+}
+
+void Korvane::RequestLevel(int16_t n) {
+  if (flow_depth_ > 0) {
+    // A level is under way: its loop and clock end first; the flow that
+    // runs it removes its buildings and starts level n when the loop has
+    // returned, so the old level's buildings and units go together. The
+    // old level's pass or tick stops at its next yield.
+    pending_level_ = n;
+    timer_->SetEnabled(false);
+    SetRunState(RunState::kStop);
+    return;
+  }
+  RemoveBuildings();
+  PlayFrom(n);
+}
+
+void Korvane::PlayFrom(int16_t n) {
+  struct Depth {
+    int& depth;
+    explicit Depth(int& d) : depth(d) { ++depth; }
+    ~Depth() { --depth; }
+  } depth(flow_depth_);
+  std::optional<int16_t> next = n;
+  while (next && !closing_) {
+    const int16_t level = *next;
+    next.reset();
+    pending_level_.reset();
+    const StartResult result = StartLevel(level);
+    if (result == StartResult::kStarted && !pending_level_ && !closing_) {
+      RunLevel();
+    }
+    if (pending_level_ && !closing_) {
+      // A command chose another level meanwhile.
+      RemoveBuildings();
+      next = pending_level_;
+      continue;
+    }
+    switch (result) {
+      case StartResult::kStarted:
+        if (session_->run_state() == RunState::kNew) {
+          RemoveBuildings();
+          next = session_->LevelNumber();
+        } else if (session_->run_state() == RunState::kQuit) {
+          timer_->SetEnabled(false);
+          emit QuitGame();
+        }
+        break;
+      case StartResult::kStartOver:
+        session_->SetLevelNumber(1);
+        next = 1;
+        break;
+      case StartResult::kFailed:
+      case StartResult::kQuit:
+        break;
+    }
+  }
+}
+
+Korvane::StartResult Korvane::StartLevel(int16_t n) {
+  if (n > session_->catalogue().LevelCount) {
+    host_.ShowModal(*end_game_);
+    if (end_game_->QuitChosen()) {
+      timer_->SetEnabled(false);
+      emit QuitGame();
+      return StartResult::kQuit;
+    }
+    return TryReadCatalogue() ? StartResult::kStartOver : StartResult::kFailed;
+  }
+  try {
+    session_->LoadLevel(n);
+  } catch (const std::exception& e) {
+    // Nothing of a half-read level stays playable.
+    timer_->SetEnabled(false);
+    SetRunState(RunState::kStop);
+    comp_bar_->ShowToolbox();
+    square_bar_->ShowCatalogue();
+    game_grid_->DrawBoard();
+    ReportDataError(e);
+    return StartResult::kFailed;
+  }
+  ShowLevel();
+  if (pending_level_ || closing_) return StartResult::kFailed;
+  QPixmap light = host_.Picture(media::kHighlight);
+  light_icon_->SetPicture(light, media::kHighlight);
+  slight_->SetPicture(light, media::kHighlight);
+  mission_->SetBackground(host_.Picture(media::kBriefing));
+  host_.ShowModal(*mission_);
+  return StartResult::kStarted;
+}
+
+void Korvane::RunLevel() {
+  session_->BeginRun();
+  week_->setText("Week 1");
+  timer_->SetInterval(400);
+  timer_->SetEnabled(true);
+  SetRunState(RunState::kGo);
+  ShowTools();
+  while (session_->run_state() == RunState::kGo) {
+    if (session_->Turn()) ShowLevelEnd();
+    label3_->setText(RunStateText(session_->run_state()));
+    host_.Yield(session_->run_state() == RunState::kGo);
+  }
+}
+
+void Korvane::OnTick() {
+  const TickResult result = session_->Tick();
+  if (result.kind == TickResult::Kind::kIgnored) return;
+
+  const int16_t chosen = comp_bar_->GetCompIndex();
+  if (chosen != shown_comp_) {
+    shown_comp_ = chosen;
+    if (chosen > 0 &&
+        chosen <= static_cast<int>(session_->level().components.size())) {
+      clabel_->setText(ToQString(comp_bar_->GetCompName() + ": $" +
+                                 DecimalText(session_->Price(chosen))));
+    }
+  }
+  RefreshPictures();
+  if (result.kind != TickResult::Kind::kTicked) {
+    week_->setText(ToQString("Week " + PlainText(session_->WeekNumber())));
+    ShowBudget();
+    patrons_->setText(ToQString(SignedText(session_->PatronCount())));
+    if (week_observer_) week_observer_();
+  }
+  if (result.kind == TickResult::Kind::kLevelEnded) ShowLevelEnd();
+}
+
+void Korvane::RefreshPictures() {
+  const BuildingTable& placed = session_->PlacedBlocks();
+  ComponentEngine& engine = session_->engine();
+  for (int i = 1; i <= placed.PlacedCount(); ++i) {
+    const PlacedBlock b = placed.Entry(i);
+    ImageElement* block = Block(i);
+    if (b.erased() || block == nullptr) continue;
+    // Compared by file name: a picture is replaced only when the building's
+    // look changes, not on every tick.
+    const std::string file = engine.GetDisplay(b.component, b.unit);
+    if (file != block->picture_file()) {
+      block->SetPicture(host_.Picture(file), file);
+    }
+  }
+}
+
+void Korvane::ShowLevelEnd() {
+  const LevelSession& s = *session_;
+  DoneLevelDialog& done = *done_level_;
+  timer_->SetEnabled(false);
+  label3_->setText(RunStateText(s.run_state()));
+  const int played = s.PlayedLevel();
+  if (s.outcome() == LevelOutcome::kWon) {
+    done.Label1()->setText("Congratulations!");
+    done.Label2()->setText(
+        ToQString("You have completed Level " + PlainText(played)));
+    done.Label3()->setText(
+        ToQString("Your passcode for Level " + PlainText(played + 1) + " is:"));
+    done.Command1()->setText("Play Next Level");
+  } else {
+    const bool raided = s.outcome() == LevelOutcome::kRaided;
+    done.Label1()->setText(raided ? "Busted!" : "Sorry!");
+    done.Label2()->setText(raided ? "The police have raided you."
+                                  : "You have run out of time.");
+    done.Label3()->setText(
+        ToQString("Your passcode for Level " + PlainText(played) + " is:"));
+    done.Command1()->setText("Retry Level");
+  }
+  done.Label4()->setText(ToQString(SignedText(s.passcode())));
+  done.FitTexts();
+  host_.ShowModal(done);
+  SetRunState(done.GoOn() ? RunState::kNew : RunState::kQuit);
+}
+
+}  // namespace korvane

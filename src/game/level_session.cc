@@ -1,0 +1,360 @@
+#include "game/level_session.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "board/board_file.h"
+#include "board/square_catalogue.h"
+#include "components/component_engine.h"
+#include "game/media_names.h"
+#include "game/passcode.h"
+#include "game/patron_globals.h"
+#include "host/core_host.h"
+#include "host/data_reader.h"
+#include "host/numbers.h"
+
+namespace korvane {
+
+const char* RunStateText(RunState state) {
+  switch (state) {
+    case RunState::kReady:
+      return "Go!";
+    case RunState::kGo:
+      return "Go";
+    case RunState::kStop:
+      return "Stop";
+    case RunState::kNew:
+      return "New";
+    case RunState::kQuit:
+      return "Quit";
+    case RunState::kEnd:
+      return "End";
+  }
+  return "";
+}
+
+const char* BuildResultText(BuildResult result) {
+  switch (result) {
+    case BuildResult::kBuilt:
+      return "";
+    case BuildResult::kNothingChosen:
+      return "no component chosen";
+    case BuildResult::kNotEnoughMoney:
+      return "not enough money";
+    case BuildResult::kPaused:
+      return "the game is paused";
+    case BuildResult::kSquareTaken:
+      return "the square is taken";
+    case BuildResult::kTableFull:
+      return "the level's 500 placements are used";
+    case BuildResult::kGroundRefuses:
+      return "the ground does not take it";
+  }
+  return "";
+}
+
+LevelSession::LevelSession(CoreHost& host, ComponentEngine& engine,
+                           SquareCatalogue& squares)
+    : host_(host),
+      engine_(engine),
+      squares_(squares),
+      matcher_(engine, placed_) {}
+
+// ---- Levels ----
+
+void LevelSession::ReadCatalogue() {
+  if (catalogue_read_) return;
+  DataReader reader = DataReader::Open(host_.data(), "levinfo");
+  catalogue_ = korvane::ReadCatalogue(reader);
+  catalogue_read_ = true;
+}
+
+void LevelSession::LoadLevel(int16_t n) {
+  host_.SetSoundLevel("100000");
+  Unload();
+  try {
+    ReadLevel(catalogue_.LevelFilePath(n));
+  } catch (...) {
+    // Nothing of a half-read level stays playable.
+    run_state_ = RunState::kStop;
+    Unload();
+    throw;
+  }
+}
+
+void LevelSession::Unload() {
+  engine_.ResetComp();
+  squares_.ResetSq();
+  for (auto& row : layout_) row.fill(0);
+  placed_.Clear();
+}
+
+void LevelSession::ReadLevel(const std::string& path) {
+  if (!sound_primed_) {
+    sound_on_ = true;
+    sound_primed_ = true;
+  }
+  erase_mode_ = -1;
+  info_mode_ = -1;
+  outcome_ = LevelOutcome::kNone;
+
+  DataReader reader = DataReader::Open(host_.data(), path);
+  level_ = ReadLevelFile(reader);
+  for (std::size_t j = 0; j < level_.components.size(); ++j) {
+    engine_.AddComp(static_cast<int16_t>(j + 1), level_.components[j].file);
+  }
+  budget_ = level_.BudgetAmount;
+  patron_count_ = 0;
+  const auto values = PatronGlobalValues(level_.BaseWeights);
+  for (int k = 0; k < 5; ++k) {
+    engine_.AddGlobal(kPatronGlobals[k]);
+    engine_.SetGlobal(kPatronGlobals[k], values[k]);
+  }
+  placed_.Clear();
+  ReadBoard(level_.BoardFileName);
+}
+
+void LevelSession::ReadBoard(const std::string& path) {
+  DataReader reader = DataReader::Open(host_.data(), path);
+  BoardFile board = BoardFile::Read(reader);
+  int16_t type = 0;
+  for (const BoardFile::TypeEntry& entry : board.types) {
+    ++type;
+    squares_.AddSq(type, entry.file, host_.data());
+  }
+  for (int row = 1; row <= kBoardSide; ++row) {
+    for (int column = 1; column <= kBoardSide; ++column) {
+      layout_[row - 1][column - 1] = board.Square(row, column);
+    }
+  }
+}
+
+int16_t LevelSession::BoardLayout(int row, int column) const {
+  if (!OnBoard(row, column)) return 0;
+  return layout_[row - 1][column - 1];
+}
+
+std::string LevelSession::GroundName(int row, int column) const {
+  const SquareCatalogue::SquareType* type =
+      squares_.FindByIndex(BoardLayout(row, column));
+  return type == nullptr ? std::string() : type->data.name;
+}
+
+double LevelSession::Price(int c) const {
+  if (c < 1 || c > static_cast<int>(level_.components.size())) return 0;
+  return level_.components[c - 1].price;
+}
+
+// ---- Running ----
+
+void LevelSession::BeginRun() {
+  tick_count_ = 0;
+  week_number_ = 1;
+  upkeep_busy_ = 1;
+  goals_met_ = 0;
+  engine_.AddGlobal(kTimeGlobal);
+  engine_.SetGlobal(kTimeGlobal, 0);
+  run_state_ = RunState::kGo;
+  outcome_ = LevelOutcome::kNone;
+  played_level_ = level_number_;
+  passes_ = 0;
+  last_pass_tick_ = -1;
+}
+
+bool LevelSession::Turn() {
+  if (!Going()) return false;
+  const int32_t tick = tick_count_;
+  if (!paused_ && tick % 10 % 5 == 0 && tick != last_pass_tick_) {
+    last_pass_tick_ = tick;
+    RunPass();
+  }
+  if (!Going() || goals_met_ != GoalCount()) return false;
+
+  run_state_ = RunState::kStop;
+  outcome_ = LevelOutcome::kWon;
+  // The level after the last one of a 16-bit count ends the game too.
+  if (level_number_ < 32767) ++level_number_;
+  passcode_ = LevelCode(level_number_);
+  goals_met_ = 0;
+  return true;
+}
+
+void LevelSession::RunPass() {
+  ++passes_;
+  if (placed_.PlacedCount() > 0) engine_.ClearAll();
+
+  // Each phase fixes its last entry when it begins: a building placed during
+  // a phase is first visited by the next one. A pass whose level stops
+  // while it yields goes no further.
+  auto phase = [&](auto&& visit) {
+    const int last = placed_.PlacedCount();
+    for (int i = 1; i <= last && Going(); ++i) {
+      const PlacedBlock b = placed_.Entry(i);
+      if (!b.erased()) visit(i, b);
+      host_.Yield();
+    }
+  };
+  phase([&](int, const PlacedBlock& b) {
+    engine_.DoReleases(b.row, b.column, b.component, b.unit);
+  });
+  phase([&](int, const PlacedBlock& b) {
+    const int16_t index = BoardLayout(b.row, b.column);
+    const SquareCatalogue::SquareType* type = squares_.FindByIndex(index);
+    engine_.DoProds(b.row, b.column, b.component, b.unit,
+                    type != nullptr ? type->data.name : std::string());
+  });
+  phase([&](int i, const PlacedBlock&) { matcher_.MatchRequests(i); });
+  phase([&](int, const PlacedBlock& b) {
+    engine_.RunFuncs(b.row, b.column, b.component, b.unit);
+  });
+  phase([&](int, const PlacedBlock& b) {
+    engine_.DoMaximums(b.row, b.column, b.component, b.unit);
+  });
+}
+
+TickResult LevelSession::Tick() {
+  TickResult result;
+  if (!Going() || paused_) return result;
+  result.kind = TickResult::Kind::kTicked;
+  ++tick_count_;
+  engine_.SetGlobal(kTimeGlobal, tick_count_);
+  UpdatePatronWeights();
+  if (tick_count_ % 10 == 5 && Going()) {
+    CloseWeek();
+    result.kind = outcome_ == LevelOutcome::kNone
+                      ? TickResult::Kind::kWeekClosed
+                      : TickResult::Kind::kLevelEnded;
+    result.outcome = outcome_;
+  }
+  if (tick_count_ % 8 == 0) PlayEngineSound();
+  return result;
+}
+
+void LevelSession::UpdatePatronWeights() {
+  const auto& components = level_.components;
+  const int count = static_cast<int>(components.size());
+  double divisor = 0.5;
+  std::vector<int> earlier(count + 1, -1);
+  std::vector<double> units(count + 1, 0);
+  weights_ = level_.BaseWeights;
+
+  const int last = placed_.PlacedCount();
+  for (int i = 1; i <= last; ++i) {
+    const PlacedBlock b = placed_.Entry(i);
+    if (!b.erased() && b.component >= 1 && b.component <= count) {
+      upkeep_busy_ = -1;
+      const LevelComponent& c = components[b.component - 1];
+      const int n = ++earlier[b.component];
+      for (int k = 0; k < 4; ++k) {
+        weights_[k] += c.weights[k] * (1 + c.repeat * n);
+      }
+      units[b.component] += 1;
+      // Each car park spreads the patrons over more room.
+      if (engine_.GetCompCode(b.component) == "SLot") divisor += 0.5;
+      upkeep_busy_ = 1;
+    }
+    host_.Yield();
+  }
+  for (int c = 1; c <= count; ++c) {
+    if (units[c] == 0) units[c] = 1;
+    engine_.SetTotal(engine_.GetCompCode(c), units[c]);
+  }
+  if (divisor >= 1) {
+    for (double& w : weights_) w = std::max(0.0, w / divisor);
+  }
+  const auto values = PatronGlobalValues(weights_);
+  for (int k = 0; k < 5; ++k) engine_.SetGlobal(kPatronGlobals[k], values[k]);
+}
+
+void LevelSession::CloseWeek() {
+  ++week_number_;
+  last_opcost_ = engine_.TotalAttb("Opcost");
+  last_income_ = engine_.TotalAttb("Income");
+  patron_count_ = SaturateInt16(WholePart(engine_.TotalAttb("Patrons")));
+  // Income less cost, added wide and kept within the budget's range.
+  budget_ = SaturateInt32(static_cast<double>(budget_) +
+                          (last_income_ - last_opcost_));
+
+  goals_met_ = 0;
+  for (const LevelGoal& goal : level_.goals) {
+    const int16_t total =
+        SaturateInt16(WholePart(engine_.TotalAttb(goal.attribute)));
+    const std::optional<double> limit = StrictNumber(goal.limit);
+    if (limit && total > *limit) ++goals_met_;
+  }
+  last_suspect_ = engine_.TotalAttb("Suspect");
+  const int16_t suspect = SaturateInt16(WholePart(last_suspect_));
+  if (suspect > level_.RaidLimit) EndLevel(LevelOutcome::kRaided);
+  if (week_number_ > level_.WeekLimit) EndLevel(LevelOutcome::kOutOfTime);
+}
+
+void LevelSession::EndLevel(LevelOutcome outcome) {
+  // A raid in the last week ends the level once, as a raid.
+  if (outcome_ != LevelOutcome::kNone) return;
+  run_state_ = RunState::kStop;
+  outcome_ = outcome;
+  passcode_ = LevelCode(level_number_);
+}
+
+void LevelSession::PlayEngineSound() {
+  if (!sound_on_ || patron_count_ < 1) return;
+  const int pick = static_cast<int>(WholePart(5 * host_.Random()));
+  if (pick < 3) host_.PlaySound(media::kEngineSounds[pick]);
+}
+
+// ---- The player ----
+
+BuildResult LevelSession::Build(int16_t row, int16_t column) {
+  const int16_t chosen = engine_.GetCompIndex();
+  // With nothing chosen there is nothing to build and nothing to charge.
+  if (chosen < 1 || chosen > static_cast<int>(level_.components.size())) {
+    return BuildResult::kNothingChosen;
+  }
+  const double price = level_.components[chosen - 1].price;
+  if (budget_ < price) return BuildResult::kNotEnoughMoney;
+  if (paused_) return BuildResult::kPaused;
+  if (placed_.BlockMap(row, column) != 0) return BuildResult::kSquareTaken;
+  if (placed_.Full()) return BuildResult::kTableFull;
+  if (!squares_.CanHold(BoardLayout(row, column), engine_.GetCompName())) {
+    return BuildResult::kGroundRefuses;
+  }
+  PlaySoundIfOn(media::kBuildSound);
+  engine_.AddUnit();
+  placed_.Place(row, column, chosen, engine_.GetCompUnit());
+  budget_ = SaturateInt32(static_cast<double>(budget_) - price);
+  return BuildResult::kBuilt;
+}
+
+bool LevelSession::DestroyEntry(int n) {
+  const PlacedBlock entry = placed_.Entry(n);
+  if (entry.erased()) return false;
+  // The clock may be counting this very building: wait until it is done.
+  while (upkeep_busy_ == -1) host_.Yield(true);
+  // Read again: a building destroyed meanwhile may have renumbered units.
+  const PlacedBlock now = placed_.Entry(n);
+  if (now.erased()) return false;
+  engine_.RemUnit(now.component, now.unit);
+  placed_.Erase(n);
+  return true;
+}
+
+void LevelSession::ChooseErase() {
+  erase_mode_ = 1;
+  info_mode_ = -1;
+}
+
+void LevelSession::ChooseInfo() {
+  erase_mode_ = -1;
+  info_mode_ = 1;
+}
+
+void LevelSession::ToolsOff() {
+  erase_mode_ = -1;
+  info_mode_ = -1;
+}
+
+void LevelSession::PlaySoundIfOn(const std::string& file) {
+  if (sound_on_) host_.PlaySound(file);
+}
+
+}  // namespace korvane

@@ -1,0 +1,216 @@
+// A level in play: the rules of the game, without a window.
+//
+// The session holds everything that decides what happens next: the level
+// catalogue and the level's data, the budget, the tick and week counts, the
+// goals met, the patron count and weights, the building table and the map
+// of the board's grounds, the pause flag, the tool modes, the run state and
+// the outcome. It reaches time, sound and randomness only through its
+// CoreHost, the components through a ComponentEngine and the grounds
+// through a SquareCatalogue, so it runs in a plain process as well as
+// behind the game's window.
+//
+// Protocol, as a driver (the Korvane control, the level simulator, a test)
+// runs a level:
+//   ReadCatalogue() once, then LoadLevel(n) reads level n and its board (a
+//   data error leaves nothing of the level and is thrown on), BeginRun()
+//   sets the clock to the first week and the run state to Go. Then, while
+//   the run state is Go: Turn() runs a simulation pass when one is due and
+//   says whether the level is won; Tick() at every clock tick says whether
+//   a week closed or the level ended, and how. Between those the player
+//   acts: Build, Destroy, the tool modes, pause and sound.
+//   A pass yields to the host after every building; when the run state
+//   leaves Go during a yield (another level was asked for, the player
+//   quit), the pass stops there and nothing more of the level acts.
+#ifndef KORVANE_GAME_LEVEL_SESSION_H_
+#define KORVANE_GAME_LEVEL_SESSION_H_
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "board/board_side.h"
+#include "game/building_table.h"
+#include "game/level_catalogue.h"
+#include "game/level_file.h"
+#include "game/request_matcher.h"
+
+namespace korvane {
+
+class ComponentEngine;
+class CoreHost;
+class SquareCatalogue;
+
+// "Go!" before any level has run; "Go" while one runs; the others end a
+// level's loop: "New" starts the next or the same level, "Quit" quits,
+// "Stop" and "End" only stop.
+enum class RunState { kReady, kGo, kStop, kNew, kQuit, kEnd };
+const char* RunStateText(RunState state);
+
+enum class LevelOutcome { kNone, kWon, kRaided, kOutOfTime };
+
+// Why a click on the highlight built nothing.
+enum class BuildResult {
+  kBuilt,
+  kNothingChosen,
+  kNotEnoughMoney,
+  kPaused,
+  kSquareTaken,
+  kTableFull,
+  kGroundRefuses,
+};
+
+// What a player is told of a refusal, in a few words.
+const char* BuildResultText(BuildResult result);
+
+struct TickResult {
+  enum class Kind { kIgnored, kTicked, kWeekClosed, kLevelEnded };
+  Kind kind = Kind::kIgnored;
+  // With kLevelEnded: raided or out of time (a win ends a turn, not a tick).
+  LevelOutcome outcome = LevelOutcome::kNone;
+};
+
+class LevelSession {
+ public:
+  LevelSession(CoreHost& host, ComponentEngine& engine,
+               SquareCatalogue& squares);
+
+  // ---- Levels ----
+  // Reads the catalogue if it has not been read; DataError when it cannot
+  // be (it is read again next time).
+  void ReadCatalogue();
+  bool CatalogueRead() const { return catalogue_read_; }
+  const LevelCatalogue& catalogue() const { return catalogue_; }
+
+  // The level number the flow plays; a win moves it on.
+  int16_t LevelNumber() const { return level_number_; }
+  void SetLevelNumber(int16_t n) { level_number_ = n; }
+  // The level whose run ended last (a win has moved LevelNumber on).
+  int16_t PlayedLevel() const { return played_level_; }
+
+  // Empties the engine, the squares and the buildings, then reads level n:
+  // its components, the patron globals, the budget and the board. On a data
+  // error everything is emptied again and the error is thrown on.
+  void LoadLevel(int16_t n);
+  // Forgets the level's buildings (the engine keeps its units until the
+  // next load).
+  void RemoveBuildings() { placed_.Clear(); }
+  const LevelData& level() const { return level_; }
+  // The ground under (row, column): the square index of the board file, 0
+  // off the board.
+  int16_t BoardLayout(int row, int column) const;
+  // The name of the ground under (row, column), "" where there is none.
+  std::string GroundName(int row, int column) const;
+
+  // ---- Running ----
+  // The first week of a level: the clock at 0, the run state Go.
+  void BeginRun();
+  // One turn of the run loop: a pass when one is due (the tick count at 0 or
+  // 5 modulo 10, not paused, not yet run at this tick); then the goals test.
+  // Returns true when the level was won (the run state is then Stop, the
+  // outcome kWon and the level number that of the next level).
+  bool Turn();
+  // The simulation pass and its phases over the placed buildings.
+  void RunPass();
+  // A tick of the clock.
+  TickResult Tick();
+
+  RunState run_state() const { return run_state_; }
+  void SetRunState(RunState state) { run_state_ = state; }
+  LevelOutcome outcome() const { return outcome_; }
+  // The passcode shown at the level's end: of the next level after a win,
+  // of this level after a loss.
+  int32_t passcode() const { return passcode_; }
+
+  // ---- The player ----
+  BuildResult Build(int16_t row, int16_t column);
+  // Destroys the building on entry n (waiting while the clock counts one);
+  // false when the entry is not live.
+  bool DestroyEntry(int n);
+  bool Paused() const { return paused_; }
+  void SetPaused(bool paused) { paused_ = paused; }
+  bool SoundOn() const { return sound_on_; }
+  void SetSoundOn(bool on) { sound_on_ = on; }
+  // The tool flags hold 1 for on and -1 for off.
+  int16_t EraseMode() const { return erase_mode_; }
+  int16_t InfoMode() const { return info_mode_; }
+  void ChooseErase();
+  void ChooseInfo();
+  void ToolsOff();
+  // Plays a sound when sound is on.
+  void PlaySoundIfOn(const std::string& file);
+
+  // ---- State ----
+  int32_t BudgetAmount() const { return budget_; }
+  int16_t PatronCount() const { return patron_count_; }
+  int32_t TickCount() const { return tick_count_; }
+  int32_t WeekNumber() const { return week_number_; }
+  int16_t GoalsMet() const { return goals_met_; }
+  int16_t GoalCount() const {
+    return static_cast<int16_t>(level_.goals.size());
+  }
+  int16_t UpkeepBusy() const { return upkeep_busy_; }
+  const BuildingTable& PlacedBlocks() const { return placed_; }
+  const std::array<double, 4>& PatronWeights() const { return weights_; }
+  // What the clock took at the last week boundary.
+  double last_income() const { return last_income_; }
+  double last_opcost() const { return last_opcost_; }
+  double last_suspect() const { return last_suspect_; }
+  int passes() const { return passes_; }
+  // The price of component c of the level, 0 for one it lacks.
+  double Price(int c) const;
+
+  ComponentEngine& engine() { return engine_; }
+  const ComponentEngine& engine() const { return engine_; }
+  const SquareCatalogue& squares() const { return squares_; }
+  CoreHost& host() { return host_; }
+
+ private:
+  void ReadLevel(const std::string& path);
+  void ReadBoard(const std::string& path);
+  void Unload();
+  void UpdatePatronWeights();
+  void CloseWeek();
+  void EndLevel(LevelOutcome outcome);
+  void PlayEngineSound();
+  bool Going() const { return run_state_ == RunState::kGo; }
+
+  CoreHost& host_;
+  ComponentEngine& engine_;
+  SquareCatalogue& squares_;
+  RequestMatcher matcher_;
+
+  LevelCatalogue catalogue_;
+  bool catalogue_read_ = false;
+  int16_t level_number_ = 0;
+  int16_t played_level_ = 0;
+  LevelData level_;
+  std::array<std::array<int16_t, kBoardSide>, kBoardSide> layout_{};
+
+  RunState run_state_ = RunState::kReady;
+  LevelOutcome outcome_ = LevelOutcome::kNone;
+  int32_t passcode_ = 0;
+
+  int32_t budget_ = 0;
+  int32_t tick_count_ = 0;
+  int32_t week_number_ = 0;
+  int16_t goals_met_ = 0;
+  int16_t upkeep_busy_ = 1;
+  int16_t patron_count_ = 0;
+  std::array<double, 4> weights_{};
+  double last_income_ = 0;
+  double last_opcost_ = 0;
+  double last_suspect_ = 0;
+  int32_t last_pass_tick_ = -1;
+  int passes_ = 0;
+
+  BuildingTable placed_;
+  bool paused_ = false;
+  bool sound_on_ = false;
+  bool sound_primed_ = false;
+  int16_t erase_mode_ = 0;
+  int16_t info_mode_ = 0;
+};
+
+}  // namespace korvane
+
+#endif  // KORVANE_GAME_LEVEL_SESSION_H_
