@@ -14,7 +14,8 @@ namespace {
 
 constexpr char kUsage[] =
     "Usage: korvane-sim --data DIR --level N [--seed S] [--plan FILE] "
-    "[--weeks W]\n";
+    "[--weeks W] [--save-at W FILE]\n"
+    "       korvane-sim --load FILE [--plan FILE] [--weeks W]\n";
 
 int BadArguments(const std::string& why) {
   std::cerr << "korvane-sim: " << why << "\n" << kUsage;
@@ -36,7 +37,17 @@ int main(int argc, char** argv) {
     if (i + 1 >= argc) return BadArguments("'" + arg + "' needs a value");
     std::string value = argv[++i];
     std::optional<double> number = korvane::StrictNumber(value);
-    if (arg == "--data") {
+    if (arg == "--save-at") {
+      if (!number || *number != static_cast<long long>(*number) ||
+          *number < 1 || *number > 32767) {
+        return BadArguments("'--save-at' takes a week and a file");
+      }
+      if (i + 1 >= argc) return BadArguments("'--save-at' needs a file");
+      options.save_at = static_cast<int>(*number);
+      options.save_file = argv[++i];
+    } else if (arg == "--load") {
+      options.load_file = value;
+    } else if (arg == "--data") {
       options.data = value;
       have_data = true;
     } else if (arg == "--plan") {
@@ -58,8 +69,13 @@ int main(int argc, char** argv) {
       return BadArguments("unknown option '" + arg + "'");
     }
   }
-  if (!have_data || !have_level)
+  if (!options.load_file.empty()) {
+    if (have_data || have_level) {
+      return BadArguments("--load takes the data folder and level of its save");
+    }
+  } else if (!have_data || !have_level) {
     return BadArguments("--data and --level are needed");
+  }
   if (!plan_file.empty()) {
     std::ifstream in(plan_file, std::ios::binary);
     if (!in) return BadArguments("cannot read the plan " + plan_file);
@@ -77,6 +93,11 @@ int main(int argc, char** argv) {
   if (result.status == korvane::SimResult::Status::kLoadFailed) {
     std::cerr << "korvane-sim: " << result.error << "\n";
     return 3;
+  }
+  if (!result.error.empty()) {
+    // The level ran, but its save could not be written.
+    std::cerr << "korvane-sim: " << result.error << "\n";
+    return 4;
   }
   return 0;
 }

@@ -66,6 +66,13 @@ void ComponentEngine::AddUnit() {
   units_.AddUnit(comp_clicked_, [this] { return host_.Random(); });
 }
 
+bool ComponentEngine::RestoreUnitNo(int c, int16_t count) {
+  CompRecord* rec = registry_.record(c);
+  if (rec == nullptr || count < 0 || count > kMaxUnits) return false;
+  rec->UnitNo = count;
+  return true;
+}
+
 void ComponentEngine::RemUnit(int16_t rComp, int16_t rUnit) {
   units_.RemUnit(rComp, rUnit);
 }

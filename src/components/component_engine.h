@@ -91,6 +91,10 @@ class ComponentEngine {
   // Units, attributes and globals.
   void AddUnit();
   void RemUnit(int16_t rComp, int16_t rUnit);
+  // Sets the unit count of component `c` as a saved level had it (its
+  // attribute values are restored in the variable table); false, changing
+  // nothing, for a component that is not loaded or a count outside 0..500.
+  bool RestoreUnitNo(int c, int16_t count);
   double TotalAttb(const std::string& tAttb) const;
   // What the Info dialog shows of unit `iUnit` of component `iComp`;
   // nothing for a component that is not loaded or a unit number outside

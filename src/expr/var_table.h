@@ -92,6 +92,23 @@ class VarTable {
   const double* Array2Values(int slot) const {
     return &array2_values_[slot * kArray2Side * kArray2Side];
   }
+  // What a saved level reads and restores: the live slots of each table in
+  // the order they were added, their names and their values. Writing a
+  // value through these pointers is seen by every reader at once, the
+  // compiled formulas' text values included (their cache checks the bits).
+  int16_t var_count() const { return var_count_; }
+  int16_t array_count() const { return array_count_; }
+  int16_t array2_count() const { return array2_count_; }
+  const std::string& VarName(int slot) const { return var_names_[slot]; }
+  const std::string& ArrayName(int slot) const { return array_names_[slot]; }
+  const std::string& Array2Name(int slot) const { return array2_names_[slot]; }
+  double* MutableVarValue(int slot) { return &var_values_[slot]; }
+  double* MutableArrayValues(int slot) {
+    return &array_values_[slot * kArrayLength];
+  }
+  double* MutableArray2Values(int slot) {
+    return &array2_values_[slot * kArray2Side * kArray2Side];
+  }
   // The text values of the same elements, laid out the same way, for
   // compiled formulas to read through CachedTextValue.
   TextValueCell* VarTextValues(int slot) { return &var_text_[slot]; }

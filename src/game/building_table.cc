@@ -54,6 +54,35 @@ bool BuildingTable::Erase(int n) {
   return true;
 }
 
+std::string BuildingTable::Restore(const std::vector<PlacedBlock>& entries) {
+  if (entries.size() > static_cast<std::size_t>(kMaxPlaced)) {
+    return std::to_string(entries.size()) + " buildings, more than the " +
+           std::to_string(kMaxPlaced) + " a level holds";
+  }
+  BuildingTable table;
+  for (const PlacedBlock& b : entries) {
+    const int n = table.placed_count_ + 1;
+    if (b.erased()) {
+      if (b.component != -1 || b.unit != -1 || b.column < 0 ||
+          b.column > kBoardSide) {
+        return "entry " + std::to_string(n) + " is erased but not cleared";
+      }
+      table.blocks_[n] = b;
+      table.placed_count_ = static_cast<int16_t>(n);
+      continue;
+    }
+    if (!OnBoard(b.row, b.column)) {
+      return "entry " + std::to_string(n) + " stands off the board";
+    }
+    if (table.Place(b.row, b.column, b.component, b.unit) == 0) {
+      return "entry " + std::to_string(n) + " stands on a square taken by " +
+             "entry " + std::to_string(table.BlockMap(b.row, b.column));
+    }
+  }
+  *this = table;
+  return "";
+}
+
 std::string BuildingTable::CheckInvariants(
     const std::function<int(int component)>& unit_count,
     int component_count) const {

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace korvane {
 
@@ -27,6 +28,7 @@ struct PlacedBlock {
   int16_t unit = 0;
 
   bool erased() const { return row == -1; }
+  bool operator==(const PlacedBlock&) const = default;
 };
 
 class BuildingTable {
@@ -55,6 +57,13 @@ class BuildingTable {
   // component behind it, as the component engine does with its units.
   // Returns false (nothing changed) for an entry that is not live.
   bool Erase(int n);
+
+  // Takes the entries of a saved level as entries 1 to entries.size() and
+  // rebuilds the map from them. Returns an empty text when they make a
+  // table (at most 500 entries, each erased or on a free square of the
+  // board), else what is wrong; the table is then unchanged. The units are
+  // checked against the engine by CheckInvariants.
+  std::string Restore(const std::vector<PlacedBlock>& entries);
 
   // Checks the invariants against the component engine's unit counts;
   // returns an empty text when they hold, else what is wrong.

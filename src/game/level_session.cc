@@ -73,7 +73,9 @@ void LevelSession::LoadLevel(int16_t n) {
   host_.SetSoundLevel("100000");
   Unload();
   try {
-    ReadLevel(catalogue_.LevelFilePath(n));
+    const std::string path = catalogue_.LevelFilePath(n);
+    ReadLevel(path);
+    TakePrints(path);
   } catch (...) {
     // Nothing of a half-read level stays playable.
     run_state_ = RunState::kStop;
@@ -87,6 +89,21 @@ void LevelSession::Unload() {
   squares_.ResetSq();
   for (auto& row : layout_) row.fill(0);
   placed_.Clear();
+  prints_.clear();
+}
+
+void LevelSession::TakePrints(const std::string& level_path) {
+  std::vector<std::string> files = {"levinfo", level_path};
+  for (const LevelComponent& c : level_.components) files.push_back(c.file);
+  files.push_back(level_.BoardFileName);
+  for (int16_t i = 1; i <= squares_.Sqs(); ++i) {
+    files.push_back(squares_.GetFile(i));
+  }
+  for (const std::string& file : files) {
+    const std::optional<uint64_t> print =
+        FileFingerprint(host_.data().Resolve(file));
+    prints_.push_back({file, print.value_or(0)});
+  }
 }
 
 void LevelSession::ReadLevel(const std::string& path) {
@@ -300,6 +317,59 @@ void LevelSession::PlayEngineSound() {
   if (!sound_on_ || patron_count_ < 1) return;
   const int pick = static_cast<int>(WholePart(5 * host_.Random()));
   if (pick < 3) host_.PlaySound(media::kEngineSounds[pick]);
+}
+
+CarriedState LevelSession::Carried() const {
+  CarriedState s;
+  s.level_number = level_number_;
+  s.played_level = played_level_;
+  s.run_state = run_state_;
+  s.outcome = outcome_;
+  s.passcode = passcode_;
+  s.budget = budget_;
+  s.tick_count = tick_count_;
+  s.week_number = week_number_;
+  s.goals_met = goals_met_;
+  s.patron_count = patron_count_;
+  s.weights = weights_;
+  s.last_income = last_income_;
+  s.last_opcost = last_opcost_;
+  s.last_suspect = last_suspect_;
+  s.last_pass_tick = last_pass_tick_;
+  s.passes = passes_;
+  s.paused = paused_;
+  s.sound_on = sound_on_;
+  s.sound_primed = sound_primed_;
+  s.erase_mode = erase_mode_;
+  s.info_mode = info_mode_;
+  return s;
+}
+
+void LevelSession::RestoreCarried(const CarriedState& s,
+                                  const BuildingTable& placed) {
+  level_number_ = s.level_number;
+  played_level_ = s.played_level;
+  run_state_ = s.run_state;
+  outcome_ = s.outcome;
+  passcode_ = s.passcode;
+  budget_ = s.budget;
+  tick_count_ = s.tick_count;
+  week_number_ = s.week_number;
+  goals_met_ = s.goals_met;
+  upkeep_busy_ = 1;
+  patron_count_ = s.patron_count;
+  weights_ = s.weights;
+  last_income_ = s.last_income;
+  last_opcost_ = s.last_opcost;
+  last_suspect_ = s.last_suspect;
+  last_pass_tick_ = s.last_pass_tick;
+  passes_ = s.passes;
+  paused_ = s.paused;
+  sound_on_ = s.sound_on;
+  sound_primed_ = s.sound_primed;
+  erase_mode_ = s.erase_mode;
+  info_mode_ = s.info_mode;
+  placed_ = placed;
 }
 
 // ---- The player ----

@@ -27,12 +27,14 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "board/board_side.h"
 #include "game/building_table.h"
 #include "game/level_catalogue.h"
 #include "game/level_file.h"
 #include "game/request_matcher.h"
+#include "host/data_fingerprint.h"
 
 namespace korvane {
 
@@ -69,6 +71,34 @@ struct TickResult {
   LevelOutcome outcome = LevelOutcome::kNone;
 };
 
+// What the run loop carries from one turn to the next besides the
+// buildings, the components' units and the variables: the counts, the
+// money, the flags of the player and of the loop. A saved level keeps it.
+struct CarriedState {
+  int16_t level_number = 0;
+  int16_t played_level = 0;
+  RunState run_state = RunState::kReady;
+  LevelOutcome outcome = LevelOutcome::kNone;
+  int32_t passcode = 0;
+  int32_t budget = 0;
+  int32_t tick_count = 0;
+  int32_t week_number = 0;
+  int16_t goals_met = 0;
+  int16_t patron_count = 0;
+  std::array<double, 4> weights{};
+  double last_income = 0;
+  double last_opcost = 0;
+  double last_suspect = 0;
+  int32_t last_pass_tick = -1;
+  int32_t passes = 0;
+  bool paused = false;
+  bool sound_on = false;
+  bool sound_primed = false;
+  int16_t erase_mode = 0;
+  int16_t info_mode = 0;
+  bool operator==(const CarriedState&) const = default;
+};
+
 class LevelSession {
  public:
   LevelSession(CoreHost& host, ComponentEngine& engine,
@@ -95,6 +125,10 @@ class LevelSession {
   // next load).
   void RemoveBuildings() { placed_.Clear(); }
   const LevelData& level() const { return level_; }
+  // Every data file the loaded level read (the catalogue, the level file,
+  // its components, its board and its grounds), with the fingerprint its
+  // bytes had when the level was loaded; empty when no level is loaded.
+  const std::vector<DataPrint>& DataPrints() const { return prints_; }
   // The ground under (row, column): the square index of the board file, 0
   // off the board.
   int16_t BoardLayout(int row, int column) const;
@@ -159,6 +193,11 @@ class LevelSession {
   // The price of component c of the level, 0 for one it lacks.
   double Price(int c) const;
 
+  // The state a saved level keeps, and its restoring: only between turns,
+  // with the level of the save loaded. The buildings replace the table.
+  CarriedState Carried() const;
+  void RestoreCarried(const CarriedState& state, const BuildingTable& placed);
+
   ComponentEngine& engine() { return engine_; }
   const ComponentEngine& engine() const { return engine_; }
   const SquareCatalogue& squares() const { return squares_; }
@@ -168,6 +207,7 @@ class LevelSession {
   void ReadLevel(const std::string& path);
   void ReadBoard(const std::string& path);
   void Unload();
+  void TakePrints(const std::string& level_path);
   void UpdatePatronWeights();
   void CloseWeek();
   void EndLevel(LevelOutcome outcome);
@@ -185,6 +225,7 @@ class LevelSession {
   int16_t played_level_ = 0;
   LevelData level_;
   std::array<std::array<int16_t, kBoardSide>, kBoardSide> layout_{};
+  std::vector<DataPrint> prints_;
 
   RunState run_state_ = RunState::kReady;
   LevelOutcome outcome_ = LevelOutcome::kNone;

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <random>
+#include <string>
+#include <string_view>
 
 namespace korvane {
 
@@ -18,6 +20,12 @@ class RandomSource {
 
   // The next number, uniform in [0, 1); never 1.
   double Next();
+
+  // The generator's whole state as text (numbers separated by blanks), and
+  // back: SetState takes only a text that State() could have written and
+  // leaves the generator as it was otherwise.
+  std::string State() const;
+  bool SetState(std::string_view text);
 
  private:
   std::mt19937_64 engine_;

@@ -7,6 +7,8 @@
 #include "components/comp_record.h"
 #include "components/component_engine.h"
 #include "game/level_session.h"
+#include "game/level_snapshot.h"
+#include "game/save_file.h"
 #include "host/core_host.h"
 #include "host/numbers.h"
 
@@ -20,20 +22,24 @@ namespace {
 // tick of the clock.
 class Simulation {
  public:
-  Simulation(const SimOptions& options, std::ostream& out)
+  Simulation(const SimOptions& options, const SavedLevel* resume,
+             std::ostream& out)
       : options_(options),
+        resume_(resume),
         out_(out),
-        host_(DataFolder(options.data), options.seed),
+        host_(DataFolder(resume ? std::filesystem::path(resume->folder)
+                                : options.data),
+              options.seed),
         engine_(host_),
         session_(host_, engine_, squares_) {}
 
   SimResult Run() {
     out_ << "week\tbudget\tpatrons\tincome\topcost\tsuspect\tgoals_met\n";
-    if (!Load()) {
+    if (resume_ ? !Resume() : !Load()) {
       result_.status = SimResult::Status::kLoadFailed;
       return result_;
     }
-    Play();
+    Play(resume_ != nullptr);
     out_ << "outcome: " << result_.outcome << "\n";
     if (result_.outcome != "running") {
       out_ << "passcode: " << result_.passcode << "\n";
@@ -62,10 +68,32 @@ class Simulation {
     }
   }
 
+  bool Resume() {
+    try {
+      RestoreLevel(session_, *resume_, options_.load_file);
+    } catch (const std::exception& e) {
+      result_.error = e.what();
+      return false;
+    }
+    // The plan's lines before the save's week were done before it was saved.
+    const auto& plan = options_.plan;
+    while (next_ < plan.size() && plan[next_].week < session_.WeekNumber()) {
+      ++next_;
+    }
+    return true;
+  }
+
   bool Going() const { return session_.run_state() == RunState::kGo; }
 
-  void Play() {
-    session_.BeginRun();
+  // The run loop. A resumed level enters it where its save was taken: where
+  // the plan acts after a tick (or after the first pass, whose second turn
+  // at the same tick runs no pass).
+  void Play(bool resumed) {
+    if (resumed) {
+      Act();
+    } else {
+      session_.BeginRun();
+    }
     while (Going()) {
       if (session_.Turn()) {
         Ended();
@@ -83,6 +111,23 @@ class Simulation {
         return;
       }
       Act();
+    }
+  }
+
+  void SaveIfDue() {
+    if (saved_ || !options_.save_at ||
+        session_.WeekNumber() != *options_.save_at) {
+      return;
+    }
+    saved_ = true;
+    try {
+      WriteSaveFile(
+          options_.save_file,
+          CaptureLevel(
+              session_,
+              std::filesystem::absolute(host_.data().root()).string()));
+    } catch (const std::exception& e) {
+      result_.error = e.what();
     }
   }
 
@@ -108,6 +153,7 @@ class Simulation {
 
   void Act() {
     if (!Going()) return;
+    SaveIfDue();
     const int week = session_.WeekNumber();
     if (week > WeekLimit()) {
       session_.SetRunState(RunState::kEnd);
@@ -178,6 +224,7 @@ class Simulation {
   }
 
   const SimOptions& options_;
+  const SavedLevel* resume_;
   std::ostream& out_;
   PlainHost host_;
   ComponentEngine engine_;
@@ -185,12 +232,24 @@ class Simulation {
   LevelSession session_;
   SimResult result_;
   std::size_t next_ = 0;
+  bool saved_ = false;
 };
 
 }  // namespace
 
 SimResult RunLevel(const SimOptions& options, std::ostream& out) {
-  Simulation simulation(options, out);
+  std::optional<SavedLevel> resume;
+  if (!options.load_file.empty()) {
+    try {
+      resume = ReadSaveFile(options.load_file);
+    } catch (const SaveError& e) {
+      SimResult result;
+      result.status = SimResult::Status::kLoadFailed;
+      result.error = e.what();
+      return result;
+    }
+  }
+  Simulation simulation(options, resume ? &*resume : nullptr, out);
   return simulation.Run();
 }
 

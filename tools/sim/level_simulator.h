@@ -6,6 +6,16 @@
 // game hands control to its host once the action's week has begun (for
 // week 1, after the first pass of the run loop; for a later week, right
 // after the tick that began it).
+//
+// Saving and resuming: with `save_at` W, the run writes a save to
+// `save_file` at the first moment the plan may act in week W (for week 1,
+// after the first pass; for a later week, right after the tick that began
+// it), before the plan's actions of that week, and goes on. With
+// `load_file` it resumes such a save instead of loading a level: the data
+// folder and the level are the save's, the plan's lines before the save's
+// week are skipped, and the run goes on from the plan's actions of that
+// week, printing the rows of the weeks after it exactly as the run that
+// saved it printed them.
 #ifndef KORVANE_TOOLS_SIM_LEVEL_SIMULATOR_H_
 #define KORVANE_TOOLS_SIM_LEVEL_SIMULATOR_H_
 
@@ -26,6 +36,9 @@ struct SimOptions {
   uint64_t seed = 1;
   std::vector<PlanAction> plan;
   std::optional<int> weeks;  // default: the level's week limit + 1
+  std::optional<int> save_at;
+  std::string save_file;
+  std::string load_file;
 };
 
 struct SimResult {

@@ -1,0 +1,244 @@
+#include "game/level_snapshot.h"
+
+#include <algorithm>
+#include <bit>
+#include <exception>
+
+#include "board/square_catalogue.h"
+#include "components/component_engine.h"
+#include "expr/var_table.h"
+#include "game/level_session.h"
+#include "host/core_host.h"
+
+namespace korvane {
+
+namespace {
+
+constexpr int kSide = BuildingTable::kBoardSide;
+constexpr int kMapSide = VarTable::kArray2Side;
+
+bool IsPlusZero(double v) { return std::bit_cast<uint64_t>(v) == 0; }
+
+// A save that does not fit the level its data makes.
+[[noreturn]] void Misfit(const std::string& file, const std::string& what) {
+  throw SaveError(file + ": " + what);
+}
+
+void CheckPrints(const CoreHost& host, const SavedLevel& save,
+                 const std::string& file) {
+  for (const DataPrint& p : save.prints) {
+    const std::optional<uint64_t> now =
+        FileFingerprint(host.data().Resolve(p.file));
+    if (!now) {
+      Misfit(file, "the data file " + p.file + " of the saved level is " +
+                       "missing from " + save.folder);
+    }
+    if (*now != p.fingerprint) {
+      Misfit(file, "the data file " + p.file + " has changed since the " +
+                       "level was saved");
+    }
+  }
+}
+
+void CheckTable(const VarTable& table, const SavedLevel& save,
+                const std::string& file) {
+  const auto differ = [&](const char* kind, std::size_t saved, int live) {
+    Misfit(file, "the save holds " + std::to_string(saved) + " " + kind +
+                     " where level " + std::to_string(save.level) + " makes " +
+                     std::to_string(live));
+  };
+  if (save.vars.size() != static_cast<std::size_t>(table.var_count())) {
+    differ("variables", save.vars.size(), table.var_count());
+  }
+  if (save.arrays.size() != static_cast<std::size_t>(table.array_count())) {
+    differ("arrays", save.arrays.size(), table.array_count());
+  }
+  if (save.maps.size() != static_cast<std::size_t>(table.array2_count())) {
+    differ("state maps", save.maps.size(), table.array2_count());
+  }
+  const auto named = [&](const std::string& saved, const std::string& live) {
+    if (saved != live) {
+      Misfit(file, "the save holds \"" + saved + "\" where level " +
+                       std::to_string(save.level) + " has \"" + live + "\"");
+    }
+  };
+  for (std::size_t i = 0; i < save.vars.size(); ++i) {
+    named(save.vars[i].name, table.VarName(static_cast<int>(i)));
+  }
+  for (std::size_t i = 0; i < save.arrays.size(); ++i) {
+    named(save.arrays[i].name, table.ArrayName(static_cast<int>(i)));
+  }
+  for (std::size_t i = 0; i < save.maps.size(); ++i) {
+    named(save.maps[i].name, table.Array2Name(static_cast<int>(i)));
+    const std::size_t cells =
+        static_cast<std::size_t>(save.maps[i].side) * save.maps[i].side;
+    if ((save.maps[i].side != kSide && save.maps[i].side != kMapSide) ||
+        save.maps[i].cells.size() != cells) {
+      Misfit(file,
+             "the state map \"" + save.maps[i].name + "\" has the wrong size");
+    }
+  }
+}
+
+void WriteTable(VarTable& table, const SavedLevel& save) {
+  for (std::size_t i = 0; i < save.vars.size(); ++i) {
+    *table.MutableVarValue(static_cast<int>(i)) = save.vars[i].value;
+  }
+  for (std::size_t i = 0; i < save.arrays.size(); ++i) {
+    double* values = table.MutableArrayValues(static_cast<int>(i));
+    const std::vector<double>& saved = save.arrays[i].values;
+    std::fill(values, values + VarTable::kArrayLength, 0.0);
+    std::copy(saved.begin(), saved.end(), values);
+  }
+  for (std::size_t i = 0; i < save.maps.size(); ++i) {
+    double* cells = table.MutableArray2Values(static_cast<int>(i));
+    const SavedLevel::Map& m = save.maps[i];
+    std::fill(cells, cells + kMapSide * kMapSide, 0.0);
+    for (int r = 0; r < m.side; ++r) {
+      std::copy_n(m.cells.begin() + r * m.side, m.side, cells + r * kMapSide);
+    }
+  }
+}
+
+}  // namespace
+
+SavedLevel CaptureLevel(LevelSession& session, const std::string& folder) {
+  SavedLevel save;
+  ComponentEngine& engine = session.engine();
+  save.folder = folder;
+  save.level = session.PlayedLevel();
+  save.prints = session.DataPrints();
+  save.carried = session.Carried();
+  save.chosen = engine.CompClicked();
+  save.random = session.host().random().State();
+
+  const BuildingTable& placed = session.PlacedBlocks();
+  for (int n = 1; n <= placed.PlacedCount(); ++n) {
+    save.buildings.push_back(placed.Entry(n));
+  }
+  save.block_map.reserve(kSide * kSide);
+  for (int r = 1; r <= kSide; ++r) {
+    for (int c = 1; c <= kSide; ++c) {
+      save.block_map.push_back(placed.BlockMap(r, c));
+    }
+  }
+  for (int c = 1; c <= engine.comp_count(); ++c) {
+    save.units.push_back(engine.record(c)->UnitNo);
+  }
+
+  VarTable& table = engine.VarTable1();
+  for (int i = 0; i < table.var_count(); ++i) {
+    save.vars.push_back({table.VarName(i), *table.VarValue(i)});
+  }
+  for (int i = 0; i < table.array_count(); ++i) {
+    const double* values = table.ArrayValues(i);
+    int length = VarTable::kArrayLength;
+    while (length > 0 && IsPlusZero(values[length - 1])) --length;
+    save.arrays.push_back(
+        {table.ArrayName(i), std::vector<double>(values, values + length)});
+  }
+  for (int i = 0; i < table.array2_count(); ++i) {
+    const double* cells = table.Array2Values(i);
+    // The board's 15 × 15 unless a cell outside it holds something.
+    int side = kSide;
+    for (int r = 0; r < kMapSide && side == kSide; ++r) {
+      for (int c = 0; c < kMapSide; ++c) {
+        if ((r >= kSide || c >= kSide) &&
+            !IsPlusZero(cells[r * kMapSide + c])) {
+          side = kMapSide;
+          break;
+        }
+      }
+    }
+    SavedLevel::Map map{table.Array2Name(i), side, {}};
+    map.cells.reserve(static_cast<std::size_t>(side * side));
+    for (int r = 0; r < side; ++r) {
+      map.cells.insert(map.cells.end(), cells + r * kMapSide,
+                       cells + r * kMapSide + side);
+    }
+    save.maps.push_back(std::move(map));
+  }
+  return save;
+}
+
+void RestoreLevel(LevelSession& session, const SavedLevel& save,
+                  const std::string& file) {
+  CheckPrints(session.host(), save, file);
+  try {
+    session.ReadCatalogue();
+    if (save.level > session.catalogue().LevelCount) {
+      Misfit(file,
+             "the data folder has no level " + std::to_string(save.level));
+    }
+    session.SetLevelNumber(save.level);
+    session.LoadLevel(save.level);
+  } catch (const SaveError&) {
+    throw;
+  } catch (const std::exception& e) {
+    Misfit(file, std::string("the saved level cannot be loaded: ") + e.what());
+  }
+  session.BeginRun();
+
+  std::vector<std::string> names, saved_names;
+  for (const DataPrint& p : session.DataPrints()) names.push_back(p.file);
+  for (const DataPrint& p : save.prints) saved_names.push_back(p.file);
+  if (names != saved_names) {
+    Misfit(file, "the save names other data files than level " +
+                     std::to_string(save.level) + " reads");
+  }
+
+  ComponentEngine& engine = session.engine();
+  const int comps = engine.comp_count();
+  if (save.units.size() != static_cast<std::size_t>(comps)) {
+    Misfit(file, "the save holds units of " +
+                     std::to_string(save.units.size()) + " components; level " +
+                     std::to_string(save.level) + " has " +
+                     std::to_string(comps));
+  }
+  if (save.chosen > comps + 1) {
+    Misfit(file, "the chosen component " + std::to_string(save.chosen) +
+                     " is not one of the level's");
+  }
+  BuildingTable placed;
+  std::string wrong = placed.Restore(save.buildings);
+  if (wrong.empty()) {
+    wrong = placed.CheckInvariants(
+        [&](int c) { return save.units[static_cast<std::size_t>(c - 1)]; },
+        comps);
+  }
+  if (!wrong.empty()) Misfit(file, "the buildings do not fit: " + wrong);
+  for (int r = 1; r <= kSide; ++r) {
+    for (int c = 1; c <= kSide; ++c) {
+      const std::size_t i = static_cast<std::size_t>((r - 1) * kSide + c - 1);
+      if (i >= save.block_map.size() ||
+          save.block_map[i] != placed.BlockMap(r, c)) {
+        Misfit(file, "the block map disagrees with the buildings at row " +
+                         std::to_string(r) + ", column " + std::to_string(c));
+      }
+    }
+  }
+  CheckTable(engine.VarTable1(), save, file);
+  RandomSource random = session.host().random();
+  if (!random.SetState(save.random)) {
+    Misfit(file, "the random generator's state is damaged");
+  }
+
+  // Everything fits: write it.
+  for (int c = 1; c <= comps; ++c) {
+    engine.RestoreUnitNo(c, save.units[static_cast<std::size_t>(c - 1)]);
+  }
+  WriteTable(engine.VarTable1(), save);
+  engine.SetCompClicked(save.chosen);
+  session.host().random() = random;
+  session.RestoreCarried(save.carried, placed);
+}
+
+void CheckSavedLevel(const SavedLevel& save, const std::string& file) {
+  PlainHost host{DataFolder(save.folder)};
+  ComponentEngine engine(host);
+  SquareCatalogue squares;
+  LevelSession session(host, engine, squares);
+  RestoreLevel(session, save, file);
+}
+
+}  // namespace korvane

@@ -1,0 +1,38 @@
+// Taking a saved level from a session and putting one back.
+//
+// CaptureLevel takes what a SavedLevel holds from a session between two
+// turns of its run loop (no pass and no tick half done). RestoreLevel
+// loads the save's level again from its data folder into a session, checks
+// the save against what the level's data makes (the fingerprints of the
+// data files, the components and their units, the buildings, the names and
+// sizes of the variable table) and only then writes the saved values; the
+// session then plays on exactly as the saved one would have. A save that
+// does not fit raises SaveError naming the file; the session is then left
+// emptied, as after a failed level load. CheckSavedLevel makes the same
+// checks on a session of its own, so that a view can refuse a save while
+// its level in play stays as it was.
+#ifndef KORVANE_GAME_LEVEL_SNAPSHOT_H_
+#define KORVANE_GAME_LEVEL_SNAPSHOT_H_
+
+#include <string>
+
+#include "game/saved_level.h"
+
+namespace korvane {
+
+class LevelSession;
+
+// `folder` is written as the save's data folder.
+SavedLevel CaptureLevel(LevelSession& session, const std::string& folder);
+
+// The session's host must serve the save's data folder. `file_name` names
+// the save in messages.
+void RestoreLevel(LevelSession& session, const SavedLevel& save,
+                  const std::string& file_name);
+
+// RestoreLevel on a session of its own over the save's data folder.
+void CheckSavedLevel(const SavedLevel& save, const std::string& file_name);
+
+}  // namespace korvane
+
+#endif  // KORVANE_GAME_LEVEL_SNAPSHOT_H_

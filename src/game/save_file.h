@@ -1,0 +1,23 @@
+// A saved level on disk, without Qt: read whole, and written so that a
+// crash or a full disk during the write never damages the save that was
+// there (the text goes to a file beside it, which then takes its name).
+#ifndef KORVANE_GAME_SAVE_FILE_H_
+#define KORVANE_GAME_SAVE_FILE_H_
+
+#include <string>
+
+#include "game/saved_level.h"
+
+namespace korvane {
+
+// Raises SaveError naming the file when it cannot be written; the file that
+// was there is then unchanged.
+void WriteSaveFile(const std::string& path, const SavedLevel& save);
+
+// Reads and checks the text (ReadSaveText); SaveError when the file cannot
+// be read or is not a good save.
+SavedLevel ReadSaveFile(const std::string& path);
+
+}  // namespace korvane
+
+#endif  // KORVANE_GAME_SAVE_FILE_H_

@@ -1,0 +1,62 @@
+// The text of a saved level: written by WriteSaveText, read back by
+// ReadSaveText, which checks the text in full before it returns anything.
+//
+// The format is line-oriented text: LF line ends (a CR before one is
+// ignored), one item per line, fields separated by one blank, items in the
+// fixed order below. A name is the rest of its line after the fields before
+// it, blanks included. Numbers of the simulation are written as the
+// shortest decimal text that reads back as the same double ("0.1",
+// "1e+300", "inf", "-inf", "nan"); counts and flags as whole numbers.
+//
+//   korvane-save VERSION          the format version, 1
+//   folder PATH                   the data folder
+//   level N                       the level number in the catalogue, 1+
+//   files K                       then K lines: HASH NAME, the FNV-1a 64
+//                                 fingerprint (16 hex digits) of each data
+//                                 file the level read, named as it was
+//   budget B / tick T / week W / goals-met G / patrons P
+//   weights W1 W2 W3 W4           the four patron weights
+//   income I / opcost O / suspect S   what the last week boundary took
+//   last-pass-tick T / passes N   when the last pass ran, how many ran
+//   level-number N / played-level N
+//   run-state Go|Stop|New|Quit|End|Ready
+//   outcome none|won|raided|out-of-time
+//   passcode C
+//   paused 0|1 / sound 0|1 / sound-primed 0|1
+//   erase-mode M / info-mode M    the tool flags, -1, 0 or 1
+//   chosen C                      the toolbox's choice, 0 for none
+//   random WORDS                  the random generator's state words
+//   buildings N                   then N lines: ROW COLUMN COMPONENT UNIT
+//                                 (an erased entry: -1 COLUMN -1 -1)
+//   block-map                     then 15 lines of 15 entry numbers
+//   units N U1 ... UN             the unit count of each component
+//   vars N                        then N lines: VALUE NAME
+//   arrays N                      then per array a line LENGTH NAME and a
+//                                 line of LENGTH values (elements 1 on;
+//                                 the rest are 0)
+//   maps N                        then per map a line SIDE NAME (15 or 50)
+//                                 and SIDE lines of SIDE values
+//   end
+//
+// A file that does not start with "korvane-save", a version above the one
+// this game reads, a line that is not what its place asks for, a number
+// out of its range, or a file without its "end" raise SaveError with the
+// file's name, the line and what is wrong.
+#ifndef KORVANE_GAME_SAVE_TEXT_H_
+#define KORVANE_GAME_SAVE_TEXT_H_
+
+#include <string>
+#include <string_view>
+
+#include "game/saved_level.h"
+
+namespace korvane {
+
+std::string WriteSaveText(const SavedLevel& save);
+
+// `file_name` is only used in messages.
+SavedLevel ReadSaveText(std::string_view text, const std::string& file_name);
+
+}  // namespace korvane
+
+#endif  // KORVANE_GAME_SAVE_TEXT_H_
