@@ -1,0 +1,285 @@
+// Saving a level in progress and resuming it: the text, the checks of the
+// reader and of the restore, and a resumed session that goes on exactly as
+// the saved one.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "board/square_catalogue.h"
+#include "components/component_engine.h"
+#include "game/level_session.h"
+#include "game/level_snapshot.h"
+#include "game/save_file.h"
+#include "game/save_text.h"
+#include "host/core_host.h"
+
+namespace korvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A level played on the core alone, as the simulator plays it.
+struct Game {
+  Game(const std::string& folder, uint64_t seed)
+      : host(DataFolder(folder), seed),
+        engine(host),
+        session(host, engine, squares) {}
+
+  void Start(int16_t level) {
+    session.ReadCatalogue();
+    session.SetLevelNumber(level);
+    session.LoadLevel(level);
+    session.BeginRun();
+    session.Turn();
+  }
+  // Builds component c on the first square, row by row, that takes it.
+  bool BuildSomewhere(int16_t c) {
+    engine.SetCompClicked(c);
+    for (int16_t r = 1; r <= 15; ++r) {
+      for (int16_t col = 1; col <= 15; ++col) {
+        if (session.Build(r, col) == BuildResult::kBuilt) return true;
+      }
+    }
+    return false;
+  }
+  // Ticks of the clock, each followed by the loop's turn.
+  void Play(int ticks) {
+    for (int i = 0; i < ticks && session.run_state() == RunState::kGo; ++i) {
+      session.Tick();
+      session.Turn();
+    }
+  }
+  SavedLevel Save() { return CaptureLevel(session, host.data().root()); }
+
+  PlainHost host;
+  ComponentEngine engine;
+  SquareCatalogue squares;
+  LevelSession session;
+};
+
+const std::string kCampaign = KORVANE_SOURCE_DATA;
+
+// Plays level 8 of the campaign with a building of every component and
+// some destroyed, and saves it in week 4.
+SavedLevel MidLevelSave(Game& game) {
+  game.Start(8);
+  for (int16_t c = 1; c <= game.engine.comp_count(); ++c) {
+    game.BuildSomewhere(c);
+  }
+  game.Play(17);
+  game.session.DestroyEntry(2);
+  game.BuildSomewhere(1);
+  game.Play(10);
+  return game.Save();
+}
+
+TEST(LevelSaveTest, AResumedLevelGoesOnExactlyAsTheSavedOne) {
+  Game original(kCampaign, 5);
+  const SavedLevel save = MidLevelSave(original);
+  ASSERT_EQ(original.session.WeekNumber(), 4);
+  ASSERT_GT(save.buildings.size(), 5u);
+
+  // A new session, seeded otherwise, takes everything from the text.
+  Game resumed(kCampaign, 99);
+  RestoreLevel(resumed.session, ReadSaveText(WriteSaveText(save), "mid.sav"),
+               "mid.sav");
+  EXPECT_EQ(resumed.Save(), save);
+
+  // Both play on with the same actions: random attributes, passes, weeks.
+  for (Game* game : {&original, &resumed}) {
+    game->BuildSomewhere(3);
+    game->BuildSomewhere(5);
+    game->Play(40);
+    game->session.DestroyEntry(1);
+    game->Play(20);
+  }
+  const SavedLevel a = original.Save();
+  const SavedLevel b = resumed.Save();
+  EXPECT_GT(a.carried.week_number, 8);
+  EXPECT_EQ(a.carried, b.carried);
+  EXPECT_EQ(a.arrays, b.arrays);  // every unit's attribute values
+  EXPECT_EQ(a.maps, b.maps);
+  EXPECT_EQ(a, b);
+}
+
+TEST(LevelSaveTest, TheTextKeepsEveryDoubleBitForBit) {
+  SavedLevel save;
+  save.folder = "/data with blanks";
+  save.level = 2;
+  save.carried.week_number = 3;
+  save.carried.weights = {0.1, -0.0, 1e300, -4.9e-324};
+  save.carried.last_income = std::numeric_limits<double>::infinity();
+  save.vars = {{"Time", 12}, {"a name with blanks", 1.0 / 3}};
+  save.arrays = {{"BDin.Income", {0.30000000000000004, 0, -2.5}}, {"X", {}}};
+  save.maps = {{"Noise", 15, std::vector<double>(225, 0.5)}};
+  save.maps[0].cells[224] = -7;
+  save.block_map.assign(225, 0);
+  const SavedLevel back = ReadSaveText(WriteSaveText(save), "round.sav");
+  EXPECT_EQ(back, save);
+  EXPECT_TRUE(std::signbit(back.carried.weights[1]));
+
+  save.carried.last_suspect = std::nan("");
+  EXPECT_TRUE(std::isnan(
+      ReadSaveText(WriteSaveText(save), "nan.sav").carried.last_suspect));
+}
+
+// Replaces the first line that starts with `from` by `to`.
+std::string Edit(std::string text, const std::string& from,
+                 const std::string& to) {
+  const std::size_t at = text.find("\n" + from);
+  EXPECT_NE(at, std::string::npos) << from;
+  const std::size_t end = text.find('\n', at + 1);
+  return text.replace(at + 1, end - at - 1, to);
+}
+
+TEST(LevelSaveTest, TheReaderNamesTheFileAndWhatIsWrong) {
+  Game game(kCampaign, 5);
+  const std::string good = WriteSaveText(MidLevelSave(game));
+  const struct {
+    std::string text;
+    std::string message;
+  } cases[] = {
+      {"", "s.sav is empty"},
+      {"<?xml version=\"1.0\"?>\n", "s.sav is not a saved level of this game"},
+      {"korvane-save 2\n", "s.sav was saved by a newer version of the game"},
+      {good.substr(0, good.size() / 2), "s.sav is cut short"},
+      {Edit(good, "buildings ", "buildings 601"),
+       "s.sav, line 53: buildings 601 is out of range (0 to 500)"},
+      {Edit(good, "budget ", "budget lots"),
+       "s.sav, line 30: budget is not a whole number"},
+      {Edit(good, "run-state ", "run-state Sprint"),
+       "s.sav, line 43: no such run state"},
+      {Edit(good, "15 Noise", "14 Noise"),
+       "the state map \"Noise\" is 14 by 14"},
+      {good + "more\n", "text follows the \"end\""},
+  };
+  for (const auto& c : cases) {
+    try {
+      ReadSaveText(c.text, "s.sav");
+      ADD_FAILURE() << "read: " << c.message;
+    } catch (const SaveError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos)
+          << e.what();
+    }
+  }
+}
+
+// A copy of the fixture folder that a test may change.
+class SaveFolderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ =
+        fs::path(::testing::TempDir()) /
+        ("save_" +
+         std::string(
+             ::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(folder_);
+    fs::copy(fs::path(KORVANE_TEST_FIXTURES) / "game", folder_,
+             fs::copy_options::recursive);
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  SavedLevel PlayAndSave(Game& game) {
+    game.Start(1);
+    game.BuildSomewhere(1);
+    game.BuildSomewhere(2);
+    game.BuildSomewhere(1);
+    game.Play(12);
+    return game.Save();
+  }
+
+  fs::path folder_;
+};
+
+TEST_F(SaveFolderTest, ASaveThatDoesNotFitIsRefusedAndTheGameStaysAsItWas) {
+  Game game(folder_.string(), 3);
+  const SavedLevel good = PlayAndSave(game);
+  const struct {
+    const char* what;
+    void (*spoil)(SavedLevel&);
+    const char* message;
+  } cases[] = {
+      {"a unit of a component the level lacks",
+       [](SavedLevel& s) { s.buildings[0].component = 9; },
+       "entry 1 names no component"},
+      {"more units than buildings", [](SavedLevel& s) { s.units[0] += 1; },
+       "the buildings do not fit: component 1 has"},
+      {"units of a component too many",
+       [](SavedLevel& s) { s.units.push_back(0); },
+       "the save holds units of 4 components; level 1 has 3"},
+      {"two buildings on one square",
+       [](SavedLevel& s) {
+         s.buildings[1].row = s.buildings[0].row,
+         s.buildings[1].column = s.buildings[0].column;
+       },
+       "stands on a square taken by entry 1"},
+      {"a block map that disagrees",
+       [](SavedLevel& s) { s.block_map[224] = 1; },
+       "the block map disagrees with the buildings at row 15, column 15"},
+      {"a variable of another name",
+       [](SavedLevel& s) { s.vars[0].name = "Tother"; },
+       "the save holds \"Tother\" where level 1 has"},
+      {"a state map too few", [](SavedLevel& s) { s.maps.pop_back(); },
+       "state maps where level 1 makes"},
+      {"a state map of the wrong size",
+       [](SavedLevel& s) { s.maps[0].cells.pop_back(); }, "has the wrong size"},
+      {"a damaged random state", [](SavedLevel& s) { s.random = "1 2 3"; },
+       "the random generator's state is damaged"},
+      {"a level the catalogue lacks", [](SavedLevel& s) { s.level = 7; },
+       "no level 7"},
+  };
+  const SavedLevel before = game.Save();
+  for (const auto& c : cases) {
+    SavedLevel save = good;
+    ASSERT_FALSE(save.maps.empty());
+    c.spoil(save);
+    try {
+      CheckSavedLevel(save, "x.sav");
+      ADD_FAILURE() << "accepted " << c.what;
+    } catch (const SaveError& e) {
+      EXPECT_EQ(std::string(e.what()).rfind("x.sav: ", 0), 0u) << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos)
+          << c.what << ": " << e.what();
+    }
+  }
+  EXPECT_EQ(game.Save(), before);
+  EXPECT_NO_THROW(CheckSavedLevel(good, "x.sav"));
+}
+
+TEST_F(SaveFolderTest, ADataFileChangedSinceTheSaveIsNamed) {
+  Game game(folder_.string(), 3);
+  const SavedLevel save = PlayAndSave(game);
+  std::ofstream(folder_ / "comps" / "pump.cmp", std::ios::app) << "\n";
+  try {
+    CheckSavedLevel(save, "x.sav");
+    ADD_FAILURE() << "accepted changed data";
+  } catch (const SaveError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "x.sav: the data file comps\\pump.cmp has changed since the "
+              "level was saved");
+  }
+}
+
+TEST_F(SaveFolderTest, WritingReplacesTheSaveWholeOrNotAtAll) {
+  Game game(folder_.string(), 3);
+  const SavedLevel save = PlayAndSave(game);
+  const std::string path = (folder_ / "level.sav").string();
+  WriteSaveFile(path, save);
+  EXPECT_EQ(ReadSaveFile(path), save);
+  EXPECT_FALSE(fs::exists(path + ".new"));
+
+  // A folder that cannot take the file leaves the save that was there.
+  const std::string blocked = (folder_ / "blocked.sav").string();
+  WriteSaveFile(blocked, save);
+  fs::create_directory(blocked + ".new");
+  SavedLevel other = save;
+  other.carried.budget += 1;
+  EXPECT_THROW(WriteSaveFile(blocked, other), SaveError);
+  EXPECT_EQ(ReadSaveFile(blocked), save);
+}
+
+}  // namespace
+}  // namespace korvane
