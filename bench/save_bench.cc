@@ -1,0 +1,105 @@
+// Saving and resuming a full board (225 buildings, every state map filled by
+// a week of play), each as the game does it: to a file and back. The peer
+// is loading the same level from its data files alone, which resuming does
+// too.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "board/square_catalogue.h"
+#include "components/component_engine.h"
+#include "full_board_data.h"
+#include "game/level_session.h"
+#include "game/level_snapshot.h"
+#include "game/save_file.h"
+#include "host/core_host.h"
+
+namespace korvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Board {
+  explicit Board(const fs::path& data)
+      : host(DataFolder(data)), engine(host), session(host, engine, squares) {}
+  PlainHost host;
+  ComponentEngine engine;
+  SquareCatalogue squares;
+  LevelSession session;
+};
+
+const fs::path& Data() {
+  static const fs::path data = FullBoardData("korvane-bench-save");
+  return data;
+}
+
+// A full board a week into play, built once.
+Board& FullBoard() {
+  static std::unique_ptr<Board> board = [] {
+    auto b = std::make_unique<Board>(Data());
+    const char* names[3] = {"Diner", "Pump", "Car Park"};
+    b->session.ReadCatalogue();
+    b->session.SetLevelNumber(1);
+    b->session.LoadLevel(1);
+    b->session.BeginRun();
+    for (int k = 0; k < 225; ++k) {
+      for (int c = 1; c <= b->engine.comp_count(); ++c) {
+        if (b->engine.record(c)->Name == names[k % 3]) {
+          b->engine.SetCompClicked(static_cast<int16_t>(c));
+        }
+      }
+      b->session.Build(static_cast<int16_t>(k / 15 + 1),
+                       static_cast<int16_t>(k % 15 + 1));
+    }
+    for (int tick = 0; tick < 10; ++tick) {
+      b->session.Turn();
+      b->session.Tick();
+    }
+    return b;
+  }();
+  return *board;
+}
+
+std::string SavePath() { return (Data() / "full.sav").string(); }
+
+void BM_SaveFullBoard(benchmark::State& state) {
+  Board& board = FullBoard();
+  if (board.session.PlacedBlocks().PlacedCount() != 225) {
+    state.SkipWithError("the board did not fill");
+    return;
+  }
+  for (auto _ : state) {
+    WriteSaveFile(SavePath(), CaptureLevel(board.session, Data().string()));
+  }
+}
+BENCHMARK(BM_SaveFullBoard)->Unit(benchmark::kMillisecond);
+
+void BM_LoadFullBoard(benchmark::State& state) {
+  WriteSaveFile(SavePath(), CaptureLevel(FullBoard().session, Data().string()));
+  Board board(Data());
+  for (auto _ : state) {
+    RestoreLevel(board.session, ReadSaveFile(SavePath()), SavePath());
+  }
+  if (board.session.PlacedBlocks().PlacedCount() != 225) {
+    state.SkipWithError("the board did not come back");
+  }
+}
+BENCHMARK(BM_LoadFullBoard)->Unit(benchmark::kMillisecond);
+
+// The peer: the level read from its data files, as every resume reads it.
+void BM_LoadLevelAlone(benchmark::State& state) {
+  Board board(Data());
+  board.session.ReadCatalogue();
+  for (auto _ : state) {
+    board.session.LoadLevel(1);
+    board.session.BeginRun();
+  }
+}
+BENCHMARK(BM_LoadLevelAlone)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace korvane
+
+BENCHMARK_MAIN();
