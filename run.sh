@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the game (installing any missing package first) and starts it on
 # the bundled data folder. Arguments go to the game (try --help).
 set -euo pipefail

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds everything (installing any missing package first) and runs every
 # test; ends with CTest's summary. With --sanitize the tests run under
 # AddressSanitizer and UndefinedBehaviorSanitizer.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's version and licence, as `korvane --version` prints them and as
 // the rules window shows them under the rules.
 #ifndef KORVANE_APP_ABOUT_TEXT_H_

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the game finds its data folder when it is not told.
 #ifndef KORVANE_APP_DATA_LOCATION_H_
 #define KORVANE_APP_DATA_LOCATION_H_

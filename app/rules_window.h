@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The rules window that "Rules/Help" opens: a page from the data folder.
 #ifndef KORVANE_APP_RULES_WINDOW_H_
 #define KORVANE_APP_RULES_WINDOW_H_

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Writes the campaign's board files from the little maps below.
 
 Each map is 15 rows of 15 letters, one letter a square:

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Draws the game's application icon: a green roadside service sign on a
 post, with a road running into the distance on it, in the hicolor sizes.
 

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Draws every picture of the bundled campaign into ../data/.
 
 One palette (PAL below) and one light: the sun stands to the upper left, so

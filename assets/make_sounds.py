@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Synthesizes the campaign's five sounds into ../data/comps/.
 
 All are 22050 Hz, 16-bit mono, short, and kept soft (peaks near half of full

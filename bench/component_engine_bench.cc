@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Speed of one simulation pass driven directly on the component engine,
 // without a window, compiled formulas against the text path in the same run:
 //   Pass/compiled, Pass/text      ClearAll, then per building: releases,

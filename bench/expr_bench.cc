@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Speed of the expression engine, each measured against a peer in the same
 // run:
 //   Calc/i        Equator::Calculate of the translated text of formula i

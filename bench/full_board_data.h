@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The test data set made ready for a full board: a board that is all lot
 // (which takes anything), money enough for 225 buildings, a goal out of
 // reach, no raid and a long week limit, so a measured span is never cut

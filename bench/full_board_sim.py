@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Makes a full board for whole-process measures of korvane-sim.
 
 Copies the bundled data folder, raises level 8's budget and limits so that

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One week of a full board (225 buildings of the test facilities): through
 // the real main control on the scripted host (ten clock ticks and the two
 // simulation passes of the week, with every yield the game makes), and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Processor time of the real game idling in a running level: the Qt host,
 // its event loop and its 400 ms clock, on the offscreen platform. Prints the
 // share of one core used over the measured span, for an empty board and for

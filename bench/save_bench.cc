@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Saving and resuming a full board (225 buildings, every state map filled by
 // a week of play), each as the game does it: to a file and back. The peer
 // is loading the same level from its data files alone, which resuming does

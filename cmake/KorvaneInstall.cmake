@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # What "cmake --install" puts where, beside the programs that each folder
 # installs itself (bin/): the bundled data, the desktop entry, the AppStream
 # metainfo, the icons and the manual pages.

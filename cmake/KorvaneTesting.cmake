@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # korvane_add_test(NAME SOURCES file... LIBS lib...)
 #
 # A GoogleTest program whose tests CTest lists one by one. Link

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds arbitrary bytes to the square file and board file readers: the first
 // byte picks the reader, the rest is the file. Any input may fail with a
 // DataError; none may crash, and what is read always fits its tables.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds arbitrary bytes to the component engine as the one component of a
 // level, then places units and runs a simulation pass, the displays and the
 // Info rows over them. A file may be refused with a DataError and a pass may

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds arbitrary bytes to the component file reader as a component file.
 // Any input may be refused with a DataError; none may crash, and a file that
 // is read must keep within every capacity.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds arbitrary bytes to the data reader: the first byte picks the order of
 // field kinds to read, the rest is the file. Any input may fail with a
 // DataError; none may crash.

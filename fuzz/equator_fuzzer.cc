@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds arbitrary text to the evaluator as its equation. Any text may fail
 // with a solve code; none may crash, and a failure keeps the last result.
 #include <cstddef>

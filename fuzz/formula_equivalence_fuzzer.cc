@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The compiled formula path against the text path. The first six bytes give
 // the column, row and unit; the next eight a value for every name; the rest
 // is the formula. Aborts when the two paths give different doubles, with

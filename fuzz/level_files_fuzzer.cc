@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds arbitrary bytes to the level catalogue and level file readers: the
 // first byte picks the reader. Any input may fail with a DataError; none may
 // crash or read past a table.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs a fuzz target over files and folders of inputs, for builds without
 // libFuzzer: CTest replays every seed corpus this way, so no input of the
 // corpus can crash a reader or the evaluator.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds arbitrary bytes to the reader of saved levels. Any input may fail
 // with a SaveError; none may crash. A text it accepts must write back to a
 // text that reads as the same save, and its buildings and random state go

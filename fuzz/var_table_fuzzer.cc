@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds arbitrary text to the variable table's translation, with a scalar,
 // an array and a map defined. A translation may fail; none may crash, and
 // a failed one leaves an empty text.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Configures and builds the project: build/ normally, build-sanitize/ with
 # --sanitize (AddressSanitizer and UndefinedBehaviorSanitizer). Further
 # arguments name make targets.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian packages that building and testing need, where they
 # are missing. Runs apt-get as root, or through sudo for a user.
 set -euo pipefail

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the fuzz targets with clang's libFuzzer under AddressSanitizer and
 # UndefinedBehaviorSanitizer and runs each for a bounded time from its seed
 # corpus (new inputs go to a scratch folder; the committed corpus is read

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // korvane-check: checks a data folder the way the game reads it and lists
 // what it would trip over, one line per finding.
 #include <cstdio>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // korvane-eval: a formula console for level writers. Reads commands from
 // standard input, one a line; "help" lists them.
 #include <unistd.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The formula console of korvane-eval: one Equator and one VarTable shared
 // by a whole run, driven by one command a line.
 //

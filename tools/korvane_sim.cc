@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // korvane-sim: plays a level of a data folder headless from a plan of player
 // actions and prints the weeks. For level writers and for tests.
 #include <cstdio>

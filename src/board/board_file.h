@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A board file: the kinds of ground a level's board is made of and the kind
 // of every square of the 15 x 15 board.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The plot: 15 squares a side, addressed (row, column) from 1 to 15. Reaches
 // across an edge come back on the far side: row 0 is row 15, row 16 is row 1.
 #ifndef KORVANE_BOARD_BOARD_SIDE_H_

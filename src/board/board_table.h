@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A 30 x 30 table of square indices addressed (row, column) from 1: what
 // each square of the board is to show, or shows now. An address outside 1 to
 // 30 raises ControlError 9; nothing is ever written outside the table.

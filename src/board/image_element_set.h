@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // An indexed set of picture elements inside a control: element 0 belongs to
 // the control's fixed layout; element n is created at run time as a copy of
 // element 0 and destroyed again.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The board's piece table: which picture file shows each square index.
 //
 // A registration of an index supersedes every earlier one. The game

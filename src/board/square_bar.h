@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The catalogue of the square types of the current board, shown as a
 // palette of their pictures, two to a row.
 //

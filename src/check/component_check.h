@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Checks of one component file on its own, whatever level names it: its
 // pictures, its attribute names, and the attributes that its maximums,
 // info rows, productions and replies name.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Checks a data folder the way the game reads it: the catalogue, every
 // level file it lists, and every component, board and square file those
 // name, with the pictures and sounds the game loads. The files are read by

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The findings of a data check: one line each, "FILE:LINE: error: message",
 // or "FILE: error: message" for a finding about a whole file, as compilers
 // write theirs so that editors can jump to them.

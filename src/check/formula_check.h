@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Checks one formula of a component against the names of a level: every
 // reference must name something of the right form with indexes that the
 // variable table accepts, and the arithmetic must compute. Each fault is a

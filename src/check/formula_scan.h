@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a formula names: its variable references, read as the game reads
 // them, after the markers #x, #y and #n have been bound.
 //

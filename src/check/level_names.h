@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The names a formula can read in one level: the scalars ("T" and a code,
 // and the globals), the attribute arrays (code "." attribute) and the state
 // maps, made from the level's components as the game makes them.

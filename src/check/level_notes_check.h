@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A level file whose writer left the two notes at its top as empty lines.
 // The game passes over empty lines before an item, so those lines stand for
 // nothing: the board file name is taken for the first note, and every later

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the checker has read of a data folder, file by file, as the game's
 // readers give it: each record keeps the lines of its items. A file named
 // by several levels is read once; `ok` tells whether the game's reader

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whether a picture or sound file that the game loads is there and is of a
 // kind it can use, judged by the file's first bytes.
 #ifndef KORVANE_CHECK_MEDIA_FILE_H_

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reports a picture or sound that the game would load and cannot: an error
 // for a picture (something would show blank), a warning for a sound (the
 // game stays silent).

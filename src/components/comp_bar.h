@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The toolbox of a level's components: the view of a ComponentEngine.
 //
 // CompBar shows one picture per component (the `Component` elements, three

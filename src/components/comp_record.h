@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the toolbox keeps of one component: the definitions read from its
 // component file. The numbers of the simulation (attribute values, totals,
 // state maps) live in the variable table, never here.

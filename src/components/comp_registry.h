@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The components of the current level and the shared list of states, with
 // the variables that loading them creates in the variable table.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The behaviour of a level's components, without a window.
 //
 // ComponentEngine holds everything the components do: their records read

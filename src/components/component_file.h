@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reads a component file into a CompRecord.
 //
 // A component file is read from top to bottom. "Field" items are comma- or

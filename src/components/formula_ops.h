@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Binding a component's formulas to one placed unit and applying them: the
 // unit's picture (GetDisplay), its productions (DoProds), its functions
 // (RunFuncs) and its maximums (DoMaximums).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Info dialog: the picture, name and number of one placed building and
 // up to six rows of its figures. CompBar fills it and has its host show it
 // modally; "Close" (Command1) hides it. The dialog is made once and hidden,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What one building asks of and gives to the others: the request and reply
 // accessors that the main control's matching walks, the transfer of a
 // resource from a provider to a requester (DoRequest), and the release of a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pictures of the toolbox: one `Component` element per component of the
 // level, three to a row, each copied from a hidden template (element 0).
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The placed units of each component and their attribute values.
 //
 // Unit n of a component is element n of each of its attribute arrays in the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A component formula compiled once into a postfix program.
 //
 // The operands of the program are constants, the building's column, row and

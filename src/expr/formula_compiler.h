@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Compiles a component formula (markers, references, arithmetic) into a
 // CompiledFormula by following the same three steps as the text path on a
 // text whose markers and references are left open:

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // FormulaEngine: evaluates a component formula for one placed building.
 //
 // The text path binds the markers (#x column, #y row, #n unit) into the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // FormulaReader: the one reader of the reference syntax of formulas, used
 // by the translation, the formula compiler, the marker binding and the data
 // checker.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The number value of an operand text, as the general number reader gives
 // it, with a short path for the plain decimals that make up nearly every
 // formula ("12", "0.5", "-3", "0.333333333333333").

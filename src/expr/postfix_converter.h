@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Conversion of an expression into postfix order.
 //
 // Scans the text left to right. An operand is the character at which it

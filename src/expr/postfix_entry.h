@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One slot of an expression in postfix order.
 #ifndef KORVANE_EXPR_POSTFIX_ENTRY_H_
 #define KORVANE_EXPR_POSTFIX_ENTRY_H_

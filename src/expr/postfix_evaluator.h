@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Evaluation of an expression in postfix order.
 //
 // Operands go on a stack of at most 50 entries; an operator takes its right

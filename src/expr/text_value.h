@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The value that a number's decimal text reads back as.
 //
 // The evaluator keeps every intermediate result as decimal text with at most

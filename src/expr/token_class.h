@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The classes and precedences of the characters of an expression.
 //
 // A class above 0 marks an operator or a bracket, 0 an operand character and

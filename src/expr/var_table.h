@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // VarTable: the game's named numbers and the translation of formulas.
 //
 // Three separate tables, each found by name: 400 scalars, 200 arrays of 500

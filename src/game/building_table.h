@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The table of buildings placed in the current level (`PlacedBlocks`) and
 // the map of which entry stands on each square (`BlockMap`).
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // CodeForm: takes a passcode and turns it into the level at which the game
 // starts. The caller sets `Levels` (the highest level a code can reach) and
 // empties `CodeText`, shows the dialog, and once it is hidden reads `LNum`:

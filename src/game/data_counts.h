@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Counts in data files say how many items follow and must fit the table
 // that receives them.
 #ifndef KORVANE_GAME_DATA_COUNTS_H_

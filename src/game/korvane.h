@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Korvane, the main control: it is the game.
 //
 // A host program places one Korvane in a window. The control owns the board

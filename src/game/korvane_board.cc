@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The board side of the main control: the highlight that follows the mouse,
 // building on a click, the Destroy and Info tools and the buildings'
 // pictures.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The level flow of the main control: the commands that start levels, the
 // run loop, the clock's tick and the dialogs that brief and end a level.
 #include <QLabel>

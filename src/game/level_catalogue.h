@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The level catalogue `levinfo`: where the level files lie, how many levels
 // there are and what the end-of-game dialog says.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A level file (".lts"): the briefing, the components that may be built with
 // their prices and patron effects, the starting budget, the goals, the week
 // and raid limits and the board file.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A level in play: the rules of the game, without a window.
 //
 // The session holds everything that decides what happens next: the level

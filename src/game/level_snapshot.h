@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Taking a saved level from a session and putting one back.
 //
 // CaptureLevel takes what a SavedLevel holds from a session between two

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pictures and sounds the game loads whatever its data says, by their
 // data file names.
 #ifndef KORVANE_GAME_MEDIA_NAMES_H_

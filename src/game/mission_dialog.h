@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Mission dialog: the level's briefing in green on the mission picture,
 // shown when a level starts. "Ok" hides it.
 #ifndef KORVANE_GAME_MISSION_DIALOG_H_

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The dialogs that end a level or the game. Each is made once, hidden
 // between showings, and hands its result back in a hidden label that the
 // caller reads once the dialog has been hidden. Neither can be closed except

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Passcodes: every level end shows one, and entering it later starts the
 // game at that level. A level's code is computed from its number alone.
 #ifndef KORVANE_GAME_PASSCODE_H_

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The globals through which the level tells every formula how many patrons
 // of each kind come by. Families, Businesses, Truckers and Singles carry the
 // level's weights; Travellers are everyone who is not a trucker: families,

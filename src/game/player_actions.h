@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A player's actions on the main control, made the way a player makes them:
 // picking in the toolbox, moving over the board, clicking the highlight, the
 // tools and the buildings. The level simulator and the tests drive the game

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Request matching: the phase of a pass in which a building is served by
 // the buildings around it that reply to its requests.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A saved level on disk, without Qt: read whole, and written so that a
 // crash or a full disk during the write never damages the save that was
 // there (the text goes to a file beside it, which then takes its name).

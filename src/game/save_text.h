@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The text of a saved level: written by WriteSaveText, read back by
 // ReadSaveText, which checks the text in full before it returns anything.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A level in progress as a save holds it: everything that decides what
 // happens next, taken between two turns of the run loop, without any of the
 // level's data (which is read again from the data folder on resuming, and

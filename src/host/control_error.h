@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A numbered error that a control raises to its caller, as the controls'
 // hosts know them: 9 for a full table or an index out of range, 382 and 394
 // for a property that cannot be set in design mode, 393 for one that cannot

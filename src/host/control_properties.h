@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The stored properties of a control and the rules for setting them.
 //
 // Each control lists its stored keys in a fixed order, each with a default

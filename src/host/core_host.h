@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the rules of the game need of their surroundings, without a window.
 //
 // The level session and the component engine reach time, sound, randomness

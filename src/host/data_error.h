@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The one error a data file can raise: it names the file, the line and what
 // was expected, so a level writer can go straight to the fault.
 #ifndef KORVANE_HOST_DATA_ERROR_H_

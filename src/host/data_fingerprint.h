@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A fingerprint of a data file's bytes: 64-bit FNV-1a. A saved level keeps
 // the fingerprint of every data file its level read, so that resuming it
 // over data that has changed since is refused instead of going wrong.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Resolves file names as the data files write them ("comps\erase.bmp",
 // "levels\lev3.lts") against the folder that holds the game's data.
 //

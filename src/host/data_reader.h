@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reads one of the game's text data files: the level catalogue, level files,
 // board files, square files and component files.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the game needs of its surroundings.
 //
 // Game logic never calls Qt's event loop, timers, QDialog::exec, QMessageBox

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A picture element of the game's layout: the board's cells, the buildings,
 // the highlight, the toolbox pictures, the tools and the toggles.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The number rules used everywhere in the game.
 //
 // Counts and indices are 16-bit, the budget is 32-bit and every other value

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The host's store of a control's design-time properties: keys with typed
 // values, saved to and loaded from a small text file so that a host can
 // store a control and restore it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The host of the real game: Qt's event loop, QTimer, modal QDialogs,
 // QMessageBox and Qt Multimedia's sound effects.
 #ifndef KORVANE_HOST_QT_HOST_H_

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Texts of the data files are 8-bit. They are shown as UTF-8 where they are
 // valid UTF-8 and as Latin-1 otherwise, so files written with either show
 // their accents.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Uniform random numbers in [0, 1) for the game: seeded from the time of day
 // unless a seed is given, so tests and the level simulator replay exactly.
 #ifndef KORVANE_HOST_RANDOM_SOURCE_H_

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The host of tests and the headless tools.
 //
 // Time is virtual: it stands still while the game works and, when the game

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Texts that fit their place: a label's or a button's font steps down, a
 // quarter point at a time and never below 6 points, until its text fits
 // inside it (word-wrapped where the label wraps). The fonts a desktop has

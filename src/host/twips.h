@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Lengths of the game's layout are twips: 1/1440 inch, 15 to a pixel at 96
 // dots per inch. Qt's high-density scaling takes care of larger screens, so
 // the conversion is fixed.

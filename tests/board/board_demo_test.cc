@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Lays a 15 x 15 board and a palette out in real widgets, renders them
 // offscreen to PNG files in the build folder (board_demo.png,
 // square_bar_demo.png) and checks pixels of known squares.

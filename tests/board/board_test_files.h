@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A data folder of the board tests, in a temporary directory: square files
 // and small solid pictures written by the tests themselves.
 #ifndef KORVANE_TESTS_BOARD_BOARD_TEST_FILES_H_

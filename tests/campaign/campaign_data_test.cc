@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The bundled campaign as the game reads it: every level starts without a
 // message, every picture it names loads at the size the screen expects, and
 // the facilities and grounds fit together (what a ground takes, the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A small data set for checker tests: a copy of the game fixture with the
 // sounds the game plays and a second level that has a pump for the diner's
 // fuel, so that it checks clean. Each test breaks one thing in its copy.

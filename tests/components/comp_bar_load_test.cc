@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Loading components into CompBar: the toolbox elements, which a refused
 // file leaves as they were and a reset removes.
 #include <QImage>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A ComponentEngine on a plain host: no window, no QApplication.
 #ifndef KORVANE_TESTS_COMPONENTS_COMPONENT_ENGINE_ENV_H_
 #define KORVANE_TESTS_COMPONENTS_COMPONENT_ENGINE_ENV_H_

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A component target (a ComponentEngine or a CompBar) on a host over a fresh
 // temporary data folder, with the component files a test writes into it.
 #ifndef KORVANE_TESTS_COMPONENTS_COMPONENT_ENV_H_

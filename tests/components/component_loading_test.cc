@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Loading components into the engine: records, variables, states, and
 // refused files that leave everything as it was.
 #include <filesystem>

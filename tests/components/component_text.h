@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The text of a small component file with every section empty but one
 // display; a test replaces the sections it is about.
 #ifndef KORVANE_TESTS_COMPONENTS_COMPONENT_TEXT_H_

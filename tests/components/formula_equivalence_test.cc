@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The compiled path of every formula of the test components, the small game
 // data set and the bundled data gives the text path's value bit for bit, as
 // the variable table is filled, changed and emptied.

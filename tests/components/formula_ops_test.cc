@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Binding formulas to a unit and the unit operations: productions,
 // functions, maximums and displays.
 #include <string>

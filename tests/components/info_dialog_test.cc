@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Info dialog of a placed unit: what GetInfo shows, and the dialog's
 // layout and look.
 #include "components/info_dialog.h"

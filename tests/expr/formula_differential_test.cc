@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The compiled formula path against the text path, bit for bit, over random
 // formulas and random states of the table.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Random formulas and table states for the differential test of the
 // compiled formula path: well-formed arithmetic with markers and references
 // as the component files write them, mixed with every odd shape the text

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Broken data folders: every file missing in turn, every file cut short,
 // and data at and past the limits of the game's tables. Each must give its
 // clear message or play soundly, never crash, and leave the game able to

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Commands that arrive while a level is busy: a level asked for while a
 // pass yields, and the game shut down or quit while a level starts. Nothing
 // of the old level acts after the command.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A Korvane control on a scripted host over the test data set, with helpers
 // to run commands the way a player does.
 #ifndef KORVANE_TESTS_GAME_GAME_FIXTURE_H_

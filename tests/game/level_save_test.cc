@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Saving a level in progress and resuming it: the text, the checks of the
 // reader and of the restore, and a resumed session that goes on exactly as
 // the saved one.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Playing a level: the run loop's cadence, the clock's weeks, building and
 // destroying, and requests between buildings.
 #include <gtest/gtest.h>

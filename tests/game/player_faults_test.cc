@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a player met in play: windows that stacked, a mistyped code that
 // ended a level, a new game started with one click, pause before play.
 #include <gtest/gtest.h>

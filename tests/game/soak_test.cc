@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Long play: a seeded random player builds, destroys, inspects, pauses,
 // restarts, enters codes and plays on through every level, and after each
 // action the building table must still agree with the component engine.

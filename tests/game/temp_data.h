@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes small data folders for tests of play: a catalogue of one level, a
 // board of three grounds (all of it takes anything, except row 15, which
 // takes nothing, and column 15 of rows 1 to 14, which takes only what its

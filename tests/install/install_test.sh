@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the build into a fresh prefix, has the installed game check the
 # installed data with no options, and validates the desktop entry and the
 # AppStream metainfo. Exits 77 (skipped) when a validator is missing.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Every case of the golden cases that plays a plan, played straight through,
 # then saved in a middle week and resumed in a new process, then the resumed
 # game saved again and resumed once more: the rows of the weeks, the

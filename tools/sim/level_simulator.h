@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Plays one level of a data folder headless: the game's level session on a
 // plain host (no window, a fixed seed), driven by a plan of player actions.
 // It writes one row per week boundary and the level's outcome.

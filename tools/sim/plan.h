@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A plan of player actions for the level simulator, one action a line:
 //
 //   WEEK build NAME ROW COL   pick NAME in the toolbox, move to the square,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The small pictures that the evaluator and the variable table show in
 // place of a face of their own, drawn at run time so that no picture file
 // is needed.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A control without a function on the screen, shown to a host that places
 // it: its icon at the fixed size of 525 x 495 twips. It raises Paint and
 // Resize and then takes its own size back, whatever size the host gave it.

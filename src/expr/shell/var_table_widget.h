@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The VarTable shown to a host that places it: its icon at its fixed size.
 #ifndef KORVANE_EXPR_SHELL_VAR_TABLE_WIDGET_H_
 #define KORVANE_EXPR_SHELL_VAR_TABLE_WIDGET_H_

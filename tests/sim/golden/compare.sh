@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Plays every case of cases.txt with the simulator and compares what it
 # prints (and its exit code) with the saved output, byte for byte.
 # Usage: compare.sh SIMULATOR SOURCE_DIR [--write]
