@@ -3,31 +3,35 @@
 
 // korvane: the host program. It places the game's main control in a window.
 #include <QApplication>
-#include <QMainWindow>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "about_text.h"
 #include "check/data_checker.h"
 #include "data_location.h"
 #include "game/korvane.h"
+#include "game_settings.h"
+#include "game_window.h"
 #include "host/data_folder.h"
 #include "host/qt_host.h"
-#include "rules_window.h"
+#include "window_scale.h"
 
 namespace {
 
 constexpr char kUsage[] =
-    "Usage: korvane [--data DIR] [--check]\n"
+    "Usage: korvane [--data DIR] [--scale PERCENT] [--check]\n"
     "\n"
     "Korvane 5: build a roadside stop on a 15 x 15 plot into a thriving\n"
     "service area, week by week.\n"
     "\n"
     "Options:\n"
     "  --data DIR   play the data folder DIR (default: the installed data)\n"
+    "  --scale PERCENT  draw the game at 100, 150, 200... percent (default:\n"
+    "               as last chosen in the View menu, else the screen's)\n"
     "  --check      check the data folder as korvane-check does, list what\n"
     "               the game would trip over and exit (no window opens)\n"
     "  --help       show this text and exit\n"
@@ -54,6 +58,7 @@ bool HasDisplay() {
 int main(int argc, char** argv) {
   std::filesystem::path data;
   bool check = false;
+  std::optional<int> scale;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -66,6 +71,13 @@ int main(int argc, char** argv) {
     }
     if (arg == "--check") {
       check = true;
+    } else if (arg == "--scale" && i + 1 < argc) {
+      scale = korvane::ParseScalePercent(argv[++i]);
+      if (!scale) {
+        std::fprintf(stderr,
+                     "korvane: --scale takes a percent from 50 to 400\n");
+        return 2;
+      }
     } else if (arg == "--data" && i + 1 < argc) {
       data = argv[++i];
     } else if (arg.rfind("--data=", 0) == 0) {
@@ -95,25 +107,17 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  korvane::ApplyScale(scale ? *scale : korvane::GameSettings().ScalePercent(0));
   QApplication app(argc, argv);
   QApplication::setApplicationName("Korvane 5");
   korvane::QtHost host{korvane::DataFolder(data)};
 
-  QMainWindow window;
-  window.setWindowTitle("Korvane 5");
-  auto* game = new korvane::Korvane(host, &window);
-  window.setCentralWidget(game);
-  window.setFixedSize(game->size());
+  QApplication::setApplicationVersion(KORVANE_VERSION);
+  korvane::GameSettings settings;
+  korvane::GameWindow window(host, settings, data / "rules.html");
+  korvane::Korvane* game = &window.game();
   game->InitBoard();
 
-  korvane::RulesWindow* rules = nullptr;
-  QObject::connect(game, &korvane::Korvane::ShowRules, [&] {
-    if (rules == nullptr) {
-      rules = new korvane::RulesWindow(data / "rules.html", &window);
-    }
-    rules->show();
-    rules->raise();
-  });
   // The game may ask to quit from inside a running level; the window closes
   // and the event loop ends once the level's flow has returned.
   QObject::connect(

@@ -17,8 +17,10 @@ namespace {
 
 constexpr char kUsage[] =
     "Usage: korvane-sim --data DIR --level N [--seed S] [--plan FILE] "
-    "[--weeks W] [--save-at W FILE]\n"
-    "       korvane-sim --load FILE [--plan FILE] [--weeks W]\n";
+    "[--weeks W] [--save-at W FILE] [--csv FILE]\n"
+    "       korvane-sim --load FILE [--plan FILE] [--weeks W] [--csv FILE]\n"
+    "  --csv FILE  also write the weeks as comma-separated values: week,\n"
+    "              budget, income, upkeep, patrons, suspicion, goals met\n";
 
 int BadArguments(const std::string& why) {
   std::cerr << "korvane-sim: " << why << "\n" << kUsage;
@@ -30,6 +32,7 @@ int BadArguments(const std::string& why) {
 int main(int argc, char** argv) {
   korvane::SimOptions options;
   std::string plan_file;
+  std::string csv_file;
   bool have_data = false, have_level = false;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
@@ -55,6 +58,8 @@ int main(int argc, char** argv) {
       have_data = true;
     } else if (arg == "--plan") {
       plan_file = value;
+    } else if (arg == "--csv") {
+      csv_file = value;
     } else if (arg == "--level" || arg == "--seed" || arg == "--weeks") {
       if (!number || *number != static_cast<long long>(*number) ||
           *number < 0 || (arg != "--seed" && *number > 32767)) {
@@ -101,6 +106,14 @@ int main(int argc, char** argv) {
     // The level ran, but its save could not be written.
     std::cerr << "korvane-sim: " << result.error << "\n";
     return 4;
+  }
+  if (!csv_file.empty()) {
+    std::ofstream csv(csv_file, std::ios::binary);
+    korvane::WriteWeeksCsv(result.weeks, csv);
+    if (!csv) {
+      std::cerr << "korvane-sim: cannot write " << csv_file << "\n";
+      return 5;
+    }
   }
   return 0;
 }

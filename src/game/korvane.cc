@@ -20,6 +20,7 @@
 #include "game/media_names.h"
 #include "game/mission_dialog.h"
 #include "game/outcome_dialogs.h"
+#include "game/readouts.h"
 #include "host/control_error.h"
 #include "host/data_error.h"
 #include "host/host.h"
@@ -219,6 +220,7 @@ void Korvane::keyPressEvent(QKeyEvent* event) {
 
 void Korvane::mouseMoveEvent(QMouseEvent*) {
   if (slight_->isVisible()) slight_->hide();
+  emit BoardHover(0, 0);
 }
 
 void Korvane::InitBoard() { game_grid_->DrawBoard(); }
@@ -264,15 +266,20 @@ void Korvane::ShowLevel() {
   ShowTools();
 
   const LevelData& level = s.level();
+  std::string goals = level.Goals;
+  // A level with a week limit says so under its goals.
+  if (level.WeekLimit > 0) {
+    goals += "\n\nYou have " + PlainText(level.WeekLimit) +
+             (level.WeekLimit == 1 ? " week." : " weeks.");
+  }
   mission_->SetTexts(ToQString(level.LevelTitle), ToQString(level.Briefing),
-                     ToQString(level.Goals));
+                     ToQString(goals));
 
   comp_bar_->ShowToolbox();
   for (int c = 1; c <= comp_bar_->comp_count(); ++c) {
-    // The toolbox tip tells the price as well as the name.
+    // The toolbox tip tells the price and the grounds as well as the name.
     if (ImageElement* element = comp_bar_->Component(c)) {
-      element->setToolTip(ToQString(comp_bar_->record(c)->Name + ": $" +
-                                    DecimalText(s.Price(c))));
+      element->setToolTip(ToQString(ToolboxTip(s, c)));
     }
   }
   ShowBudget();

@@ -30,6 +30,7 @@
 #ifndef KORVANE_GAME_KORVANE_H_
 #define KORVANE_GAME_KORVANE_H_
 
+#include <QPixmap>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -115,6 +116,11 @@ class Korvane : public QWidget {
   void set_week_observer(std::function<void()> observer) {
     week_observer_ = std::move(observer);
   }
+  // The clock's interval in milliseconds while a level runs (400 unless
+  // set). It changes how fast the weeks go by, not what happens in them:
+  // the session runs one pass per tick interval at any speed.
+  int TickInterval() const { return tick_interval_; }
+  void SetTickInterval(int milliseconds);
 
   // Elements, by the names the game gives them.
   GameGrid* GameGrid1() const { return game_grid_; }
@@ -149,6 +155,17 @@ class Korvane : public QWidget {
   void InitProperties();
   void Paint();
   void Resize();
+  // A level's files were read and its board is shown (before the briefing).
+  void LevelShown();
+  // A week closed: the session holds the week's figures.
+  void WeekClosed();
+  // A level ended (won, raided or out of time), before its window opens.
+  void LevelEnded();
+  // The mouse is over board square (row, column); (0, 0) when it left the
+  // board.
+  void BoardHover(int row, int column);
+  // A click on the highlight built nothing, for `result`.
+  void BuildRefused(korvane::BuildResult result);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -197,6 +214,9 @@ class Korvane : public QWidget {
   void ClickInfo();
   void ComponentPicked();
   void PutDown();
+  // The highlight's picture over (row, column): crossed where the ground
+  // refuses the chosen component.
+  void ShowHighlightPicture(int row, int column);
 
   Host& host_;
   std::unique_ptr<HostTimer> timer_;
@@ -237,6 +257,9 @@ class Korvane : public QWidget {
   int16_t light_y_ = 0;
   int16_t light_set_ = 0;
   BuildResult last_build_ = BuildResult::kBuilt;
+  QPixmap refused_light_;
+  qint64 refused_from_ = 0;
+  int tick_interval_ = 400;
 };
 
 }  // namespace korvane

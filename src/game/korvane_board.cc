@@ -5,6 +5,8 @@
 // building on a click, the Destroy and Info tools and the buildings'
 // pictures.
 #include <QObject>
+#include <QPainter>
+#include <QPen>
 
 #include "board/game_grid.h"
 #include "board/image_element_set.h"
@@ -14,6 +16,7 @@
 #include "game/media_names.h"
 #include "host/host.h"
 #include "host/image_element.h"
+#include "host/twips.h"
 
 namespace korvane {
 
@@ -21,6 +24,11 @@ void Korvane::ConnectBoard() {
   connect(game_grid_, &GameGrid::SquareMouseMove, this,
           [this](int SquareX, int SquareY, int, int, float, float) {
             MoveHighlight(SquareX, SquareY);
+            emit BoardHover(SquareY, SquareX);
+          });
+  connect(slight_, &ImageElement::MouseMove, this,
+          [this](int, int, float, float) {
+            if (light_set_ == 1) emit BoardHover(light_y_, light_x_);
           });
   connect(slight_, &ImageElement::Click, this, [this] { ClickHighlight(); });
   connect(erase1_, &ImageElement::Click, this, [this] { ClickErase(); });
@@ -31,13 +39,46 @@ void Korvane::ConnectBoard() {
           [this](int, int, int, float, float) { slight_->hide(); });
 }
 
+void Korvane::ShowHighlightPicture(int row, int column) {
+  const int16_t chosen = comp_bar_->GetCompIndex();
+  const bool refused =
+      chosen >= 1 &&
+      chosen <= static_cast<int>(session_->level().components.size()) &&
+      !session_->GroundTakes(row, column, chosen);
+  if (!refused) {
+    if (slight_->picture_key() != light_icon_->picture_key()) {
+      slight_->SetPicture(light_icon_->picture(), light_icon_->picture_file());
+    }
+    return;
+  }
+  // The refusing look is the highlight tinted red and crossed, made once
+  // for each highlight picture.
+  if (refused_light_.isNull() || refused_from_ != light_icon_->picture_key()) {
+    const int size = Px(game_grid_->SquareSize());
+    QPixmap base = light_icon_->picture();
+    QPixmap crossed(size, size);
+    crossed.fill(Qt::transparent);
+    QPainter painter(&crossed);
+    if (!base.isNull()) painter.drawPixmap(crossed.rect(), base);
+    painter.fillRect(crossed.rect(), QColor(200, 0, 0, 90));
+    painter.setPen(QPen(QColor(220, 0, 0), 3));
+    const int m = size / 5;
+    painter.drawLine(m, m, size - m, size - m);
+    painter.drawLine(size - m, m, m, size - m);
+    painter.end();
+    refused_light_ = crossed;
+    refused_from_ = light_icon_->picture_key();
+  }
+  if (slight_->picture_key() != refused_light_.cacheKey()) {
+    slight_->SetPicture(refused_light_, light_icon_->picture_file());
+  }
+}
+
 void Korvane::MoveHighlight(int SquareX, int SquareY) {
   if (comp_bar_->CompClicked() == 0) return;
   const int size = game_grid_->SquareSize();
   slight_->MoveTwips((SquareX - 1) * size, (SquareY - 1) * size);
-  if (slight_->picture_key() != light_icon_->picture_key()) {
-    slight_->SetPicture(light_icon_->picture(), light_icon_->picture_file());
-  }
+  ShowHighlightPicture(SquareY, SquareX);
   if (!slight_->isVisible()) slight_->show();
   light_x_ = static_cast<int16_t>(SquareX);
   light_y_ = static_cast<int16_t>(SquareY);
@@ -53,7 +94,15 @@ void Korvane::ClickHighlight() {
       chosen <= static_cast<int>(session_->level().components.size());
   if (valid && light_set_ != 1) return;
   last_build_ = session_->Build(light_y_, light_x_);
-  if (last_build_ != BuildResult::kBuilt) return;
+  if (last_build_ != BuildResult::kBuilt) {
+    // A refusal is heard and told; with nothing chosen there is nothing to
+    // tell.
+    if (last_build_ != BuildResult::kNothingChosen) {
+      session_->PlaySoundIfOn(media::kPickSound);
+      emit BuildRefused(last_build_);
+    }
+    return;
+  }
 
   const int n = session_->PlacedBlocks().PlacedCount();
   ImageElement* block = blocks_->Create(n);
@@ -64,6 +113,11 @@ void Korvane::ClickHighlight() {
   block->show();
   block->raise();
   connect(block, &ImageElement::Click, this, [this, n] { ClickBlock(n); });
+  connect(block, &ImageElement::MouseMove, this,
+          [this, n](int, int, float, float) {
+            const PlacedBlock entry = session_->PlacedBlocks().Entry(n);
+            if (!entry.erased()) emit BoardHover(entry.row, entry.column);
+          });
   ShowBudget();
 }
 

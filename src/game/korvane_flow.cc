@@ -192,6 +192,7 @@ Korvane::StartResult Korvane::StartLevel(int16_t n) {
     return StartResult::kFailed;
   }
   ShowLevel();
+  emit LevelShown();
   if (pending_level_ || closing_) return StartResult::kFailed;
   QPixmap light = host_.Picture(media::kHighlight);
   light_icon_->SetPicture(light, media::kHighlight);
@@ -204,7 +205,7 @@ Korvane::StartResult Korvane::StartLevel(int16_t n) {
 void Korvane::RunLevel() {
   session_->BeginRun();
   week_->setText("Week 1");
-  timer_->SetInterval(400);
+  timer_->SetInterval(tick_interval_);
   timer_->SetEnabled(true);
   SetRunState(RunState::kGo);
   ShowTools();
@@ -234,8 +235,14 @@ void Korvane::OnTick() {
     ShowBudget();
     patrons_->setText(ToQString(SignedText(session_->PatronCount())));
     if (week_observer_) week_observer_();
+    emit WeekClosed();
   }
   if (result.kind == TickResult::Kind::kLevelEnded) ShowLevelEnd();
+}
+
+void Korvane::SetTickInterval(int milliseconds) {
+  tick_interval_ = milliseconds;
+  timer_->SetInterval(milliseconds);
 }
 
 void Korvane::RefreshPictures() {
@@ -259,6 +266,7 @@ void Korvane::ShowLevelEnd() {
   DoneLevelDialog& done = *done_level_;
   timer_->SetEnabled(false);
   label3_->setText(RunStateText(s.run_state()));
+  emit LevelEnded();
   const int played = s.PlayedLevel();
   if (s.outcome() == LevelOutcome::kWon) {
     done.Label1()->setText("Congratulations!");

@@ -8,6 +8,7 @@
 
 #include "board/board_file.h"
 #include "board/square_catalogue.h"
+#include "components/comp_record.h"
 #include "components/component_engine.h"
 #include "game/media_names.h"
 #include "game/passcode.h"
@@ -160,6 +161,22 @@ std::string LevelSession::GroundName(int row, int column) const {
   return type == nullptr ? std::string() : type->data.name;
 }
 
+bool LevelSession::GroundTakes(int row, int column, int c) const {
+  const std::string name = ComponentName(c);
+  return !name.empty() && squares_.CanHold(BoardLayout(row, column), name);
+}
+
+std::string LevelSession::ComponentName(int c) const {
+  if (c < 1 || c > static_cast<int>(level_.components.size())) return "";
+  const CompRecord* record = engine_.record(c);
+  return record == nullptr ? std::string() : record->Name;
+}
+
+std::optional<double> LevelSession::GoalLimit(int i) const {
+  if (i < 0 || i >= GoalCount()) return std::nullopt;
+  return StrictNumber(level_.goals[i].limit);
+}
+
 double LevelSession::Price(int c) const {
   if (c < 1 || c > static_cast<int>(level_.components.size())) return 0;
   return level_.components[c - 1].price;
@@ -179,6 +196,10 @@ void LevelSession::BeginRun() {
   played_level_ = level_number_;
   passes_ = 0;
   last_pass_tick_ = -1;
+  last_income_ = 0;
+  last_opcost_ = 0;
+  last_suspect_ = 0;
+  goal_readings_.clear();
 }
 
 bool LevelSession::Turn() {
@@ -296,11 +317,14 @@ void LevelSession::CloseWeek() {
                           (last_income_ - last_opcost_));
 
   goals_met_ = 0;
+  goal_readings_.clear();
   for (const LevelGoal& goal : level_.goals) {
     const int16_t total =
         SaturateInt16(WholePart(engine_.TotalAttb(goal.attribute)));
     const std::optional<double> limit = StrictNumber(goal.limit);
-    if (limit && total > *limit) ++goals_met_;
+    const bool met = limit && total > *limit;
+    if (met) ++goals_met_;
+    goal_readings_.push_back({total, met});
   }
   last_suspect_ = engine_.TotalAttb("Suspect");
   const int16_t suspect = SaturateInt16(WholePart(last_suspect_));

@@ -29,6 +29,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,10 @@ class LevelSession {
   int16_t BoardLayout(int row, int column) const;
   // The name of the ground under (row, column), "" where there is none.
   std::string GroundName(int row, int column) const;
+  // Whether the ground under (row, column) takes component c of the level.
+  bool GroundTakes(int row, int column, int c) const;
+  // The name of component c of the level, "" for one it lacks.
+  std::string ComponentName(int c) const;
 
   // ---- Running ----
   // The first week of a level: the clock at 0, the run state Go.
@@ -167,6 +172,12 @@ class LevelSession {
   void SetPaused(bool paused) { paused_ = paused; }
   bool SoundOn() const { return sound_on_; }
   void SetSoundOn(bool on) { sound_on_ = on; }
+  // Sets sound before the first level, which otherwise turns it on: a
+  // player's kept choice.
+  void PrimeSound(bool on) {
+    sound_on_ = on;
+    sound_primed_ = true;
+  }
   // The tool flags hold 1 for on and -1 for off.
   int16_t EraseMode() const { return erase_mode_; }
   int16_t InfoMode() const { return info_mode_; }
@@ -192,6 +203,18 @@ class LevelSession {
   double last_income() const { return last_income_; }
   double last_opcost() const { return last_opcost_; }
   double last_suspect() const { return last_suspect_; }
+  // What the last week boundary read of each goal, in the level's order:
+  // the quantity's total and whether it passed the threshold. Empty until
+  // the first boundary of a run.
+  struct GoalReading {
+    int16_t total = 0;
+    bool met = false;
+  };
+  const std::vector<GoalReading>& goal_readings() const {
+    return goal_readings_;
+  }
+  // Goal i's threshold (0-based), nothing when it is not a number.
+  std::optional<double> GoalLimit(int i) const;
   int passes() const { return passes_; }
   // The price of component c of the level, 0 for one it lacks.
   double Price(int c) const;
@@ -244,6 +267,7 @@ class LevelSession {
   double last_income_ = 0;
   double last_opcost_ = 0;
   double last_suspect_ = 0;
+  std::vector<GoalReading> goal_readings_;
   int32_t last_pass_tick_ = -1;
   int passes_ = 0;
 

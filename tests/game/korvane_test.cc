@@ -5,13 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <filesystem>
 
 #include "board/game_grid.h"
 #include "components/comp_bar.h"
@@ -38,7 +37,8 @@ TEST_F(KorvaneTest, StartGameBriefsTheFirstLevel) {
   EXPECT_EQ(game_->Mission().Level()->text(), "Level 1: First Stop");
   EXPECT_EQ(game_->Mission().Super()->text(),
             "Build a diner on the lot. Pumps go on the verge.");
-  EXPECT_EQ(game_->Mission().Goals()->text(), "Earn more than 100 a week.");
+  EXPECT_EQ(game_->Mission().Goals()->text(),
+            "Earn more than 100 a week.\n\nYou have 12 weeks.");
   EXPECT_EQ(game_->Budget()->text(), "$ 5000");
   EXPECT_EQ(game_->Patrons()->text(), "0");
   EXPECT_EQ(game_->CompBar1()->comp_count(), 3);
@@ -62,7 +62,8 @@ TEST_F(KorvaneTest, EnterCodeStartsTheLevelItNames) {
   ASSERT_EQ(host_.messages().size(), 1u);
   EXPECT_EQ(host_.messages()[0].text, "  Starting at Level 2.  ");
   EXPECT_EQ(game_->DoneLevel().Label2()->text(), "You have completed Level 2");
-  EXPECT_EQ(game_->DoneLevel().Label3()->text(), "Your passcode for Level 3 is:");
+  EXPECT_EQ(game_->DoneLevel().Label3()->text(),
+            "Your passcode for Level 3 is:");
   EXPECT_EQ(game_->DoneLevel().Label4()->text(),
             QString::fromStdString(" " + std::to_string(LevelCode(3))));
   EXPECT_EQ(game_->LevelNumber(), 3);
@@ -72,7 +73,8 @@ TEST_F(KorvaneTest, EnterCodeStartsTheLevelItNames) {
 TEST_F(KorvaneTest, AnInvalidOrEmptyCodeStartsLevelOne) {
   StopAtFirstYield();
   for (const char* typed : {"", "12345"}) {
-    host_.AnswerDialog(ScriptedHost::TypeAndPress("CodeText", typed, "Command1"));
+    host_.AnswerDialog(
+        ScriptedHost::TypeAndPress("CodeText", typed, "Command1"));
     game_->EnterCode();
     EXPECT_EQ(game_->LevelNumber(), 1) << typed;
     EXPECT_EQ(host_.messages().back().text, "  Invalid code.  ");
@@ -169,7 +171,7 @@ TEST_F(KorvaneTest, AMissingComponentFileIsReportedAndTheGameStaysUsable) {
   game_->StartGame();
   ASSERT_EQ(host_.messages().size(), 1u);
   EXPECT_EQ(host_.messages()[0].text, "comps\\pump.cmp: the file is missing");
-  EXPECT_TRUE(host_.dialogs_shown().empty());  // no briefing for it
+  EXPECT_TRUE(host_.dialogs_shown().empty());     // no briefing for it
   EXPECT_EQ(game_->CompBar1()->comp_count(), 0);  // nothing of it is playable
   EXPECT_NE(game_->run_state(), RunState::kGo);
 
@@ -201,8 +203,10 @@ TEST_F(KorvaneTest, KeyboardPlayAndPriceTips) {
     EXPECT_TRUE(g.Paused());
     QTest::keyClick(&g, Qt::Key_Space);
     EXPECT_FALSE(g.Paused());
-    EXPECT_EQ(g.CompBar1()->Component(1)->toolTip(), "Diner: $500");
-    EXPECT_EQ(g.CompBar1()->Component(3)->toolTip(), "Car Park: $100");
+    EXPECT_EQ(g.CompBar1()->Component(1)->toolTip(),
+              "Diner: $500 \u2014 on Lot");
+    EXPECT_EQ(g.CompBar1()->Component(3)->toolTip(),
+              "Car Park: $100 \u2014 on Lot, Verge");
     return true;
   });
   game_->StartGame();
@@ -215,10 +219,12 @@ TEST_F(KorvaneTest, TheBoardShowsTheLevelsGround) {
   game_->show();
   QImage shot = game_->grab().toImage();
   shot.save(QString::fromStdString(
-      (std::filesystem::temp_directory_path() / "korvane_level1.png").string()));
+      (std::filesystem::temp_directory_path() / "korvane_level1.png")
+          .string()));
   QPoint board(Px(120), Px(120));
   auto at = [&](int row, int column) {
-    return shot.pixelColor(board + QPoint((column - 1) * 33 + 10, (row - 1) * 33 + 10));
+    return shot.pixelColor(board +
+                           QPoint((column - 1) * 33 + 10, (row - 1) * 33 + 10));
   };
   EXPECT_EQ(at(1, 1), QColor(40, 40, 40));     // road
   EXPECT_EQ(at(2, 7), QColor(60, 160, 60));    // verge

@@ -65,6 +65,32 @@ TEST(SimulatorTest, AFixtureLevelReproducesItsTable) {
   SimResult result = RunLevel(options, out);
   EXPECT_EQ(result.outcome, "won");
   EXPECT_EQ(out.str(), ReadFile(dir + "/plans/level1.expected"));
+
+  // The same weeks as comma-separated values, row for row.
+  std::ostringstream csv;
+  WriteWeeksCsv(result.weeks, csv);
+  std::istringstream table(out.str()), rows(csv.str());
+  std::string t, r;
+  std::getline(table, t);
+  std::getline(rows, r);
+  EXPECT_EQ(r, "week,budget,income,upkeep,patrons,suspicion,goals_met");
+  std::size_t count = 0;
+  while (std::getline(rows, r)) {
+    do {
+      std::getline(table, t);
+    } while (t.rfind("refused", 0) == 0);
+    std::istringstream fields(t);
+    std::string week, budget, patrons, income, opcost, suspect, met;
+    for (std::string* f :
+         {&week, &budget, &patrons, &income, &opcost, &suspect, &met}) {
+      std::getline(fields, *f, '\t');
+    }
+    EXPECT_EQ(r, week + "," + budget + "," + income + "," + opcost + "," +
+                     patrons + "," + suspect + "," + met);
+    ++count;
+  }
+  EXPECT_EQ(count, result.weeks.size());
+  EXPECT_GT(count, 0u);
 }
 
 TEST(SimulatorTest, AnEmptyPlanRunsOutOfTimeAndAPauseNeverResumedStops) {

@@ -218,6 +218,7 @@ class Simulation {
   }
 
   void PrintWeek() {
+    result_.weeks.push_back(RecordWeek(session_));
     out_ << session_.WeekNumber() << '\t' << session_.BudgetAmount() << '\t'
          << session_.PatronCount() << '\t'
          << DecimalText(session_.last_income()) << '\t'

@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "game/week_record.h"
 #include "plan.h"
 
 namespace korvane {
@@ -50,6 +51,7 @@ struct SimResult {
   std::string outcome = "running";  // won, raid, time or running
   std::string passcode;             // as DoneLevel showed it
   std::string error;                // the message of a failed load
+  std::vector<WeekRecord> weeks;    // one per week boundary
 };
 
 // Runs the level, writing the week table, refusals and the outcome to `out`.

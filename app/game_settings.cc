@@ -1,0 +1,60 @@
+#include "game_settings.h"
+
+namespace korvane {
+
+GameSettings::GameSettings() : settings_("Korvane", "Korvane 5") {}
+
+GameSettings::GameSettings(const QString& file)
+    : settings_(file, QSettings::IniFormat) {}
+
+bool GameSettings::SoundOn() const {
+  return settings_.value("sound", true).toBool();
+}
+
+void GameSettings::SetSoundOn(bool on) { settings_.setValue("sound", on); }
+
+GameSpeed GameSettings::Speed() const {
+  const QString name = settings_.value("speed", "Normal").toString();
+  for (GameSpeed s : {GameSpeed::kSlow, GameSpeed::kNormal, GameSpeed::kFast}) {
+    if (name == SpeedName(s)) return s;
+  }
+  return GameSpeed::kNormal;
+}
+
+void GameSettings::SetSpeed(GameSpeed speed) {
+  settings_.setValue("speed", SpeedName(speed));
+}
+
+int GameSettings::ScalePercent(int absent) const {
+  return settings_.value("scale", absent).toInt();
+}
+
+void GameSettings::SetScalePercent(int percent) {
+  settings_.setValue("scale", percent);
+}
+
+bool GameSettings::PanelShown() const {
+  return settings_.value("panel", true).toBool();
+}
+
+void GameSettings::SetPanelShown(bool shown) {
+  settings_.setValue("panel", shown);
+}
+
+QByteArray GameSettings::WindowGeometry() const {
+  return settings_.value("geometry").toByteArray();
+}
+
+void GameSettings::SetWindowGeometry(const QByteArray& geometry) {
+  settings_.setValue("geometry", geometry);
+}
+
+int GameSettings::HighestLevel() const {
+  return settings_.value("highest_level", 0).toInt();
+}
+
+void GameSettings::ReachedLevel(int level) {
+  if (level > HighestLevel()) settings_.setValue("highest_level", level);
+}
+
+}  // namespace korvane

@@ -1,0 +1,41 @@
+// What the game keeps between runs with QSettings: sound, speed, scale,
+// whether the goals panel shows, the window's place, and the highest level
+// reached. Nothing of a level in progress is kept here.
+#ifndef KORVANE_APP_GAME_SETTINGS_H_
+#define KORVANE_APP_GAME_SETTINGS_H_
+
+#include <QByteArray>
+#include <QSettings>
+
+#include "game_speed.h"
+
+namespace korvane {
+
+class GameSettings {
+ public:
+  // The application's settings store; tests pass a file of their own.
+  GameSettings();
+  explicit GameSettings(const QString& file);
+
+  bool SoundOn() const;
+  void SetSoundOn(bool on);
+  GameSpeed Speed() const;
+  void SetSpeed(GameSpeed speed);
+  // The scale in percent; 0 fits the window; nothing stored gives `absent`.
+  int ScalePercent(int absent) const;
+  void SetScalePercent(int percent);
+  bool PanelShown() const;
+  void SetPanelShown(bool shown);
+  QByteArray WindowGeometry() const;
+  void SetWindowGeometry(const QByteArray& geometry);
+  int HighestLevel() const;
+  // Keeps `level` when it is higher than the one kept.
+  void ReachedLevel(int level);
+
+ private:
+  mutable QSettings settings_;
+};
+
+}  // namespace korvane
+
+#endif  // KORVANE_APP_GAME_SETTINGS_H_

@@ -1,0 +1,243 @@
+#include "game_window.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QDockWidget>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStatusBar>
+
+#include "about_text.h"
+#include "game/korvane.h"
+#include "game/readouts.h"
+#include "game_settings.h"
+#include "goals_panel.h"
+#include "history_window.h"
+#include "host/host.h"
+#include "main_menus.h"
+#include "refusal_notice.h"
+#include "rules_window.h"
+
+namespace korvane {
+
+GameWindow::GameWindow(Host& host, GameSettings& settings,
+                       std::filesystem::path rules_file)
+    : host_(host), settings_(settings), rules_file_(std::move(rules_file)) {
+  setObjectName("GameWindow");
+  setWindowTitle("Korvane 5");
+  game_ = new Korvane(host_, this);
+  setCentralWidget(game_);
+  game_->session().PrimeSound(settings_.SoundOn());
+
+  panel_ = new GoalsPanel;
+  dock_ = new QDockWidget("Goals", this);
+  dock_->setObjectName("GoalsDock");
+  dock_->setWidget(panel_);
+  dock_->setFeatures(QDockWidget::DockWidgetClosable |
+                     QDockWidget::DockWidgetMovable |
+                     QDockWidget::DockWidgetFloatable);
+  addDockWidget(Qt::RightDockWidgetArea, dock_);
+
+  history_ = new HistoryWindow(this);
+  notice_ = new RefusalNotice(game_);
+  hover_ = new QLabel(this);
+  hover_->setObjectName("HoverLine");
+  statusBar()->addWidget(hover_, 1);
+  statusBar()->setSizeGripEnabled(false);
+
+  menus_ = new MainMenus(*this);
+  ConnectGame();
+  ConnectMenus();
+
+  SetSpeed(settings_.Speed());
+  dock_->setVisible(settings_.PanelShown());
+  menus_->panel->setChecked(settings_.PanelShown());
+  menus_->sound->setChecked(game_->SoundOn());
+  const int scale = qRound(devicePixelRatioF() * 100);
+  for (QAction* a : menus_->scales->actions()) {
+    a->setChecked(a->data().toInt() == settings_.ScalePercent(scale));
+  }
+  RefreshPanel();
+  history_->Show(weeks_, game_->session(), false);
+
+  // The control keeps its size.
+  game_->setFixedSize(game_->size());
+  if (!settings_.WindowGeometry().isEmpty()) {
+    restoreGeometry(settings_.WindowGeometry());
+  }
+}
+
+GameWindow::~GameWindow() = default;
+
+void GameWindow::ConnectGame() {
+  connect(game_, &Korvane::LevelShown, this, [this] {
+    level_loaded_ = true;
+    weeks_.clear();
+    settings_.ReachedLevel(game_->LevelNumber());
+    RefreshPanel();
+    history_->Show(weeks_, game_->session(), true);
+    menus_->sound->setChecked(game_->SoundOn());
+  });
+  connect(game_, &Korvane::WeekClosed, this, [this] {
+    weeks_.push_back(RecordWeek(game_->session()));
+    RefreshPanel();
+    if (history_->isVisible()) history_->Show(weeks_, game_->session(), true);
+    // A building's readout changes with the week.
+    if (hover_row_ != 0) Hover(hover_row_, hover_column_);
+  });
+  connect(game_, &Korvane::LevelEnded, this, [this] {
+    RefreshPanel();
+    if (history_->isVisible()) history_->Show(weeks_, game_->session(), true);
+  });
+  connect(game_, &Korvane::BoardHover, this,
+          [this](int row, int column) { Hover(row, column); });
+  connect(game_, &Korvane::BuildRefused, this, [this] { Refused(); });
+  connect(panel_, &GoalsPanel::HistoryRequested, this,
+          &GameWindow::ShowHistory);
+  connect(game_, &Korvane::ShowRules, this, [this] {
+    if (rules_ == nullptr) rules_ = new RulesWindow(rules_file_, this);
+    rules_->show();
+    rules_->raise();
+  });
+}
+
+void GameWindow::ConnectMenus() {
+  MainMenus& m = *menus_;
+  connect(m.start_game, &QAction::triggered, game_, &Korvane::StartGame);
+  connect(m.enter_code, &QAction::triggered, this, &GameWindow::EnterCode);
+  connect(m.restart_level, &QAction::triggered, game_, &Korvane::RestartLevel);
+  connect(m.sound, &QAction::triggered, this, [this](bool on) {
+    if (game_->SoundOn() != on) game_->ToggleSound();
+    settings_.SetSoundOn(game_->SoundOn());
+  });
+  connect(m.quit, &QAction::triggered, game_, &Korvane::QuitKorvane);
+  connect(m.panel, &QAction::triggered, this, [this](bool shown) {
+    dock_->setVisible(shown);
+    settings_.SetPanelShown(shown);
+  });
+  connect(dock_, &QDockWidget::visibilityChanged, this, [this](bool) {
+    // The dock's own close button hides it too.
+    if (!isMinimized() && isVisible()) {
+      menus_->panel->setChecked(!dock_->isHidden());
+      settings_.SetPanelShown(!dock_->isHidden());
+    }
+  });
+  connect(m.history, &QAction::triggered, this, &GameWindow::ShowHistory);
+  connect(m.slow, &QAction::triggered, this,
+          [this] { SetSpeed(GameSpeed::kSlow); });
+  connect(m.normal, &QAction::triggered, this,
+          [this] { SetSpeed(GameSpeed::kNormal); });
+  connect(m.fast, &QAction::triggered, this,
+          [this] { SetSpeed(GameSpeed::kFast); });
+  connect(m.slower, &QAction::triggered, this,
+          [this] { SetSpeed(Slower(speed_)); });
+  connect(m.faster, &QAction::triggered, this,
+          [this] { SetSpeed(Faster(speed_)); });
+  connect(m.full_screen, &QAction::triggered, this, [this](bool full) {
+    if (full) {
+      showFullScreen();
+    } else {
+      showNormal();
+    }
+  });
+  connect(m.scales, &QActionGroup::triggered, this, [this](QAction* a) {
+    settings_.SetScalePercent(a->data().toInt());
+    statusBar()->showMessage(
+        QString("The game is drawn at %1 % from its next start.")
+            .arg(a->data().toInt()),
+        6000);
+  });
+  connect(m.rules, &QAction::triggered, game_, &Korvane::RulesHelp);
+  connect(m.about, &QAction::triggered, this, &GameWindow::About);
+}
+
+void GameWindow::SetSpeed(GameSpeed speed) {
+  speed_ = speed;
+  game_->SetTickInterval(TickMilliseconds(speed));
+  settings_.SetSpeed(speed);
+  panel_->ShowSpeed(SpeedName(speed));
+  menus_->slow->setChecked(speed == GameSpeed::kSlow);
+  menus_->normal->setChecked(speed == GameSpeed::kNormal);
+  menus_->fast->setChecked(speed == GameSpeed::kFast);
+}
+
+void GameWindow::ShowHistory() {
+  history_->Show(weeks_, game_->session(), level_loaded_);
+  history_->show();
+  history_->raise();
+}
+
+void GameWindow::RefreshPanel() {
+  panel_->Refresh(game_->session(), level_loaded_);
+}
+
+void GameWindow::Hover(int row, int column) {
+  hover_row_ = row;
+  hover_column_ = column;
+  if (!level_loaded_ || row == 0) {
+    hover_->clear();
+    return;
+  }
+  hover_->setText(
+      QString::fromStdString(SquareReadout(game_->session(), row, column)));
+}
+
+void GameWindow::Refused() {
+  const QString text = QString::fromStdString(
+      RefusalText(game_->session(), game_->last_build()));
+  notice_->Tell(text, game_->mapFromGlobal(QCursor::pos()));
+  statusBar()->showMessage(text, RefusalNotice::kShownMilliseconds);
+}
+
+void GameWindow::EnterCode() {
+  const int highest = settings_.HighestLevel();
+  if (highest <= 1) {
+    game_->EnterCode();
+    return;
+  }
+  QMessageBox box(QMessageBox::Question, "Enter Code",
+                  QString("You have reached level %1. Play it, or type a "
+                          "passcode for another level?")
+                      .arg(highest),
+                  QMessageBox::NoButton, this);
+  QPushButton* play = box.addButton(QString("Play Level %1").arg(highest),
+                                    QMessageBox::AcceptRole);
+  QPushButton* code =
+      box.addButton("Type a Code\u2026", QMessageBox::ActionRole);
+  box.addButton(QMessageBox::Cancel);
+  box.exec();
+  if (box.clickedButton() == code) {
+    game_->EnterCode();
+  } else if (box.clickedButton() == play) {
+    if (game_->LevelInProgress() &&
+        QMessageBox::question(this, "Enter Code",
+                              "Leave the level in progress?") !=
+            QMessageBox::Yes) {
+      return;
+    }
+    game_->PlayLevel(static_cast<int16_t>(highest));
+  }
+}
+
+void GameWindow::About() {
+  QMessageBox::about(
+      this, "About Korvane 5",
+      QString("<p>A building-and-management game: turn a roadside stop into "
+              "a thriving service area, week by week.</p>") +
+          QString::fromStdString(AboutSection(
+              QApplication::applicationVersion().toStdString())));
+}
+
+void GameWindow::closeEvent(QCloseEvent* event) {
+  settings_.SetWindowGeometry(saveGeometry());
+  settings_.SetSoundOn(game_->SoundOn());
+  history_->close();
+  game_->ShutDown();
+  event->accept();
+}
+
+}  // namespace korvane

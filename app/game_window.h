@@ -1,0 +1,82 @@
+// The host window: the game's main control in the middle, the goals panel
+// docked beside it, a status line that reads out the square under the
+// pointer, the menu bar, the history of the weeks, and the settings kept
+// between runs.
+#ifndef KORVANE_APP_GAME_WINDOW_H_
+#define KORVANE_APP_GAME_WINDOW_H_
+
+#include <QMainWindow>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "game/week_record.h"
+#include "game_speed.h"
+
+class QDockWidget;
+class QLabel;
+
+namespace korvane {
+
+class GameSettings;
+class GoalsPanel;
+class HistoryWindow;
+class Host;
+class Korvane;
+class MainMenus;
+class RefusalNotice;
+class RulesWindow;
+
+class GameWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  GameWindow(Host& host, GameSettings& settings,
+             std::filesystem::path rules_file);
+  ~GameWindow() override;
+
+  Korvane& game() const { return *game_; }
+  GoalsPanel& panel() const { return *panel_; }
+  QDockWidget& panel_dock() const { return *dock_; }
+  HistoryWindow& history() const { return *history_; }
+  MainMenus& menus() const { return *menus_; }
+  QLabel* HoverLine() const { return hover_; }
+  RefusalNotice& notice() const { return *notice_; }
+  const std::vector<WeekRecord>& weeks() const { return weeks_; }
+  GameSpeed speed() const { return speed_; }
+  void SetSpeed(GameSpeed speed);
+  void ShowHistory();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void ConnectGame();
+  void ConnectMenus();
+  void RefreshPanel();
+  void Hover(int row, int column);
+  void Refused();
+  void EnterCode();
+  void About();
+
+  Host& host_;
+  GameSettings& settings_;
+  std::filesystem::path rules_file_;
+  Korvane* game_;
+  GoalsPanel* panel_;
+  QDockWidget* dock_;
+  HistoryWindow* history_;
+  MainMenus* menus_;
+  QLabel* hover_;
+  RefusalNotice* notice_;
+  RulesWindow* rules_ = nullptr;
+  std::vector<WeekRecord> weeks_;
+  bool level_loaded_ = false;
+  int hover_row_ = 0;
+  int hover_column_ = 0;
+  GameSpeed speed_ = GameSpeed::kNormal;
+};
+
+}  // namespace korvane
+
+#endif  // KORVANE_APP_GAME_WINDOW_H_

@@ -1,0 +1,128 @@
+#include "goals_panel.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "game/level_session.h"
+#include "game/readouts.h"
+#include "host/numbers.h"
+
+namespace korvane {
+
+namespace {
+
+// The suspicion bar turns red at this share of the raid limit.
+constexpr double kRaidNearShare = 0.8;
+
+QLabel* Heading(const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  QFont font = label->font();
+  font.setBold(true);
+  label->setFont(font);
+  return label;
+}
+
+QString Html(const std::string& text) {
+  return QString::fromStdString(text).toHtmlEscaped();
+}
+
+}  // namespace
+
+GoalsPanel::GoalsPanel(QWidget* parent) : QWidget(parent) {
+  setObjectName("GoalsPanel");
+  auto* layout = new QVBoxLayout(this);
+  title_ = Heading("No level yet", this);
+  title_->setWordWrap(true);
+  QFont big = title_->font();
+  big.setPointSizeF(big.pointSizeF() * 1.2);
+  title_->setFont(big);
+  week_ = new QLabel(this);
+  goals_ = new QLabel(this);
+  goals_->setWordWrap(true);
+  goals_->setTextFormat(Qt::RichText);
+  suspicion_ = new QProgressBar(this);
+  suspicion_->setObjectName("Suspicion");
+  suspicion_->setFormat("%v of %m");
+  budget_ = new QLabel(this);
+  money_ = new QLabel(this);
+  money_->setWordWrap(true);
+  speed_ = new QLabel(this);
+  history_ = new QPushButton("History\u2026", this);
+  history_->setFocusPolicy(Qt::NoFocus);
+  connect(history_, &QPushButton::clicked, this, &GoalsPanel::HistoryRequested);
+
+  layout->addWidget(title_);
+  layout->addWidget(week_);
+  layout->addSpacing(6);
+  layout->addWidget(Heading("Goals (each week)", this));
+  layout->addWidget(goals_);
+  layout->addSpacing(6);
+  layout->addWidget(Heading("Police suspicion (raid above the limit)", this));
+  layout->addWidget(suspicion_);
+  layout->addSpacing(6);
+  layout->addWidget(budget_);
+  layout->addWidget(money_);
+  layout->addSpacing(6);
+  layout->addWidget(speed_);
+  layout->addWidget(history_);
+  layout->addStretch(1);
+  setMinimumWidth(220);
+}
+
+void GoalsPanel::Refresh(const LevelSession& s, bool level_loaded) {
+  if (!level_loaded) {
+    title_->setText("No level yet");
+    week_->setText("Start a game from the Game menu.");
+    goals_->clear();
+    budget_->clear();
+    money_->clear();
+    suspicion_->hide();
+    return;
+  }
+  suspicion_->show();
+  const LevelData& level = s.level();
+  title_->setText(QString::fromStdString(level.LevelTitle));
+  week_->setText(QString::fromStdString(WeekLine(s)));
+
+  QString goals;
+  if (s.GoalCount() == 0)
+    goals = "No goals: keep going until the weeks run out.";
+  for (int i = 0; i < s.GoalCount(); ++i) {
+    bool met = false;
+    const std::string line = GoalLine(s, i, &met);
+    if (!goals.isEmpty()) goals += "<br>";
+    goals +=
+        met ? "<span style='color:#1a8a2a'>\u2714 " + Html(line) + "</span>"
+            : "\u2610 " + Html(line);
+  }
+  goals_->setText(goals);
+
+  const int limit = std::max<int>(1, level.RaidLimit);
+  const double suspect = std::max(0.0, WholePart(s.last_suspect()));
+  const int value = static_cast<int>(std::min<double>(suspect, limit));
+  suspicion_->setRange(0, limit);
+  suspicion_->setValue(value);
+  suspicion_->setFormat(QString::fromStdString(DecimalText(suspect) + " of " +
+                                               PlainText(level.RaidLimit)));
+  raid_near_ = suspect >= kRaidNearShare * level.RaidLimit;
+  suspicion_->setStyleSheet(
+      raid_near_ ? "QProgressBar::chunk { background-color: #c62828; }"
+                 : "QProgressBar::chunk { background-color: #2e7d32; }");
+
+  budget_->setText(
+      QString::fromStdString("Budget: $" + PlainText(s.BudgetAmount())));
+  money_->setText(QString::fromStdString(
+      "Last week: income $" + PlainText(WholePart(s.last_income())) +
+      ", upkeep $" + PlainText(WholePart(s.last_opcost())) + ", patrons " +
+      PlainText(s.PatronCount())));
+}
+
+void GoalsPanel::ShowSpeed(const QString& speed) {
+  speed_->setText("Speed: " + speed + "  (- and + keys)");
+}
+
+}  // namespace korvane

@@ -1,0 +1,55 @@
+// The goals panel beside the game: the level's title, the week against the
+// week limit, each goal's total against its threshold, the police's
+// suspicion against the raid limit, the budget and last week's money, and
+// the game's speed. It reads the level session when told to refresh.
+#ifndef KORVANE_APP_GOALS_PANEL_H_
+#define KORVANE_APP_GOALS_PANEL_H_
+
+#include <QWidget>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+namespace korvane {
+
+class LevelSession;
+
+class GoalsPanel : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit GoalsPanel(QWidget* parent = nullptr);
+
+  // Shows the session's state; `level_loaded` is false before any level.
+  void Refresh(const LevelSession& session, bool level_loaded);
+  void ShowSpeed(const QString& speed);
+
+  QLabel* Title() const { return title_; }
+  QLabel* Week() const { return week_; }
+  QLabel* Goals() const { return goals_; }
+  QProgressBar* Suspicion() const { return suspicion_; }
+  QLabel* Budget() const { return budget_; }
+  QLabel* Money() const { return money_; }
+  QLabel* Speed() const { return speed_; }
+  // Whether the suspicion bar shows the raid as near.
+  bool RaidNear() const { return raid_near_; }
+
+ signals:
+  void HistoryRequested();
+
+ private:
+  QLabel* title_;
+  QLabel* week_;
+  QLabel* goals_;
+  QProgressBar* suspicion_;
+  QLabel* budget_;
+  QLabel* money_;
+  QLabel* speed_;
+  QPushButton* history_;
+  bool raid_near_ = false;
+};
+
+}  // namespace korvane
+
+#endif  // KORVANE_APP_GOALS_PANEL_H_

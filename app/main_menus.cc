@@ -1,0 +1,72 @@
+#include "main_menus.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QKeySequence>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "window_scale.h"
+
+namespace korvane {
+
+MainMenus::MainMenus(QMainWindow& window) : QObject(&window) {
+  QMenuBar* bar = window.menuBar();
+  game_ = bar->addMenu("&Game");
+  start_game = game_->addAction("&Start Game");
+  start_game->setShortcut(QKeySequence::New);
+  enter_code = game_->addAction("&Enter Code\u2026");
+  restart_level = game_->addAction("&Restart Level");
+  restart_level->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+  game_->addSeparator();
+  sound = game_->addAction("S&ound");
+  sound->setCheckable(true);
+  game_->addSeparator();
+  quit = game_->addAction("&Quit");
+  quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  quit->setMenuRole(QAction::QuitRole);
+
+  view_ = bar->addMenu("&View");
+  panel = view_->addAction("&Goals Panel");
+  panel->setCheckable(true);
+  panel->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+  history = view_->addAction("&History of the Weeks\u2026");
+  history->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+  view_->addSeparator();
+  QMenu* speed = view_->addMenu("&Speed");
+  speeds_ = new QActionGroup(this);
+  slow = speed->addAction("&Slow");
+  normal = speed->addAction("&Normal");
+  fast = speed->addAction("&Fast");
+  for (QAction* a : {slow, normal, fast}) {
+    a->setCheckable(true);
+    speeds_->addAction(a);
+  }
+  speed->addSeparator();
+  slower = speed->addAction("Slower");
+  slower->setShortcut(QKeySequence(Qt::Key_Minus));
+  faster = speed->addAction("Faster");
+  faster->setShortcuts(
+      {QKeySequence(Qt::Key_Plus), QKeySequence(Qt::Key_Equal)});
+  QMenu* scale = view_->addMenu("S&cale");
+  scales = new QActionGroup(this);
+  for (int percent : kScaleChoices) {
+    QAction* a = scale->addAction(QString("%1 %").arg(percent));
+    a->setCheckable(true);
+    a->setData(percent);
+    scales->addAction(a);
+  }
+  view_->addSeparator();
+  full_screen = view_->addAction("&Full Screen");
+  full_screen->setCheckable(true);
+  full_screen->setShortcut(QKeySequence(Qt::Key_F11));
+
+  help_ = bar->addMenu("&Help");
+  rules = help_->addAction("&Rules");
+  rules->setShortcut(QKeySequence(Qt::Key_F1));
+  about = help_->addAction("&About Korvane 5");
+  about->setMenuRole(QAction::AboutRole);
+}
+
+}  // namespace korvane

@@ -1,0 +1,56 @@
+// The host window's menu bar: Game, View and Help with the commands a
+// player looks for and the desktop's shortcuts. The window connects the
+// actions; other features add their own actions to the menus.
+#ifndef KORVANE_APP_MAIN_MENUS_H_
+#define KORVANE_APP_MAIN_MENUS_H_
+
+#include <QObject>
+
+class QAction;
+class QActionGroup;
+class QMainWindow;
+class QMenu;
+
+namespace korvane {
+
+class MainMenus : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit MainMenus(QMainWindow& window);
+
+  QMenu* game_menu() const { return game_; }
+  QMenu* view_menu() const { return view_; }
+  QMenu* help_menu() const { return help_; }
+
+  // Game
+  QAction* start_game = nullptr;
+  QAction* enter_code = nullptr;
+  QAction* restart_level = nullptr;
+  QAction* sound = nullptr;  // checkable
+  QAction* quit = nullptr;
+  // View
+  QAction* panel = nullptr;  // checkable
+  QAction* history = nullptr;
+  QAction* slow = nullptr;  // the three speeds are exclusive
+  QAction* normal = nullptr;
+  QAction* fast = nullptr;
+  QAction* slower = nullptr;  // the - key
+  QAction* faster = nullptr;  // the + key
+  QAction* full_screen = nullptr;
+  // The scales, one per choice, with the percent as the action's data.
+  QActionGroup* scales = nullptr;
+  // Help
+  QAction* rules = nullptr;
+  QAction* about = nullptr;
+
+ private:
+  QMenu* game_;
+  QMenu* view_;
+  QMenu* help_;
+  QActionGroup* speeds_;
+};
+
+}  // namespace korvane
+
+#endif  // KORVANE_APP_MAIN_MENUS_H_

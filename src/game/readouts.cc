@@ -1,0 +1,140 @@
+#include "game/readouts.h"
+
+#include "board/square_catalogue.h"
+#include "components/component_engine.h"
+#include "host/numbers.h"
+
+namespace korvane {
+
+namespace {
+
+int ComponentCount(const LevelSession& session) {
+  return static_cast<int>(session.level().components.size());
+}
+
+std::string Money(double amount) { return "$" + DecimalText(amount); }
+
+}  // namespace
+
+std::string JoinNames(const std::vector<std::string>& names,
+                      const std::string& none) {
+  if (names.empty()) return none;
+  std::string text;
+  for (const std::string& name : names) {
+    if (!text.empty()) text += ", ";
+    text += name;
+  }
+  return text;
+}
+
+std::vector<std::string> ComponentsTaken(const LevelSession& session, int row,
+                                         int column) {
+  std::vector<std::string> names;
+  for (int c = 1; c <= ComponentCount(session); ++c) {
+    if (session.GroundTakes(row, column, c)) {
+      names.push_back(session.ComponentName(c));
+    }
+  }
+  return names;
+}
+
+std::vector<std::string> GroundsTaking(const LevelSession& session, int c) {
+  std::vector<std::string> names;
+  const std::string component = session.ComponentName(c);
+  if (component.empty()) return names;
+  const SquareCatalogue& squares = session.squares();
+  for (int16_t index = 1; index <= squares.Sqs(); ++index) {
+    const SquareCatalogue::SquareType* type = squares.FindByIndex(index);
+    if (type == nullptr || !squares.CanHold(index, component)) continue;
+    bool seen = false;
+    for (const std::string& name : names)
+      seen = seen || name == type->data.name;
+    if (!seen) names.push_back(type->data.name);
+  }
+  return names;
+}
+
+std::string SquareReadout(const LevelSession& session, int row, int column) {
+  const int n = session.PlacedBlocks().BlockMap(row, column);
+  if (n != 0) {
+    const PlacedBlock b = session.PlacedBlocks().Entry(n);
+    const std::optional<UnitInfo> info =
+        session.engine().GetUnitInfo(b.component, b.unit);
+    if (info) {
+      std::string number = info->number;
+      // "# 2" in the signed style reads "#2" in a line of text.
+      if (number.rfind("# ", 0) == 0) number.erase(1, 1);
+      std::string text = info->title + " " + number;
+      std::string rows;
+      for (const UnitInfo::Row& r : info->rows) {
+        if (!rows.empty()) rows += ", ";
+        rows += r.label + " " + r.value;
+      }
+      if (!rows.empty()) text += " \u2014 " + rows;
+      // Spaces that the signed style and the labels' colons leave doubled.
+      std::string tidy;
+      for (char ch : text) {
+        if (ch == ' ' && !tidy.empty() && tidy.back() == ' ') continue;
+        tidy += ch;
+      }
+      return tidy;
+    }
+  }
+  const std::string ground = session.GroundName(row, column);
+  if (ground.empty()) return "";
+  return ground + ": " +
+         JoinNames(ComponentsTaken(session, row, column), "nothing");
+}
+
+std::string ToolboxTip(const LevelSession& session, int c) {
+  return session.ComponentName(c) + ": " + Money(session.Price(c)) +
+         " \u2014 on " + JoinNames(GroundsTaking(session, c), "no ground here");
+}
+
+std::string WeekLine(const LevelSession& session) {
+  // Before the clock starts, the level is about to begin its first week.
+  const int week = session.WeekNumber() < 1 ? 1 : session.WeekNumber();
+  const int limit = session.level().WeekLimit;
+  std::string text = "Week " + PlainText(week);
+  if (limit <= 0) return text;
+  const int left = limit - week + 1 > 0 ? limit - week + 1 : 0;
+  return text + " of " + PlainText(limit) + ", " + PlainText(left) +
+         (left == 1 ? " week left" : " weeks left");
+}
+
+std::string GoalLine(const LevelSession& session, int i, bool* met) {
+  const LevelGoal& goal = session.level().goals[i];
+  const auto& readings = session.goal_readings();
+  const bool read = i < static_cast<int>(readings.size());
+  if (met != nullptr) *met = read && readings[i].met;
+  const std::optional<double> limit = session.GoalLimit(i);
+  return goal.attribute + ": " +
+         (read ? PlainText(readings[i].total) : std::string("\u2014")) +
+         " (goal: more than " + (limit ? DecimalText(*limit) : goal.limit) +
+         ")";
+}
+
+std::string RefusalText(const LevelSession& session, BuildResult result) {
+  const int c = session.engine().GetCompIndex();
+  const std::string name = session.ComponentName(c);
+  switch (result) {
+    case BuildResult::kNotEnoughMoney:
+      return "Not enough money: " + name + " costs " + Money(session.Price(c)) +
+             ", the budget is " + Money(session.BudgetAmount()) + ".";
+    case BuildResult::kGroundRefuses:
+      return "This ground takes no " + name + ".";
+    case BuildResult::kSquareTaken:
+      return "The square is taken.";
+    case BuildResult::kPaused:
+      return "The game is paused: press Space to build.";
+    case BuildResult::kTableFull:
+      return "The level's 500 placements are used.";
+    case BuildResult::kNothingChosen:
+      return "Choose a component in the toolbox first.";
+    case BuildResult::kBuilt:
+      return "";
+  }
+  return "";
+}
+
+}  // namespace korvane

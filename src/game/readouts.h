@@ -1,0 +1,48 @@
+// What the player reads about the board without opening a window: the
+// ground under a square and what it takes, a building's Info rows, the
+// grounds a component stands on, and why a build was refused. Texts made
+// from a level session's state.
+#ifndef KORVANE_GAME_READOUTS_H_
+#define KORVANE_GAME_READOUTS_H_
+
+#include <string>
+#include <vector>
+
+#include "game/level_session.h"
+
+namespace korvane {
+
+// The names of the level's components the ground under (row, column) takes.
+std::vector<std::string> ComponentsTaken(const LevelSession& session, int row,
+                                         int column);
+// The names of the board's grounds that take component c.
+std::vector<std::string> GroundsTaking(const LevelSession& session, int c);
+
+// Over a square: "Forecourt: Fuel Pumps, Diner, Car Park", "Pond: nothing";
+// over a building, its name, its number and its Info rows
+// ("Diner #2 — Income: 120, Patrons: 14"). "" off the board.
+std::string SquareReadout(const LevelSession& session, int row, int column);
+
+// A toolbox picture's tip: "Diner: $1200 — on Forecourt, Verge".
+std::string ToolboxTip(const LevelSession& session, int c);
+
+// Why a click on the highlight built nothing, told to the player; the
+// chosen component is the engine's choice.
+std::string RefusalText(const LevelSession& session, BuildResult result);
+
+// "Week 4 of 10, 7 weeks left" (the week in play counts as left); "Week 4"
+// for a level without a week limit.
+std::string WeekLine(const LevelSession& session);
+
+// Goal i (0-based): "Income: 120 (goal: more than 100)", with "—" for the
+// total before the first week closed; `met` tells whether the last week
+// boundary found it met.
+std::string GoalLine(const LevelSession& session, int i, bool* met);
+
+// A list of names joined with ", ", or `none` when it is empty.
+std::string JoinNames(const std::vector<std::string>& names,
+                      const std::string& none);
+
+}  // namespace korvane
+
+#endif  // KORVANE_GAME_READOUTS_H_

@@ -1,0 +1,334 @@
+// The host window around the game: the goals panel against the simulator,
+// the game's speed, refusals told to the player, and the readouts.
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QDockWidget>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTemporaryDir>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "board/board_side.h"
+#include "board/game_grid.h"
+#include "components/comp_bar.h"
+#include "components/comp_record.h"
+#include "game/korvane.h"
+#include "game/player_actions.h"
+#include "game/readouts.h"
+#include "game_settings.h"
+#include "game_window.h"
+#include "goals_panel.h"
+#include "host/host.h"
+#include "host/image_element.h"
+#include "host/numbers.h"
+#include "host/scripted_host.h"
+#include "refusal_notice.h"
+#include "sim/level_simulator.h"
+#include "sim/plan.h"
+
+namespace korvane {
+namespace {
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)),
+                     std::istreambuf_iterator<char>());
+}
+
+// The week rows as the simulator prints them.
+std::string SimRow(const WeekRecord& r) {
+  return PlainText(r.week) + '\t' + DecimalText(r.budget) + '\t' +
+         DecimalText(r.patrons) + '\t' + DecimalText(r.income) + '\t' +
+         DecimalText(r.upkeep) + '\t' + DecimalText(r.suspicion) + '\t' +
+         PlainText(r.goals_met);
+}
+
+// The host window on a scripted host over a data folder, with settings in
+// a file of its own.
+class Window {
+ public:
+  explicit Window(const std::string& data)
+      : host_(DataFolder(data)),
+        settings_(dir_.filePath("settings.ini")),
+        window_(host_, settings_, data + "/rules.html") {
+    window_.game().InitBoard();
+    host_.SetDefaultDialogAnswer([](QDialog& dialog) {
+      ScriptedHost::Press(
+          dialog.objectName() == "DoneLevel" ? "Command2" : "Command1")(dialog);
+    });
+  }
+
+  Korvane& game() { return window_.game(); }
+
+  // Plays level n with `plan`, acting as the simulator does: at every
+  // moment the game hands control over, each action whose week has begun.
+  // `at_week` runs at every week boundary.
+  void Play(int16_t n, const std::vector<PlanAction>& plan,
+            std::function<void()> at_week = {}) {
+    std::size_t next = 0;
+    host_.SetYieldHook([&, this](bool) {
+      Korvane& g = game();
+      if (g.run_state() != RunState::kGo) return;
+      while (next < plan.size() && plan[next].week <= g.WeekNumber()) {
+        const PlanAction& a = plan[next++];
+        switch (a.kind) {
+          case PlanAction::Kind::kBuild:
+            PlayerBuild(g, a.name, a.row, a.column);
+            break;
+          case PlanAction::Kind::kDestroy:
+            PlayerDestroy(g, a.row, a.column);
+            break;
+          case PlanAction::Kind::kPause:
+          case PlanAction::Kind::kResume:
+            g.TogglePause();
+            break;
+        }
+      }
+      if (g.WeekNumber() > g.level().WeekLimit + 1) g.ShutDown();
+    });
+    if (at_week) game().set_week_observer(at_week);
+    game().PlayLevel(n);
+    for (const auto& m : host_.messages()) ADD_FAILURE() << m.text;
+  }
+
+  QTemporaryDir dir_;
+  ScriptedHost host_;
+  GameSettings settings_;
+  GameWindow window_;
+};
+
+std::vector<std::string> SimRows(const std::string& data, int16_t level,
+                                 const std::vector<PlanAction>& plan) {
+  SimOptions options;
+  options.data = data;
+  options.level = level;
+  options.plan = plan;
+  std::ostringstream out;
+  RunLevel(options, out);
+  std::vector<std::string> rows;
+  std::istringstream in(out.str());
+  std::string line;
+  std::getline(in, line);  // the header
+  while (std::getline(in, line) && line.rfind("outcome", 0) != 0) {
+    if (line.rfind("refused", 0) != 0) rows.push_back(line);
+  }
+  return rows;
+}
+
+TEST(GameWindowTest, ThePanelShowsTheSimulatorsWeeksForACampaignLevel) {
+  const std::string data = KORVANE_SOURCE_DATA;
+  const std::vector<PlanAction> plan =
+      ParsePlan(ReadFile(std::string(KORVANE_SOURCE_DATA) +
+                         "/../tests/campaign/level1.plan"),
+                "level1.plan");
+  const std::vector<std::string> expected = SimRows(data, 1, plan);
+  ASSERT_GT(expected.size(), 2u);
+
+  Window w(data);
+  std::vector<std::string> shown;
+  std::vector<std::string> panel_weeks;
+  w.Play(1, plan, [&] {
+    // The observer runs before the panel's own refresh: read it next time.
+    shown.push_back(SimRow(RecordWeek(w.game().session())));
+  });
+  std::vector<std::string> recorded;
+  for (const WeekRecord& r : w.window_.weeks()) recorded.push_back(SimRow(r));
+  EXPECT_EQ(recorded, expected);
+  EXPECT_EQ(shown, expected);
+
+  // The panel after the last week: its figures are the last row's.
+  const GoalsPanel& panel = w.window_.panel();
+  const WeekRecord& last = w.window_.weeks().back();
+  EXPECT_EQ(panel.Budget()->text().toStdString(),
+            "Budget: $" + PlainText(static_cast<int64_t>(last.budget)));
+  const LevelSession& s = w.game().session();
+  EXPECT_EQ(panel.Week()->text().toStdString(), WeekLine(s));
+  EXPECT_NE(
+      panel.Week()->text().indexOf(QString(" of %1").arg(s.level().WeekLimit)),
+      -1);
+  for (int i = 0; i < s.GoalCount(); ++i) {
+    bool met = false;
+    const std::string line = GoalLine(s, i, &met);
+    EXPECT_NE(panel.Goals()->text().indexOf(QString::fromStdString(line)), -1)
+        << line;
+    EXPECT_NE(line.find(PlainText(s.goal_readings()[i].total)),
+              std::string::npos);
+  }
+  EXPECT_EQ(panel.Suspicion()->maximum(), s.level().RaidLimit);
+}
+
+TEST(GameWindowTest, ALevelGivesTheSameWeeksAtEverySpeed) {
+  const std::string data = std::string(KORVANE_TEST_FIXTURES) + "/game";
+  const std::vector<PlanAction> plan =
+      ParsePlan(ReadFile(data + "/plans/level1.plan"), "level1.plan");
+  std::vector<std::vector<std::string>> runs;
+  for (GameSpeed speed : {GameSpeed::kSlow, GameSpeed::kFast}) {
+    Window w(data);
+    w.window_.SetSpeed(speed);
+    EXPECT_EQ(w.game().TickInterval(), TickMilliseconds(speed));
+    w.Play(1, plan);
+    // The clock ran at the chosen speed: each tick one interval on.
+    EXPECT_EQ(w.game().Timer1().Interval(), TickMilliseconds(speed));
+    EXPECT_GE(w.host_.now(),
+              int64_t{w.game().TickCount()} * TickMilliseconds(speed));
+    EXPECT_LT(w.host_.now(),
+              int64_t{w.game().TickCount() + 1} * TickMilliseconds(speed));
+    std::vector<std::string> rows;
+    for (const WeekRecord& r : w.window_.weeks()) rows.push_back(SimRow(r));
+    runs.push_back(rows);
+  }
+  ASSERT_FALSE(runs[0].empty());
+  EXPECT_EQ(runs[0], runs[1]);
+  EXPECT_EQ(runs[0], SimRows(data, 1, plan));
+}
+
+// Moves the pointer over (row, column) with component `name` chosen and
+// clicks the highlight, as a player does.
+void ClickSquare(Korvane& g, const std::string& name, int row, int column) {
+  CompBar& comps = *g.CompBar1();
+  for (int c = 1; c <= comps.comp_count(); ++c) {
+    if (comps.record(c)->Name == name) {
+      comps.Component_MouseDown(static_cast<int16_t>(c), 1, 0, 0, 0);
+    }
+  }
+  emit g.GameGrid1()
+      ->Cell((row - 1) * kBoardSide + (column - 1))
+      ->MouseMove(0, 0, 0, 0);
+  emit g.SLight()->Click();
+}
+
+TEST(GameWindowTest, ARefusedBuildSaysWhyAndBleeps) {
+  const std::string data = std::string(KORVANE_TEST_FIXTURES) + "/game";
+  Window w(data);
+  struct Case {
+    const char* what;
+    std::function<void(Korvane&)> act;
+    BuildResult result;
+    const char* text;
+  };
+  const std::vector<Case> cases = {
+      {"ground", [](Korvane& g) { ClickSquare(g, "Diner", 2, 4); },
+       BuildResult::kGroundRefuses, "This ground takes no Diner."},
+      {"taken",
+       [](Korvane& g) {
+         ClickSquare(g, "Diner", 5, 5);
+         emit g.SLight()->Click();
+       },
+       BuildResult::kSquareTaken, "The square is taken."},
+      {"paused",
+       [](Korvane& g) {
+         g.TogglePause();
+         ClickSquare(g, "Diner", 5, 7);
+         g.TogglePause();
+       },
+       BuildResult::kPaused, "The game is paused: press Space to build."},
+      {"money",
+       [](Korvane& g) {
+         for (int column = 1; column <= 10; ++column) {
+           ClickSquare(g, "Diner", 8, column);
+         }
+       },
+       BuildResult::kNotEnoughMoney,
+       "Not enough money: Diner costs $500, the budget is $0."},
+  };
+  bool done = false;
+  w.host_.SetYieldHook([&](bool) {
+    Korvane& g = w.game();
+    if (done || g.run_state() != RunState::kGo) return;
+    done = true;
+    for (const Case& c : cases) {
+      const std::size_t sounds = w.host_.sounds_played().size();
+      c.act(g);
+      EXPECT_EQ(g.last_build(), c.result) << c.what;
+      EXPECT_TRUE(w.window_.notice().isVisible()) << c.what;
+      EXPECT_EQ(w.window_.notice().text().toStdString(), c.text) << c.what;
+      ASSERT_GT(w.host_.sounds_played().size(), sounds) << c.what;
+      EXPECT_EQ(w.host_.sounds_played().back(), "comps\\bleep7.wav") << c.what;
+    }
+    g.ShutDown();
+  });
+  w.window_.show();
+  w.game().PlayLevel(1);
+}
+
+TEST(GameWindowTest, TheHighlightIsCrossedWhereTheGroundRefuses) {
+  Window w(std::string(KORVANE_TEST_FIXTURES) + "/game");
+  w.host_.SetYieldHook([&](bool) {
+    Korvane& g = w.game();
+    if (g.run_state() != RunState::kGo) return;
+    CompBar& comps = *g.CompBar1();
+    comps.Component_MouseDown(1, 1, 0, 0, 0);  // the Diner: the lot only
+    auto over = [&](int row, int column) {
+      emit g.GameGrid1()
+          ->Cell((row - 1) * kBoardSide + (column - 1))
+          ->MouseMove(0, 0, 0, 0);
+      return g.SLight()->picture_key();
+    };
+    const qint64 lot = over(5, 5);
+    EXPECT_EQ(lot, g.LightIcon()->picture_key());
+    EXPECT_NE(over(2, 5), lot);  // the verge
+    EXPECT_EQ(over(6, 5), lot);
+    g.ShutDown();
+  });
+  w.game().PlayLevel(1);
+}
+
+TEST(GameWindowTest, TheStatusLineReadsTheSquareUnderThePointer) {
+  Window w(std::string(KORVANE_TEST_FIXTURES) + "/game");
+  w.host_.SetYieldHook([&](bool) {
+    Korvane& g = w.game();
+    if (g.run_state() != RunState::kGo) return;
+    QLabel* line = w.window_.HoverLine();
+    emit g.BoardHover(2, 4);
+    EXPECT_EQ(line->text(), "Verge: Pump, Car Park");
+    emit g.BoardHover(1, 1);
+    EXPECT_EQ(line->text(), "Road: nothing");
+    emit g.BoardHover(5, 5);
+    EXPECT_EQ(line->text(), "Lot: Diner, Pump, Car Park");
+    ASSERT_EQ(PlayerBuild(g, "Diner", 5, 5), "");
+    emit g.Block(1)->MouseMove(0, 0, 0, 0);
+    EXPECT_TRUE(line->text().startsWith("Diner #1 \u2014 Income: "))
+        << line->text().toStdString();
+    EXPECT_NE(line->text().indexOf(", Patrons: "), -1);
+    emit g.BoardHover(0, 0);
+    EXPECT_EQ(line->text(), "");
+    g.ShutDown();
+  });
+  w.game().PlayLevel(1);
+}
+
+TEST(GameWindowTest, SettingsAreKeptAndTheHighestLevelOffered) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath("s.ini");
+  {
+    GameSettings s(file);
+    EXPECT_TRUE(s.SoundOn());
+    EXPECT_EQ(s.Speed(), GameSpeed::kNormal);
+    EXPECT_TRUE(s.PanelShown());
+    s.SetSoundOn(false);
+    s.SetSpeed(GameSpeed::kFast);
+    s.SetPanelShown(false);
+    s.ReachedLevel(3);
+    s.ReachedLevel(2);
+  }
+  GameSettings s(file);
+  EXPECT_FALSE(s.SoundOn());
+  EXPECT_EQ(s.Speed(), GameSpeed::kFast);
+  EXPECT_FALSE(s.PanelShown());
+  EXPECT_EQ(s.HighestLevel(), 3);
+
+  ScriptedHost host(DataFolder(std::string(KORVANE_TEST_FIXTURES) + "/game"));
+  GameWindow window(host, s, "rules.html");
+  EXPECT_FALSE(window.game().SoundOn());
+  EXPECT_EQ(window.game().TickInterval(), 100);
+  EXPECT_TRUE(window.panel_dock().isHidden());
+}
+
+}  // namespace
+}  // namespace korvane
