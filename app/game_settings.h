@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the game keeps between runs with QSettings: sound, speed, scale,
 // whether the goals panel shows, the window's place, and the highest level
 // reached. Nothing of a level in progress is kept here.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How fast the weeks go by: the clock's interval. The speed never changes
 // what happens in a week, only how long the player waits for it.
 #ifndef KORVANE_APP_GAME_SPEED_H_

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The host window: the game's main control in the middle, the goals panel
 // docked beside it, a status line that reads out the square under the
 // pointer, the menu bar, the history of the weeks, and the settings kept

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The goals panel beside the game: the level's title, the week against the
 // week limit, each goal's total against its threshold, the police's
 // suspicion against the raid limit, the budget and last week's money, and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The history of the level in play: budget, income, upkeep, patrons and
 // suspicion week by week, with the goals' thresholds and the raid limit
 // drawn as lines. Money is read on the left axis, counts on the right.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The host window's menu bar: Game, View and Help with the commands a
 // player looks for and the desktop's shortcuts. The window connects the
 // actions; other features add their own actions to the menus.

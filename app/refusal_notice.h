@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A short note over the board, beside the pointer, that says why a click
 // built nothing; it goes away by itself after a few seconds.
 #ifndef KORVANE_APP_REFUSAL_NOTICE_H_

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's scale: the whole window, the control and its dialogs drawn
 // larger by the platform's device scale, so that mouse positions and
 // pictures scale with them (whole multiples draw pictures without blur).

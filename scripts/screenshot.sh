@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes assets/screenshot.png: the game at 150 % on a virtual display, a few
 # weeks into level 1 with the goals panel and the history chart open. Needs
 # Xvfb, xdotool and ImageMagick; the game is built in build/ first.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the player reads about the board without opening a window: the
 // ground under a square and what it takes, a building's Info rows, the
 // grounds a component stands on, and why a build was refused. Texts made

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The figures of a level's weeks, as the clock closes them: for the history
 // chart, the goals panel and the simulator's CSV.
 #ifndef KORVANE_GAME_WEEK_RECORD_H_

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game drawn at 200 %: the window and its pictures are twice as large
 // in device pixels, and real mouse events land on the square under them.
 #include <gtest/gtest.h>

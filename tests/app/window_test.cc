@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The host window around the game: the goals panel against the simulator,
 // the game's speed, refusals told to the player, and the readouts.
 #include <gtest/gtest.h>
