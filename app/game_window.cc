@@ -103,8 +103,7 @@ void GameWindow::ConnectGame() {
           &GameWindow::ShowHistory);
   connect(game_, &Korvane::ShowRules, this, [this] {
     if (rules_ == nullptr) rules_ = new RulesWindow(rules_file_, this);
-    rules_->show();
-    rules_->raise();
+    rules_->ShowInFront();
   });
 }
 

@@ -4,6 +4,7 @@
 #include "rules_window.h"
 
 #include <QFile>
+#include <QKeyEvent>
 #include <QUrl>
 #include <string>
 
@@ -32,6 +33,25 @@ RulesWindow::RulesWindow(const std::filesystem::path& rules_file,
         "<p>The rules page (rules.html) is missing from the data folder.</p>" +
         AboutSection(KORVANE_VERSION)));
   }
+}
+
+void RulesWindow::ShowInFront() {
+  if (!isVisible() && parentWidget() != nullptr) {
+    QRect frame = frameGeometry();
+    frame.moveCenter(parentWidget()->window()->frameGeometry().center());
+    move(frame.topLeft());
+  }
+  show();
+  raise();
+  activateWindow();
+}
+
+void RulesWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  QTextBrowser::keyPressEvent(event);
 }
 
 }  // namespace korvane

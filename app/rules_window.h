@@ -18,6 +18,14 @@ class RulesWindow : public QTextBrowser {
   // by the game's version and licence.
   explicit RulesWindow(const std::filesystem::path& rules_file,
                        QWidget* parent = nullptr);
+
+  // Shows the window in front, centred on its parent's window when it
+  // opens.
+  void ShowInFront();
+
+ protected:
+  // Escape closes the window, as it does a dialog.
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace korvane

@@ -87,6 +87,12 @@ void BM_FullBoardWeekSession(benchmark::State& state) {
     return;
   }
   for (auto _ : state) {
+    if (session.WeekNumber() > 900) {
+      // Far from the level's week limit again, buildings and all.
+      state.PauseTiming();
+      session.BeginRun();
+      state.ResumeTiming();
+    }
     for (int tick = 0; tick < 10; ++tick) {
       session.Turn();
       session.Tick();

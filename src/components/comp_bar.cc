@@ -251,7 +251,8 @@ void CompBar::WriteProperties(PropertyBag& bag) const {
 }
 
 InfoDialog& CompBar::info_dialog() {
-  if (!info_) info_ = std::make_unique<InfoDialog>();
+  // Parented to the toolbox, so that it opens centred on the game.
+  if (!info_) info_ = std::make_unique<InfoDialog>(this);
   return *info_;
 }
 

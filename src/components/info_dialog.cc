@@ -66,7 +66,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top,
                   const QColor& colour) {
   auto* label = new QLabel(parent);
   label->setObjectName(name);
-  label->setGeometry(Px(left), Px(top), Px(width), Px(height));
+  PlaceTwips(*label, left, top, width, height);
   label->setAlignment(align | Qt::AlignVCenter);
   label->setFont(font);
   QPalette palette = label->palette();
@@ -118,7 +118,7 @@ InfoDialog::InfoDialog(QWidget* parent)
 
   command1_ = new QPushButton("Close", this);
   command1_->setObjectName("Command1");
-  command1_->setGeometry(Px(1200), Px(2760), Px(2415), Px(255));
+  PlaceTwips(*command1_, 1200, 2760, 2415, 255);
   command1_->setFont(FittedFont(SansSerifFaces(), 8.25, true, Px(255)));
   connect(command1_, &QPushButton::clicked, this, &QDialog::accept);
 }

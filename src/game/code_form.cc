@@ -31,7 +31,7 @@ CodeForm::CodeForm(Host& host, QWidget* parent)
                            360, 10, true);
   code_text_ = new QLineEdit(this);
   code_text_->setObjectName("CodeText");
-  code_text_->setGeometry(Px(840), Px(660), Px(2520), Px(375));
+  PlaceTwips(*code_text_, 840, 660, 2520, 375);
   command1_ = AddDialogButton(this, "Command1", "Enter", 600, 1200, 1320, 420);
   command2_ =
       AddDialogButton(this, "Command2", "Cancel", 2280, 1200, 1320, 420);

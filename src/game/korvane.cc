@@ -38,7 +38,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, int left,
                   int top, int width, int height) {
   auto* label = new QLabel(QString::fromUtf8(text), parent);
   label->setObjectName(name);
-  label->setGeometry(Px(left), Px(top), Px(width), Px(height));
+  PlaceTwips(*label, left, top, width, height);
   return label;
 }
 
@@ -46,7 +46,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const char* text,
                         int top) {
   auto* button = new QPushButton(QString::fromUtf8(text), parent);
   button->setObjectName(name);
-  button->setGeometry(Px(7815), Px(top), Px(1215), Px(315));
+  PlaceTwips(*button, 7815, top, 1215, 315);
   button->setFocusPolicy(Qt::NoFocus);
   FitText(*button, 8);
   return button;
@@ -96,7 +96,7 @@ void Korvane::BuildLayout() {
   auto* board_frame = new QFrame(this);
   board_frame->setObjectName("Label1");
   board_frame->setFrameShape(QFrame::Box);
-  board_frame->setGeometry(Px(90), Px(90), Px(7485), Px(7485));
+  PlaceTwips(*board_frame, 90, 90, 7485, 7485);
 
   game_grid_ = new GameGrid(host_, this);
   game_grid_->setObjectName("GameGrid1");
@@ -116,18 +116,18 @@ void Korvane::BuildLayout() {
 
   square_bar_ = new SquareBar(host_, this);
   square_bar_->setObjectName("SquareBar1");
-  square_bar_->setGeometry(Px(7680), Px(6840), Px(1080), Px(375));
+  PlaceTwips(*square_bar_, 7680, 6840, 1080, 375);
   square_bar_->hide();
 
   auto* toolbox_frame = new QFrame(this);
   toolbox_frame->setObjectName("Shape1");
   toolbox_frame->setFrameShape(QFrame::Box);
-  toolbox_frame->setGeometry(Px(7755), Px(75), Px(1335), Px(5010));
+  PlaceTwips(*toolbox_frame, 7755, 75, 1335, 5010);
   MakeLabel(this, "Label2", "Toolbox", 7815, 120, 1215, 255)
       ->setAlignment(Qt::AlignCenter);
   comp_bar_ = new CompBar(host_, this);
   comp_bar_->setObjectName("CompBar1");
-  comp_bar_->setGeometry(Px(7815), Px(375), Px(1215), Px(4665));
+  PlaceTwips(*comp_bar_, 7815, 375, 1215, 4665);
   erase1_ = MakeImage(comp_bar_, "Erase1", 120, 4260, 375, 375);
   erase1_->setToolTip("Destroy");
   info1_ = MakeImage(comp_bar_, "Info1", 720, 4260, 375, 375);
@@ -169,7 +169,7 @@ void Korvane::BuildLayout() {
   auto* status_frame = new QFrame(this);
   status_frame->setObjectName("Label4");
   status_frame->setFrameShape(QFrame::Box);
-  status_frame->setGeometry(Px(60), Px(7620), Px(9120), Px(315));
+  PlaceTwips(*status_frame, 60, 7620, 9120, 315);
   clabel_ = MakeLabel(this, "CLabel", "", 150, 7650, 2880, 255);
   MakeLabel(this, "Label6", "Patrons:", 3180, 7650, 900, 255);
   patrons_ = MakeLabel(this, "Patrons", "", 4080, 7650, 960, 255);

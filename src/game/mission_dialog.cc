@@ -18,8 +18,7 @@ QLabel* GreenLabel(QWidget* parent, const char* name, QRect twips, int points,
                    bool bold) {
   auto* label = new QLabel(parent);
   label->setObjectName(name);
-  label->setGeometry(Px(twips.x()), Px(twips.y()), Px(twips.width()),
-                     Px(twips.height()));
+  PlaceTwips(*label, twips.x(), twips.y(), twips.width(), twips.height());
   label->setWordWrap(true);
   label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   label->setStyleSheet("color: rgb(64, 232, 96); background: transparent;");
@@ -44,7 +43,7 @@ MissionDialog::MissionDialog(QWidget* parent)
   goals_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   ok_ = new QPushButton("Ok", this);
   ok_->setObjectName("Command1");
-  ok_->setGeometry(Px(2040), Px(5280), Px(1200), Px(375));
+  PlaceTwips(*ok_, 2040, 5280, 1200, 375);
   connect(ok_, &QPushButton::clicked, this, &QDialog::hide);
 }
 

@@ -18,7 +18,7 @@ QLabel* AddDialogLabel(QWidget* parent, const char* name, const char* text,
                        bool bold) {
   auto* label = new QLabel(QString::fromUtf8(text), parent);
   label->setObjectName(name);
-  label->setGeometry(Px(left), Px(top), Px(width), Px(height));
+  PlaceTwips(*label, left, top, width, height);
   label->setAlignment(Qt::AlignCenter);
   label->setWordWrap(true);
   QFont font = label->font();
@@ -33,7 +33,7 @@ QPushButton* AddDialogButton(QWidget* parent, const char* name,
                              int height) {
   auto* button = new QPushButton(QString::fromUtf8(text), parent);
   button->setObjectName(name);
-  button->setGeometry(Px(left), Px(top), Px(width), Px(height));
+  PlaceTwips(*button, left, top, width, height);
   button->setAutoDefault(false);
   return button;
 }
@@ -43,7 +43,7 @@ QFrame* AddDialogFrame(QWidget* parent, int left, int top, int width,
   auto* frame = new QFrame(parent);
   frame->setObjectName("Shape1");
   frame->setFrameShape(QFrame::Box);
-  frame->setGeometry(Px(left), Px(top), Px(width), Px(height));
+  PlaceTwips(*frame, left, top, width, height);
   frame->lower();
   return frame;
 }

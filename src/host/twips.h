@@ -14,6 +14,13 @@ inline constexpr int kTwipsPerPixel = 15;
 constexpr int Px(int twips) { return twips / kTwipsPerPixel; }
 constexpr int Twips(int pixels) { return pixels * kTwipsPerPixel; }
 
+// Places a widget (any type with Qt's setGeometry) at a position and size
+// given in twips: the one place where the layout turns twips into pixels.
+template <typename Widget>
+void PlaceTwips(Widget& widget, int left, int top, int width, int height) {
+  widget.setGeometry(Px(left), Px(top), Px(width), Px(height));
+}
+
 }  // namespace korvane
 
 #endif  // KORVANE_HOST_TWIPS_H_

@@ -1,0 +1,27 @@
+// The rules window opens centred on the game's window and Escape closes it.
+#include "rules_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QWidget>
+
+namespace korvane {
+namespace {
+
+TEST(RulesWindowTest, OpensCentredOnTheGameAndClosesWithEscape) {
+  QWidget game;
+  game.setGeometry(200, 150, 616, 532);
+  game.show();
+  RulesWindow rules("no-such-folder/rules.html", &game);
+  rules.ShowInFront();
+  ASSERT_TRUE(rules.isVisible());
+  const QPoint offset =
+      rules.frameGeometry().center() - game.frameGeometry().center();
+  EXPECT_LE(offset.manhattanLength(), 2);
+  QTest::keyClick(&rules, Qt::Key_Escape);
+  EXPECT_FALSE(rules.isVisible());
+}
+
+}  // namespace
+}  // namespace korvane
