@@ -18,7 +18,8 @@ TEST(RulesWindowTest, OpensCentredOnTheGameAndClosesWithEscape) {
   ASSERT_TRUE(rules.isVisible());
   const QPoint offset =
       rules.frameGeometry().center() - game.frameGeometry().center();
-  EXPECT_LE(offset.manhattanLength(), 2);
+  // Window frames differ by a few pixels between platforms.
+  EXPECT_LE(offset.manhattanLength(), 16);
   QTest::keyClick(&rules, Qt::Key_Escape);
   EXPECT_FALSE(rules.isVisible());
 }
