@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The rules window opens centred on the game's window and Escape closes it.
 #include "rules_window.h"
 
