@@ -18,6 +18,8 @@
 #include <utility>
 #include <vector>
 
+#include "expr/var_table.h"
+
 namespace korvane {
 
 // Capacities of a level's components.
@@ -52,6 +54,8 @@ struct AttbDef {
   double InitHigh = 0;
   std::string ArrayName;  // the component's code, ".", AttbName
   int line = 0;           // of AttbName
+  // Where the passes find ArrayName in the variable table.
+  mutable VarTable::Handle array;
 };
 
 struct ReqDef {
@@ -71,6 +75,7 @@ struct FormulaItem {
   // Production items only: this component's code, ".", ItemAttb. A reply's
   // items name attributes of whoever requests, so they have none.
   std::string ArrayName;
+  mutable VarTable::Handle array;
   int line = 0;  // of ItemAttb
 };
 
@@ -96,6 +101,7 @@ struct MaxDef {
   std::string MaxAttb;
   Formula MaxFormula;
   std::string ArrayName;
+  mutable VarTable::Handle array;
   int line = 0;  // of MaxAttb
 };
 

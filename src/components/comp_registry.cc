@@ -102,8 +102,9 @@ void CompRegistry::AddState(const std::string& name) {
   }
   table_.Add2Array(name);  // raises 9 itself when the table is full
   state_list_.push_back(name);
-  for (int y = 1; y <= kBoardSize; ++y) {
-    for (int x = 1; x <= kBoardSize; ++x) table_.Set2Array(name, y, x, 0);
+  const int slot = table_.FindArray2(name);
+  for (int16_t y = 1; y <= kBoardSize; ++y) {
+    for (int16_t x = 1; x <= kBoardSize; ++x) table_.Set2ArrayAt(slot, y, x, 0);
   }
 }
 

@@ -72,7 +72,7 @@ void FormulaOps::DoProds(int16_t thy, int16_t thx, int mComp, int16_t mUnit,
     // Productions set the value; they do not add to it.
     for (const FormulaItem& item : prod.ProdItems) {
       double v = EvalFormula(item.ItemFormula, thx, thy, mUnit);
-      table_.SetArray(item.ArrayName, mUnit, v);
+      table_.SetArrayAt(table_.ArraySlot(item.ArrayName, item.array), mUnit, v);
     }
   }
 }
@@ -85,12 +85,16 @@ void FormulaOps::RunFuncs(int16_t thy, int16_t thx, int thComp,
   for (const FuncDef& func : rec->Funcs) {
     double v = EvalFormula(func.FuncFormula, thx, thy, thUnit);
     if (func.FuncAttb >= 1 && func.FuncAttb <= attbs) {
-      table_.SetArray(rec->Attbs[func.FuncAttb - 1].ArrayName, thUnit, v);
+      const AttbDef& attb = rec->Attbs[func.FuncAttb - 1];
+      table_.SetArrayAt(table_.ArraySlot(attb.ArrayName, attb.array), thUnit,
+                        v);
     }
   }
   for (const AttbDef& attb : rec->Attbs) {
-    if (attb.AttbKind == 1 && table_.GetArray(attb.ArrayName, thUnit) < 0) {
-      table_.SetArray(attb.ArrayName, thUnit, 0);
+    if (attb.AttbKind != 1) continue;
+    const int slot = table_.ArraySlot(attb.ArrayName, attb.array);
+    if (table_.GetArrayAt(slot, thUnit) < 0) {
+      table_.SetArrayAt(slot, thUnit, 0);
     }
   }
 }
@@ -101,9 +105,10 @@ void FormulaOps::DoMaximums(int16_t thy, int16_t thx, int mComp,
   if (rec == nullptr) return;
   for (const MaxDef& max : rec->Maxes) {
     double bound = EvalFormula(max.MaxFormula, thx, thy, mUnit);
+    const int slot = table_.ArraySlot(max.ArrayName, max.array);
     // A value equal to its bound stays as it is.
-    if (bound < table_.GetArray(max.ArrayName, mUnit)) {
-      table_.SetArray(max.ArrayName, mUnit, bound);
+    if (bound < table_.GetArrayAt(slot, mUnit)) {
+      table_.SetArrayAt(slot, mUnit, bound);
     }
   }
 }

@@ -3,11 +3,10 @@
 
 #include "components/request_ops.h"
 
-#include "board/board_side.h"
-
 #include <array>
 #include <vector>
 
+#include "board/board_side.h"
 #include "components/comp_record.h"
 #include "components/comp_registry.h"
 #include "components/formula_ops.h"
@@ -122,31 +121,35 @@ int16_t RequestOps::DoRequest(int rComp, int16_t rUnit, int pComp,
   const CompRecord* provider = formulas_.UnitRecord(pComp, pUnit);
   if (requester == nullptr || provider == nullptr) return 0;
 
-  const std::string stock = provider->Code + "." + rAttb;
-  const double a = WholePart(table_.GetArray(stock, pUnit));
+  // Each array is searched for once per request, not once per unit moved:
+  // evaluating the items reads the table but never changes its names.
+  const int stock = table_.FindArray(provider->Code + "." + rAttb);
+  const double a = WholePart(table_.GetArrayAt(stock, pUnit));
   const int16_t n = a < sMax ? WholeCount(a) : sMax;
 
   const PliDef* reply = nullptr;
   for (const PliDef& pli : provider->Plis) {
     if (pli.PliName == rAttb) reply = &pli;
   }
-  std::vector<std::string> targets;
+  std::vector<int> targets;
   if (reply != nullptr) {
+    targets.reserve(reply->PliItems.size());
     for (const FormulaItem& item : reply->PliItems) {
-      targets.push_back(requester->Code + "." + item.ItemAttb);
+      targets.push_back(
+          table_.FindArray(requester->Code + "." + item.ItemAttb));
     }
   }
 
   for (int k = 1; k <= n; ++k) {
     // The stock loses its fraction as soon as one unit moves.
-    table_.SetArray(stock, pUnit, a - k);
+    table_.SetArrayAt(stock, pUnit, a - k);
     // Each unit moved evaluates the items anew: an item may read what the
     // units before it changed.
     for (std::size_t i = 0; i < targets.size(); ++i) {
       double v =
           formulas_.EvalFormula(reply->PliItems[i].ItemFormula, 0, 0, pUnit);
-      table_.SetArray(targets[i], rUnit,
-                      table_.GetArray(targets[i], rUnit) + v);
+      table_.SetArrayAt(targets[i], rUnit,
+                        table_.GetArrayAt(targets[i], rUnit) + v);
     }
   }
   return n;
@@ -173,12 +176,18 @@ void RequestOps::Release(const std::string& state, int16_t thy, int16_t thx,
   // the building: the building's own square gets the whole amount, and the
   // share falls off to nothing beyond the radius.
   if (radius <= kWalkedRadius) {
+    // The wrapped rows and columns of the widest ring, worked out once:
+    // ring k covers entries radius - k to radius + k.
+    std::array<int, 2 * kWalkedRadius + 1> rows;
+    std::array<int, 2 * kWalkedRadius + 1> columns;
+    for (int i = 0; i <= 2 * radius; ++i) {
+      rows[i] = (OntoBoard(thy - radius + i) - 1) * VarTable::kArray2Side;
+      columns[i] = OntoBoard(thx - radius + i) - 1;
+    }
     for (int k = 0; k <= radius; ++k) {
-      for (int r = thy - k; r <= thy + k; ++r) {
-        const int y = OntoBoard(r);
-        for (int s = thx - k; s <= thx + k; ++s) {
-          Cell(cells, y, OntoBoard(s)) += share;
-        }
+      for (int r = radius - k; r <= radius + k; ++r) {
+        double* row = cells + rows[r];
+        for (int s = radius - k; s <= radius + k; ++s) row[columns[s]] += share;
       }
     }
     return;

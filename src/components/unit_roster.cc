@@ -58,8 +58,12 @@ double UnitRoster::TotalAttb(const std::string& name) const {
 
 void UnitRoster::ClearAll() {
   for (const std::string& name : registry_.StateList()) {
-    for (int y = 1; y <= kBoardSize; ++y) {
-      for (int x = 1; x <= kBoardSize; ++x) table_.Set2Array(name, y, x, 0);
+    // One search per map, not one per square.
+    const int slot = table_.FindArray2(name);
+    for (int16_t y = 1; y <= kBoardSize; ++y) {
+      for (int16_t x = 1; x <= kBoardSize; ++x) {
+        table_.Set2ArrayAt(slot, y, x, 0);
+      }
     }
   }
 }

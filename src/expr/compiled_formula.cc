@@ -219,6 +219,10 @@ template <bool kFused>
       case '*':
         v = a * b;
         break;
+      case '/':
+        if (b == 0) return 0;
+        v = a / b;
+        break;
       default:
         if (ApplyOperator(s.op, a, b, &v) != kSolveOk) return 0;
         break;

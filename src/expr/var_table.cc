@@ -116,7 +116,10 @@ int16_t VarTable::AddArray(const std::string& name) {
 }
 
 int16_t VarTable::SetArray(const std::string& name, int16_t x, double value) {
-  int slot = FindArray(name);
+  return SetArrayAt(FindArray(name), x, value);
+}
+
+int16_t VarTable::SetArrayAt(int slot, int16_t x, double value) {
   if (slot < 0) return -1;
   if (!InArray(x)) OutOfRange();
   array_values_[slot * kArrayLength + (x - 1)] = value;
@@ -124,7 +127,10 @@ int16_t VarTable::SetArray(const std::string& name, int16_t x, double value) {
 }
 
 double VarTable::GetArray(const std::string& name, int16_t x) const {
-  int slot = FindArray(name);
+  return GetArrayAt(FindArray(name), x);
+}
+
+double VarTable::GetArrayAt(int slot, int16_t x) const {
   if (slot < 0) return 0;
   if (!InArray(x)) OutOfRange();
   return array_values_[slot * kArrayLength + (x - 1)];
@@ -144,7 +150,10 @@ int16_t VarTable::Add2Array(const std::string& name) {
 
 int16_t VarTable::Set2Array(const std::string& name, int16_t y, int16_t x,
                             double value) {
-  int slot = FindArray2(name);
+  return Set2ArrayAt(FindArray2(name), y, x, value);
+}
+
+int16_t VarTable::Set2ArrayAt(int slot, int16_t y, int16_t x, double value) {
   if (slot < 0) return 0;
   if (!InArray2(y, x)) OutOfRange();
   array2_values_[(slot * kArray2Side + (y - 1)) * kArray2Side + (x - 1)] =

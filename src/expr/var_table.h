@@ -66,6 +66,34 @@ class VarTable {
 
   int16_t Translate();
 
+  // A name looked up once for many reads and writes, as the passes do with
+  // the same attributes of every unit: it keeps the slot it found until the
+  // table's names change (generation), then looks again.
+  struct Handle {
+    int slot = -1;
+    uint64_t generation = ~uint64_t{0};
+  };
+  // The slot of the first array (or map) of that name, -1 when there is
+  // none.
+  int ArraySlot(std::string_view name, Handle& handle) const {
+    if (handle.generation != generation_) {
+      handle.slot = FindArray(name);
+      handle.generation = generation_;
+    }
+    return handle.slot;
+  }
+  int Array2Slot(std::string_view name, Handle& handle) const {
+    if (handle.generation != generation_) {
+      handle.slot = FindArray2(name);
+      handle.generation = generation_;
+    }
+    return handle.slot;
+  }
+  // GetArray, SetArray and Set2Array by slot (-1: a name not found).
+  double GetArrayAt(int slot, int16_t x) const;
+  int16_t SetArrayAt(int slot, int16_t x, double value);
+  int16_t Set2ArrayAt(int slot, int16_t y, int16_t x, double value);
+
   const std::string& EquationIn() const { return equation_in_; }
   void SetEquationIn(std::string text);
   const std::string& EquationOut() const { return equation_out_; }
