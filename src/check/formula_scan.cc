@@ -3,6 +3,7 @@
 
 #include "check/formula_scan.h"
 
+#include "expr/formula_reader.h"
 #include "host/numbers.h"
 
 namespace korvane {
@@ -11,23 +12,57 @@ namespace {
 
 // Binds the markers as the game does, but keeps #x, #y and #n as they are so
 // that a reference's index can be told apart from a number.
-std::string Bind(std::string_view formula) {
-  std::string bound;
-  bound.reserve(formula.size());
-  for (std::size_t p = 0; p < formula.size(); ++p) {
-    if (formula[p] != '#') {
-      bound.push_back(formula[p]);
-      continue;
-    }
-    ++p;
-    if (p < formula.size() &&
-        (formula[p] == 'x' || formula[p] == 'y' || formula[p] == 'n')) {
-      bound.push_back('#');
-      bound.push_back(formula[p]);
-    }
+class KeptMarkers : public FormulaReader::Handler {
+ public:
+  void Text(std::string_view text) override { bound.append(text); }
+  void OnMarker(FormulaReader::Marker marker) override {
+    bound += FormulaReader::MarkerText(marker);
   }
-  return bound;
-}
+  bool OnReference(const FormulaReader::Reference&) override { return true; }
+  std::string bound;
+};
+
+// The references as the game reads them, and the sample: each marker
+// written as a bound marker of 1 (" 1"), each reference as its value 1.
+class Scanner : public FormulaReader::Handler {
+ public:
+  Scanner(std::string_view formula, FormulaScan& scan)
+      : formula_(formula), scan_(scan) {}
+
+  void Text(std::string_view text) override { scan_.sample.append(text); }
+  void OnMarker(FormulaReader::Marker) override { scan_.sample += " 1"; }
+
+  bool OnReference(const FormulaReader::Reference& ref) override {
+    FormulaReference found;
+    KeptMarkers text;
+    FormulaReader::ReadMarkers(formula_.substr(ref.begin, ref.end - ref.begin),
+                               text);
+    found.text = std::move(text.bound);
+    found.name = ref.name->text;
+    // The index texts the reference reads.
+    switch (ref.form) {
+      case FormulaReader::Form::kScalar:
+        break;
+      case FormulaReader::Form::kArray:
+        found.indexes = 1;
+        found.index1 = ref.index1->text;
+        break;
+      case FormulaReader::Form::kMap:
+        found.indexes = 2;
+        found.index1 = ref.index1->text;
+        found.index2 = ref.index2->text;
+        break;
+    }
+    found.malformed = ref.row_carried;
+    scan_.references.push_back(std::move(found));
+    scan_.sample.push_back('1');
+    return true;
+  }
+
+ private:
+  std::string_view formula_;
+  FormulaScan& scan_;
+};
 
 }  // namespace
 
@@ -48,63 +83,10 @@ IndexText ReadIndexText(const std::string& index) {
 
 FormulaScan FormulaScan::Of(std::string_view formula) {
   FormulaScan scan;
-  const std::string bound = Bind(formula);
-  const std::size_t n = bound.size();
-  std::size_t pos = 0;
-  while (pos < n) {
-    char c = bound[pos];
-    if (c == '#' && pos + 1 < n) {
-      scan.sample += " 1";
-      pos += 2;
-      continue;
-    }
-    if (c != '[') {
-      scan.sample.push_back(c);
-      ++pos;
-      continue;
-    }
-    FormulaReference ref;
-    std::size_t start = pos;
-    bool closed = false;
-    bool opened = false;
-    while (pos < n) {
-      c = bound[pos++];
-      if (c == ']') {
-        closed = true;
-        break;
-      }
-      switch (c) {
-        case '(':
-          ref.index1.clear();
-          ref.indexes = 1;
-          opened = true;
-          break;
-        case ',':
-          ref.index2.clear();
-          ref.indexes = 2;
-          if (!opened) ref.malformed = true;
-          break;
-        case ')':
-        case ' ':
-          break;
-        default:
-          if (ref.indexes == 1) {
-            ref.index1.push_back(c);
-          } else if (ref.indexes == 2) {
-            ref.index2.push_back(c);
-          } else if (c != '[') {
-            ref.name.push_back(c);
-          }
-      }
-    }
-    if (!closed) {
-      scan.unclosed = true;
-      break;
-    }
-    ref.text = bound.substr(start, pos - start);
-    scan.references.push_back(std::move(ref));
-    scan.sample.push_back('1');
-  }
+  Scanner scanner(formula, scan);
+  FormulaReader reader;
+  scan.unclosed =
+      reader.ReadFormula(formula, scanner) == FormulaReader::Outcome::kUnclosed;
   return scan;
 }
 

@@ -1,13 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Korvane 5 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What a formula names: its variable references, read as the game reads
-// them, after the markers #x, #y and #n have been bound.
-//
-// A reference is "[" name "]", "[" name "(" index ")" "]" or
-// "[" name "(" row "," column ")" "]"; blanks inside the brackets do not
-// count. A "#" followed by anything but a small x, y or n is dropped with
-// the character behind it, as the game binds formulas.
+// What a formula names: its variable references, read by the game's own
+// reader of the reference syntax (FormulaReader), with the markers #x, #y
+// and #n kept as written so that an index can be told apart from a number.
 #ifndef KORVANE_CHECK_FORMULA_SCAN_H_
 #define KORVANE_CHECK_FORMULA_SCAN_H_
 
@@ -18,7 +14,7 @@
 namespace korvane {
 
 struct FormulaReference {
-  std::string text;  // as bound, "[" to "]"
+  std::string text;  // as bound, markers kept, "[" to "]"
   std::string name;
   int indexes = 0;  // 0, 1 or 2
   std::string index1;
