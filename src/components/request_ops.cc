@@ -114,6 +114,15 @@ std::string RequestOps::GetReply(int thComp, int thPli) const {
   return rec->Plis[thPli - 1].PliName;
 }
 
+int RequestOps::AttributeSlot(const CompRecord& rec, const std::string& attb) {
+  // An attribute's array is named by the component's code, "." and the
+  // attribute's name, so its handle answers for that name.
+  for (const AttbDef& a : rec.Attbs) {
+    if (a.AttbName == attb) return table_.ArraySlot(a.ArrayName, a.array);
+  }
+  return table_.FindArray(rec.Code + "." + attb);
+}
+
 int16_t RequestOps::DoRequest(int rComp, int16_t rUnit, int pComp,
                               int16_t pUnit, const std::string& rAttb,
                               int16_t sMax) {
@@ -123,7 +132,7 @@ int16_t RequestOps::DoRequest(int rComp, int16_t rUnit, int pComp,
 
   // Each array is searched for once per request, not once per unit moved:
   // evaluating the items reads the table but never changes its names.
-  const int stock = table_.FindArray(provider->Code + "." + rAttb);
+  const int stock = AttributeSlot(*provider, rAttb);
   const double a = WholePart(table_.GetArrayAt(stock, pUnit));
   const int16_t n = a < sMax ? WholeCount(a) : sMax;
 
@@ -135,8 +144,7 @@ int16_t RequestOps::DoRequest(int rComp, int16_t rUnit, int pComp,
   if (reply != nullptr) {
     targets.reserve(reply->PliItems.size());
     for (const FormulaItem& item : reply->PliItems) {
-      targets.push_back(
-          table_.FindArray(requester->Code + "." + item.ItemAttb));
+      targets.push_back(AttributeSlot(*requester, item.ItemAttb));
     }
   }
 

@@ -18,6 +18,7 @@
 namespace korvane {
 
 class CompRegistry;
+struct CompRecord;
 class FormulaOps;
 class VarTable;
 
@@ -46,6 +47,8 @@ class RequestOps {
  private:
   void Release(const std::string& state, int16_t thy, int16_t thx, double share,
                int radius);
+  // The slot of the array of attribute `attb` of a component, -1 if none.
+  int AttributeSlot(const CompRecord& rec, const std::string& attb);
 
   CompRegistry& registry_;
   VarTable& table_;
