@@ -50,8 +50,8 @@ class Sandbox {
     fs::copy(source, dir_, fs::copy_options::recursive);
     host_.SetDefaultDialogAnswer([](QDialog& dialog) {
       // Briefings are read, every level end quits, the end of the game quits.
-      ScriptedHost::Press(dialog.objectName() == "DoneLevel" ? "Command2"
-                                                             : "Command1")(dialog);
+      ScriptedHost::Press(
+          dialog.objectName() == "DoneLevel" ? "Command2" : "Command1")(dialog);
     });
     host_.SetYieldHook([this](bool) {
       if (game_->run_state() == RunState::kGo) game_->ShutDown();
@@ -74,7 +74,8 @@ class Sandbox {
     std::size_t briefings = host_.dialogs_shown().size();
     game_->PlayLevel(static_cast<int16_t>(n));
     if (host_.messages().size() > before) return host_.messages().back().text;
-    EXPECT_GT(host_.dialogs_shown().size(), briefings) << "no briefing, no message";
+    EXPECT_GT(host_.dialogs_shown().size(), briefings)
+        << "no briefing, no message";
     return "";
   }
 
@@ -139,18 +140,19 @@ TEST(BadInputTest, EachFileMissingOrCutShortIsReportedAndTheGameRecovers) {
   }
 }
 
-CompSpec Plain(const std::string& name, const std::string& code) {
+ComponentFixture Plain(const std::string& name, const std::string& code) {
   return {name, code, {"Income, I, C, 1"}, {}, {}, {}};
 }
 
-// Starts the one level of `spec` with `act` at its first yield; returns the
+// Starts the one level of `level` with `act` at its first yield; returns the
 // message the player saw.
-std::string StartWith(const LevelSpec& spec,
+std::string StartWith(const LevelFixture& level,
                       std::function<void(Korvane&)> act = {}) {
-  TempData data(spec);
+  TempData data(level);
   ScriptedHost host{DataFolder(data.dir())};
   host.SetDefaultDialogAnswer([](QDialog& d) {
-    ScriptedHost::Press(d.objectName() == "DoneLevel" ? "Command2" : "Command1")(d);
+    ScriptedHost::Press(d.objectName() == "DoneLevel" ? "Command2"
+                                                      : "Command1")(d);
   });
   Korvane game(host);
   game.InitBoard();
@@ -170,33 +172,35 @@ std::string StartWith(const LevelSpec& spec,
 }
 
 TEST(BadInputTest, DataPastTheTablesIsRefusedWithItsReason) {
-  LevelSpec many_comps;
+  LevelFixture many_comps;
   for (int j = 0; j < 21; ++j) {
-    many_comps.comps.push_back(Plain("C" + std::to_string(j), "C" + std::to_string(j)));
+    many_comps.comps.push_back(
+        Plain("C" + std::to_string(j), "C" + std::to_string(j)));
   }
   EXPECT_EQ(StartWith(many_comps),
             "levels\\lev1.lts, line 8: expected the number of components from "
             "0 to 20, found 21");
 
-  LevelSpec long_level;
+  LevelFixture long_level;
   long_level.week_limit = 40000;
   EXPECT_EQ(StartWith(long_level),
             "levels\\lev1.lts, line 12: expected a whole number from -32768 "
             "to 32767 for the week limit, found 40000");
 
-  LevelSpec huge_count;
+  LevelFixture huge_count;
   huge_count.comps = {Plain("Shop", "Shp")};
   huge_count.comps[0].attributes = {"Income, I, C, 1e300"};
   huge_count.comps[0].requests = {"Goods\n40000\n1e9\n0"};
-  EXPECT_EQ(StartWith(huge_count, [](Korvane& g) {
-              EXPECT_EQ(PlayerBuild(g, "Shop", 1, 1), "");
-            }),
+  EXPECT_EQ(StartWith(huge_count,
+                      [](Korvane& g) {
+                        EXPECT_EQ(PlayerBuild(g, "Shop", 1, 1), "");
+                      }),
             "");
 }
 
 TEST(BadInputTest, ThirtyOneSquareTypesAreRefused) {
-  LevelSpec spec;
-  TempData data(spec);
+  LevelFixture level;
+  TempData data(level);
   std::string board = "Big\nSquares\n31\n";
   for (int t = 1; t <= 31; ++t) board += std::to_string(t) + ", any.sq\n";
   for (int i = 0; i < 225; ++i) board += i % 15 == 14 ? "1\n" : "1,";
@@ -214,16 +218,16 @@ TEST(BadInputTest, ExtremeFormulasPlaySoundly) {
   std::string long_sum = "1";
   while (long_sum.size() < 40000) long_sum += "+1";
   const std::string deep = std::string(60, '(') + "2" + std::string(60, ')');
-  LevelSpec spec;
-  spec.comps = {Plain("Shop", "Shp"), Plain("Store", "Sto")};
-  spec.comps[0].attributes = {"Income, I, C, 1", "Noise, N, C, 5",
-                              "Deep, N, C, 5"};
-  spec.comps[0].functions = {"Noise\n" + long_sum, "Deep\n" + deep};
-  spec.comps[1].attributes = {"Goods, I, C, 1e300"};
-  spec.comps[1].replies = {"Goods, 1\nIncome\n1"};
-  spec.comps[0].requests = {"Goods\n100\n3\n0"};
+  LevelFixture level;
+  level.comps = {Plain("Shop", "Shp"), Plain("Store", "Sto")};
+  level.comps[0].attributes = {"Income, I, C, 1", "Noise, N, C, 5",
+                               "Deep, N, C, 5"};
+  level.comps[0].functions = {"Noise\n" + long_sum, "Deep\n" + deep};
+  level.comps[1].attributes = {"Goods, I, C, 1e300"};
+  level.comps[1].replies = {"Goods, 1\nIncome\n1"};
+  level.comps[0].requests = {"Goods\n100\n3\n0"};
   // A release of radius 100 wraps round the board again and again.
-  TempData data(spec);
+  TempData data(level);
   std::string shop = Slurp(data.dir() / "Shp.cmp");
   shop.replace(shop.find("States\n0\n"), 9, "States\n1\nDust\n");
   shop.replace(shop.find("Releases\n0\n"), 11, "Releases\n1\nDust\n7\n100\n");
@@ -256,11 +260,11 @@ TEST(BadInputTest, ExtremeFormulasPlaySoundly) {
 }
 
 TEST(BadInputTest, TheFiveHundredAndFirstPlacementIsRefused) {
-  LevelSpec spec;
-  spec.comps = {Plain("Shop", "Shp")};
-  spec.comps[0].level_record = "1, 0, 0, 0, 0, 0";
+  LevelFixture level;
+  level.comps = {Plain("Shop", "Shp")};
+  level.comps[0].level_record = "1, 0, 0, 0, 0, 0";
   std::string refusal;
-  StartWith(spec, [&](Korvane& g) {
+  StartWith(level, [&](Korvane& g) {
     for (int i = 1; i <= 500; ++i) {
       ASSERT_EQ(PlayerBuild(g, "Shop", 1, 1), "") << i;
       ASSERT_EQ(PlayerDestroy(g, 1, 1), "") << i;

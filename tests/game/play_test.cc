@@ -25,7 +25,7 @@
 namespace korvane {
 namespace {
 
-CompSpec Shop(int income = 0, int suspect = 0) {
+ComponentFixture Shop(int income = 0, int suspect = 0) {
   return {"Shop",
           "Shp",
           {"Income, I, C, " + std::to_string(income), "Opcost, I, C, 0",
@@ -39,16 +39,16 @@ CompSpec Shop(int income = 0, int suspect = 0) {
 // while the run loop runs; the level is shut down when it returns true.
 class Play {
  public:
-  explicit Play(const LevelSpec& spec)
-      : data_(spec), host_(DataFolder(data_.dir())), game_(host_) {
+  explicit Play(const LevelFixture& level)
+      : data_(level), host_(DataFolder(data_.dir())), game_(host_) {
     game_.InitBoard();
     host_.SetDefaultDialogAnswer([this](QDialog& dialog) {
       if (dialog.objectName() == "DoneLevel") {
         auto& done = static_cast<DoneLevelDialog&>(dialog);
         endings_.push_back(done.Label1()->text().toStdString() + " at tick " +
                            std::to_string(game_.TickCount()));
-        ScriptedHost::Press(done_answers_.empty() ? "Command2"
-                                                  : done_answers_.front())(dialog);
+        ScriptedHost::Press(
+            done_answers_.empty() ? "Command2" : done_answers_.front())(dialog);
         if (!done_answers_.empty()) done_answers_.erase(done_answers_.begin());
       } else {
         ScriptedHost::Press("Command1")(dialog);
@@ -58,7 +58,8 @@ class Play {
 
   void Run(std::function<bool(bool clock_moved)> on_yield) {
     host_.SetYieldHook([this, on_yield](bool clock_moved) {
-      if (game_.run_state() == RunState::kGo && on_yield(clock_moved)) game_.ShutDown();
+      if (game_.run_state() == RunState::kGo && on_yield(clock_moved))
+        game_.ShutDown();
     });
     game_.PlayLevel(1);
     for (const auto& m : host_.messages()) ADD_FAILURE() << m.text;
@@ -72,9 +73,9 @@ class Play {
 };
 
 TEST(PlayTest, OnePassRunsInEachPassIntervalAndNoneBetween) {
-  LevelSpec spec;
-  spec.goals = {"Income, 100"};
-  Play play(spec);
+  LevelFixture level;
+  level.goals = {"Income, 100"};
+  Play play(level);
   std::vector<int64_t> passes_at_tick;
   play.Run([&](bool clock_moved) {
     if (clock_moved) passes_at_tick.push_back(play.game_.session().passes());
@@ -88,10 +89,10 @@ TEST(PlayTest, OnePassRunsInEachPassIntervalAndNoneBetween) {
 
 TEST(PlayTest, WeeksBeginAtTickFiveAndTheTimeLimitEndsTheLevel) {
   for (int limit : {1, 2, 4}) {
-    LevelSpec spec;
-    spec.goals = {"Income, 100"};
-    spec.week_limit = limit;
-    Play play(spec);
+    LevelFixture level;
+    level.goals = {"Income, 100"};
+    level.week_limit = limit;
+    Play play(level);
     std::vector<std::string> weeks;
     play.Run([&](bool) {
       std::string week = play.game_.Week()->text().toStdString() + " at tick " +
@@ -115,12 +116,12 @@ TEST(PlayTest, WeeksBeginAtTickFiveAndTheTimeLimitEndsTheLevel) {
 // A raid in the level's last week ends the level once, as a raid: one
 // level-end window, whose choice decides.
 TEST(PlayTest, RaidAndTimeLimitInOneWeekEndTheLevelOnceAsARaid) {
-  LevelSpec spec;
-  spec.comps = {Shop(0, 10)};
-  spec.goals = {"Income, 100"};
-  spec.week_limit = 1;
-  spec.raid_limit = 5;
-  Play play(spec);
+  LevelFixture level;
+  level.comps = {Shop(0, 10)};
+  level.goals = {"Income, 100"};
+  level.week_limit = 1;
+  level.raid_limit = 5;
+  Play play(level);
   play.done_answers_ = {"Command2"};  // quit
   int quits = 0;
   QObject::connect(&play.game_, &Korvane::QuitGame, [&] { ++quits; });
@@ -136,15 +137,14 @@ TEST(PlayTest, RaidAndTimeLimitInOneWeekEndTheLevelOnceAsARaid) {
 }
 
 TEST(PlayTest, TotalsEqualToTheirThresholdsDoNotCount) {
-  LevelSpec spec;
-  spec.comps = {Shop(30, 5)};
-  spec.goals = {"Income, 30"};
-  spec.week_limit = 1;
-  spec.raid_limit = 5;
-  Play play(spec);
+  LevelFixture level;
+  level.comps = {Shop(30, 5)};
+  level.goals = {"Income, 30"};
+  level.week_limit = 1;
+  level.raid_limit = 5;
+  Play play(level);
   int goals_met = -1;
-  play.game_.set_week_observer(
-      [&] { goals_met = play.game_.GoalsMet(); });
+  play.game_.set_week_observer([&] { goals_met = play.game_.GoalsMet(); });
   bool built = false;
   play.Run([&](bool) {
     if (!built) built = PlayerBuild(play.game_, "Shop", 1, 1).empty();
@@ -156,10 +156,10 @@ TEST(PlayTest, TotalsEqualToTheirThresholdsDoNotCount) {
 }
 
 TEST(PlayTest, APausedGameCountsNoTickRunsNoPassButCanBeWon) {
-  LevelSpec spec;
-  spec.comps = {Shop(50)};
-  spec.goals = {"Income, 40"};
-  Play play(spec);
+  LevelFixture level;
+  level.comps = {Shop(50)};
+  level.goals = {"Income, 40"};
+  Play play(level);
   int64_t passes_when_paused = -1;
   int ticks_when_paused = -1;
   int waits_paused = 0;
@@ -186,10 +186,10 @@ TEST(PlayTest, APausedGameCountsNoTickRunsNoPassButCanBeWon) {
 }
 
 TEST(PlayTest, TheRepeatFactorScalesEachFurtherBuilding) {
-  LevelSpec spec;
-  spec.comps = {Shop()};
-  spec.comps[0].level_record = "1, 4, 0, 0, 0, -0.25";
-  Play play(spec);
+  LevelFixture level;
+  level.comps = {Shop()};
+  level.comps[0].level_record = "1, 4, 0, 0, 0, -0.25";
+  Play play(level);
   std::vector<double> families;
   play.Run([&](bool clock_moved) {
     Korvane& g = play.game_;
@@ -225,12 +225,12 @@ TEST(PlayTest, BuildingRules) {
       {"a half charged to even up", 1000, "98.5", false, 1, 1, "", "$ 902"},
   };
   for (const Case& c : cases) {
-    LevelSpec spec;
-    spec.comps = {Shop()};
-    spec.comps[0].level_record = c.price + ", 0, 0, 0, 0, 0";
-    spec.budget = c.budget;
-    spec.named_accepts = "1\nShop";
-    Play play(spec);
+    LevelFixture level;
+    level.comps = {Shop()};
+    level.comps[0].level_record = c.price + ", 0, 0, 0, 0, 0";
+    level.budget = c.budget;
+    level.named_accepts = "1\nShop";
+    Play play(level);
     play.Run([&](bool) {
       if (c.pause) play.game_.TogglePause();
       EXPECT_EQ(PlayerBuild(play.game_, "Shop", c.row, c.column), c.refusal)
@@ -251,14 +251,15 @@ TEST(PlayTest, BuildingRules) {
 }
 
 TEST(PlayTest, ASecondClickOnTheHighlightBuildsNothingMore) {
-  LevelSpec spec;
-  spec.comps = {Shop()};
-  Play play(spec);
+  LevelFixture level;
+  level.comps = {Shop()};
+  Play play(level);
   play.Run([&](bool) {
     Korvane& g = play.game_;
     EXPECT_EQ(PlayerBuild(g, "Shop", 4, 4), "");
     emit g.SLight()->Click();  // the highlight still lies under the building
-    EXPECT_EQ(BuildResultText(g.last_build()), std::string("the square is taken"));
+    EXPECT_EQ(BuildResultText(g.last_build()),
+              std::string("the square is taken"));
     g.CompBar1()->RaiseAll();
     emit g.SLight()->Click();  // nothing chosen: nothing built, nothing paid
     return true;
@@ -268,9 +269,9 @@ TEST(PlayTest, ASecondClickOnTheHighlightBuildsNothingMore) {
 }
 
 TEST(PlayTest, DestroyRenumbersAndFreesTheSquare) {
-  LevelSpec spec;
-  spec.comps = {Shop()};
-  Play play(spec);
+  LevelFixture level;
+  level.comps = {Shop()};
+  Play play(level);
   play.Run([&](bool) {
     Korvane& g = play.game_;
     for (int column = 1; column <= 3; ++column) {
@@ -294,18 +295,18 @@ TEST(PlayTest, DestroyRenumbersAndFreesTheSquare) {
 
 // A buyer that wants `want` units of Goods within `reach`, and stores that
 // reply Goods with stocks given per building through their Stock attribute.
-LevelSpec Market(const std::string& want, const std::string& reach) {
-  CompSpec buyer{"Buyer",
-                 "Buy",
-                 {"Got, I, C, 0"},
-                 {"Goods\n" + want + "\n" + reach + "\n0"},
-                 {},
-                 {}};
-  CompSpec store{"Store", "Sto", {"Goods, N, C, 0"}, {}, {"Goods, 1\nGot\n2"},
-                 {}};
-  LevelSpec spec;
-  spec.comps = {buyer, store};
-  return spec;
+LevelFixture Market(const std::string& want, const std::string& reach) {
+  ComponentFixture buyer{"Buyer",
+                         "Buy",
+                         {"Got, I, C, 0"},
+                         {"Goods\n" + want + "\n" + reach + "\n0"},
+                         {},
+                         {}};
+  ComponentFixture store{
+      "Store", "Sto", {"Goods, N, C, 0"}, {}, {"Goods, 1\nGot\n2"}, {}};
+  LevelFixture level;
+  level.comps = {buyer, store};
+  return level;
 }
 
 struct MarketResult {
@@ -315,9 +316,9 @@ struct MarketResult {
 
 // Places the buyer and the stores (with their stocks) at count 0 and reads
 // the outcome after the pass of count 5.
-MarketResult RunMarket(const LevelSpec& spec, std::pair<int, int> buyer,
+MarketResult RunMarket(const LevelFixture& level, std::pair<int, int> buyer,
                        std::vector<std::tuple<int, int, double>> stores) {
-  Play play(spec);
+  Play play(level);
   MarketResult result;
   play.Run([&](bool clock_moved) {
     Korvane& g = play.game_;
@@ -334,7 +335,8 @@ MarketResult RunMarket(const LevelSpec& spec, std::pair<int, int> buyer,
     if (clock_moved && g.TickCount() == 6) {
       result.got = vars.GetArray("Buy.Got", 1);
       for (std::size_t u = 1; u <= stores.size(); ++u) {
-        result.stocks.push_back(vars.GetArray("Sto.Goods", static_cast<int16_t>(u)));
+        result.stocks.push_back(
+            vars.GetArray("Sto.Goods", static_cast<int16_t>(u)));
       }
       return true;
     }
@@ -345,8 +347,8 @@ MarketResult RunMarket(const LevelSpec& spec, std::pair<int, int> buyer,
 
 TEST(PlayTest, RequestsAreServedNearestFirst) {
   // Above (distance 1, found first) has 3.6, right has 10: 3 then 2.
-  MarketResult r = RunMarket(Market("5", "2"), {8, 8},
-                             {{8, 9, 10}, {7, 8, 3.6}});
+  MarketResult r =
+      RunMarket(Market("5", "2"), {8, 8}, {{8, 9, 10}, {7, 8, 3.6}});
   EXPECT_EQ(r.stocks, (std::vector<double>{8, 0}));
   EXPECT_EQ(r.got, 10);  // five units, each adding 2
 }
@@ -372,19 +374,19 @@ TEST(PlayTest, ReachLimitsTheSearchAndTheBoardWraps) {
 }
 
 TEST(PlayTest, TheBoardWrapsFromColumnFifteenToColumnOne) {
-  LevelSpec spec = Market("5", "2");
-  spec.named_accepts = "1\nBuyer";
-  MarketResult r = RunMarket(spec, {8, 15}, {{8, 1, 10}});
+  LevelFixture level = Market("5", "2");
+  level.named_accepts = "1\nBuyer";
+  MarketResult r = RunMarket(level, {8, 15}, {{8, 1, 10}});
   EXPECT_EQ(r.stocks, std::vector<double>{5});
 }
 
 TEST(PlayTest, AFullBoardPlaysAWeek) {
-  LevelSpec spec;
-  spec.comps = {Shop(1)};
-  spec.comps[0].functions = {"Income\n[Shp.Income(#n)]+1"};
-  spec.comps[0].level_record = "1, 1, 1, 1, 1, 0";
-  spec.named_accepts = "1\nShop";
-  Play play(spec);
+  LevelFixture level;
+  level.comps = {Shop(1)};
+  level.comps[0].functions = {"Income\n[Shp.Income(#n)]+1"};
+  level.comps[0].level_record = "1, 1, 1, 1, 1, 0";
+  level.named_accepts = "1\nShop";
+  Play play(level);
   play.Run([&](bool clock_moved) {
     Korvane& g = play.game_;
     if (g.PlacedBlocks().PlacedCount() == 0) {

@@ -4,7 +4,7 @@
 // Writes small data folders for tests of play: a catalogue of one level, a
 // board of three grounds (all of it takes anything, except row 15, which
 // takes nothing, and column 15 of rows 1 to 14, which takes only what its
-// list names) and components written from short specs.
+// list names) and components written from short descriptions.
 #ifndef KORVANE_TESTS_GAME_TEMP_DATA_H_
 #define KORVANE_TESTS_GAME_TEMP_DATA_H_
 
@@ -17,19 +17,20 @@
 
 namespace korvane {
 
-struct CompSpec {
+struct ComponentFixture {
   std::string name;
   std::string code;
   std::vector<std::string> attributes;  // "Income, I, C, 0"
-  std::vector<std::string> requests;    // "Goods\n5\n2\n0" (name, amount, reach, extras)
-  std::vector<std::string> replies;     // "Goods, 1\nGot\n2"
-  std::vector<std::string> functions;   // "Income\n[Shp.Income(#n)]+1"
+  std::vector<std::string>
+      requests;  // "Goods\n5\n2\n0" (name, amount, reach, extras)
+  std::vector<std::string> replies;    // "Goods, 1\nGot\n2"
+  std::vector<std::string> functions;  // "Income\n[Shp.Income(#n)]+1"
   // Level record: price, four weights, repeat factor.
   std::string level_record = "100, 0, 0, 0, 0, 0";
 };
 
-struct LevelSpec {
-  std::vector<CompSpec> comps;
+struct LevelFixture {
+  std::vector<ComponentFixture> comps;
   std::string base_weights = "0, 0, 0, 0";
   int budget = 5000;
   // One goal out of reach by default: a level without goals is won at once.
@@ -41,19 +42,20 @@ struct LevelSpec {
 
 class TempData {
  public:
-  explicit TempData(const LevelSpec& level) {
+  explicit TempData(const LevelFixture& level) {
     dir_ = std::filesystem::temp_directory_path() /
-           ("korvane-play-" + std::string(testing::UnitTest::GetInstance()
-                                              ->current_test_info()
-                                              ->name()));
+           ("korvane-play-" +
+            std::string(
+                testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_ / "levels");
     Write("levinfo", "levels\nlev\n1\n0\n1\n\"The end.\"\n");
     Write("any.sq", "Any\nany.bmp\nHolds\n-1\nAlso\n0\n");
     Write("none.sq", "None\nnone.bmp\nHolds\n0\nAlso\n0\n");
-    Write("named.sq", "Named\nnamed.bmp\nHolds\n" + level.named_accepts +
-                          "\nAlso\n0\n");
-    std::string board = "Test\nSquares\n3\n1, any.sq\n2, none.sq\n3, named.sq\n";
+    Write("named.sq",
+          "Named\nnamed.bmp\nHolds\n" + level.named_accepts + "\nAlso\n0\n");
+    std::string board =
+        "Test\nSquares\n3\n1, any.sq\n2, none.sq\n3, named.sq\n";
     for (int row = 1; row <= 15; ++row) {
       for (int column = 1; column <= 15; ++column) {
         int value = row == 15 ? 2 : column == 15 ? 3 : 1;
@@ -63,7 +65,7 @@ class TempData {
     Write("b.brd", board);
     std::string lev = "n\nn\nb.brd\nTest\n0\n0\n" + level.base_weights + "\n" +
                       std::to_string(level.comps.size()) + "\n";
-    for (const CompSpec& c : level.comps) {
+    for (const ComponentFixture& c : level.comps) {
       Write(c.code + ".cmp", CompText(c));
       lev += c.code + ".cmp, " + c.level_record + "\n";
     }
@@ -81,12 +83,12 @@ class TempData {
  private:
   static std::string Section(const char* title,
                              const std::vector<std::string>& entries) {
-    std::string text = std::string(title) + "\n" +
-                       std::to_string(entries.size()) + "\n";
+    std::string text =
+        std::string(title) + "\n" + std::to_string(entries.size()) + "\n";
     for (const std::string& e : entries) text += e + "\n";
     return text;
   }
-  static std::string CompText(const CompSpec& c) {
+  static std::string CompText(const ComponentFixture& c) {
     return c.name + "\n" + c.code + "t.bmp\n" + c.code + ".bmp\n" + c.code +
            "\n" + Section("Attributes", c.attributes) + "States\n0\n" +
            Section("Requests", c.requests) + Section("Replies", c.replies) +
