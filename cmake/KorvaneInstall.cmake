@@ -27,4 +27,5 @@ install(FILES
           ${PROJECT_SOURCE_DIR}/assets/man/korvane-check.6
           ${PROJECT_SOURCE_DIR}/assets/man/korvane-eval.6
           ${PROJECT_SOURCE_DIR}/assets/man/korvane-sim.6
+          ${PROJECT_SOURCE_DIR}/assets/man/korvane-solve.6
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)

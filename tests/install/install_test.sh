@@ -14,7 +14,7 @@ app_id=$3
 rm -rf "$prefix"
 cmake --install "$build" --prefix "$prefix" > /dev/null
 
-for program in korvane korvane-check korvane-sim korvane-eval; do
+for program in korvane korvane-check korvane-sim korvane-solve korvane-eval; do
   test -x "$prefix/bin/$program" || { echo "bin/$program is missing"; exit 1; }
 done
 for size in 16 22 24 32 48 64 128 256; do

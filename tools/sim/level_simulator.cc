@@ -4,12 +4,10 @@
 #include "level_simulator.h"
 
 #include <exception>
+#include <filesystem>
+#include <utility>
+#include <vector>
 
-#include "board/board_side.h"
-#include "board/square_catalogue.h"
-#include "components/comp_record.h"
-#include "components/component_engine.h"
-#include "game/level_session.h"
 #include "game/level_snapshot.h"
 #include "game/save_file.h"
 #include "host/core_host.h"
@@ -19,107 +17,17 @@ namespace korvane {
 
 namespace {
 
-// Plays one level on a LevelSession. The loop turns as the game's own run
-// loop does, and the plan acts where the game would hand control to its
-// host: after the first pass of the level (week 1), and right after each
-// tick of the clock.
-class Simulation {
+// Writes one row per week boundary and a line per refused action, and takes
+// the save when its week has come.
+class WeekPrinter : public SimulationObserver {
  public:
-  Simulation(const SimOptions& options, const SavedLevel* resume,
-             std::ostream& out)
-      : options_(options),
-        resume_(resume),
-        out_(out),
-        host_(DataFolder(resume ? std::filesystem::path(resume->folder)
-                                : options.data),
-              options.seed),
-        engine_(host_),
-        session_(host_, engine_, squares_) {}
+  WeekPrinter(const SimOptions& options, const CoreHost& host,
+              std::ostream& out)
+      : options_(options), host_(host), out_(out) {}
 
-  SimResult Run() {
-    out_ << "week\tbudget\tpatrons\tincome\topcost\tsuspect\tgoals_met\n";
-    if (resume_ ? !Resume() : !Load()) {
-      result_.status = SimResult::Status::kLoadFailed;
-      return result_;
-    }
-    Play(resume_ != nullptr);
-    out_ << "outcome: " << result_.outcome << "\n";
-    if (result_.outcome != "running") {
-      out_ << "passcode: " << result_.passcode << "\n";
-    }
-    return result_;
-  }
-
- private:
-  bool Load() {
-    try {
-      session_.ReadCatalogue();
-      const int16_t n = options_.level;
-      const LevelCatalogue& catalogue = session_.catalogue();
-      if (n > catalogue.LevelCount) {
-        result_.error = "levinfo: the catalogue counts " +
-                        PlainText(catalogue.LevelCount) +
-                        " levels; there is no level " + PlainText(n);
-        return false;
-      }
-      session_.SetLevelNumber(n);
-      session_.LoadLevel(n);
-      return true;
-    } catch (const std::exception& e) {
-      result_.error = e.what();
-      return false;
-    }
-  }
-
-  bool Resume() {
-    try {
-      RestoreLevel(session_, *resume_, options_.load_file);
-    } catch (const std::exception& e) {
-      result_.error = e.what();
-      return false;
-    }
-    // The plan's lines before the save's week were done before it was saved.
-    const auto& plan = options_.plan;
-    while (next_ < plan.size() && plan[next_].week < session_.WeekNumber()) {
-      ++next_;
-    }
-    return true;
-  }
-
-  bool Going() const { return session_.run_state() == RunState::kGo; }
-
-  // The run loop. A resumed level enters it where its save was taken: where
-  // the plan acts after a tick (or after the first pass, whose second turn
-  // at the same tick runs no pass).
-  void Play(bool resumed) {
-    if (resumed) {
-      Act();
-    } else {
-      session_.BeginRun();
-    }
-    while (Going()) {
-      if (session_.Turn()) {
-        Ended();
-        return;
-      }
-      Act();
-      if (!Going()) return;
-      const TickResult tick = session_.Tick();
-      if (tick.kind == TickResult::Kind::kWeekClosed ||
-          tick.kind == TickResult::Kind::kLevelEnded) {
-        PrintWeek();
-      }
-      if (tick.kind == TickResult::Kind::kLevelEnded) {
-        Ended();
-        return;
-      }
-      Act();
-    }
-  }
-
-  void SaveIfDue() {
+  void ActionsDue(LevelSession& session) override {
     if (saved_ || !options_.save_at ||
-        session_.WeekNumber() != *options_.save_at) {
+        session.WeekNumber() != *options_.save_at) {
       return;
     }
     saved_ = true;
@@ -127,116 +35,36 @@ class Simulation {
       WriteSaveFile(
           options_.save_file,
           CaptureLevel(
-              session_,
+              session,
               std::filesystem::absolute(host_.data().root()).string()));
     } catch (const std::exception& e) {
-      result_.error = e.what();
+      error_ = e.what();
     }
   }
 
-  void Ended() {
-    switch (session_.outcome()) {
-      case LevelOutcome::kWon:
-        result_.outcome = "won";
-        break;
-      case LevelOutcome::kRaided:
-        result_.outcome = "raid";
-        break;
-      case LevelOutcome::kOutOfTime:
-      case LevelOutcome::kNone:
-        result_.outcome = "time";
-        break;
-    }
-    result_.passcode = PlainText(session_.passcode());
-  }
-
-  int WeekLimit() const {
-    return options_.weeks ? *options_.weeks : session_.level().WeekLimit + 1;
-  }
-
-  void Act() {
-    if (!Going()) return;
-    SaveIfDue();
-    const int week = session_.WeekNumber();
-    if (week > WeekLimit()) {
-      session_.SetRunState(RunState::kEnd);
-      return;
-    }
-    const auto& plan = options_.plan;
-    while (next_ < plan.size() && plan[next_].week <= week) Do(plan[next_++]);
-    const bool more_this_week = next_ < plan.size() && plan[next_].week <= week;
-    if (session_.Paused() && !more_this_week) {
-      // Nothing will resume the clock: the run ends here.
-      session_.SetRunState(RunState::kEnd);
-    }
-  }
-
-  void Do(const PlanAction& a) {
-    const std::string refusal = Refusal(a);
-    if (!refusal.empty()) {
-      out_ << "refused: " << a.text << " (" << refusal << ")\n";
-    }
-  }
-
-  std::string Refusal(const PlanAction& a) {
-    switch (a.kind) {
-      case PlanAction::Kind::kPause:
-      case PlanAction::Kind::kResume:
-        if (session_.Paused() == (a.kind == PlanAction::Kind::kPause)) {
-          return session_.Paused() ? "already paused" : "not paused";
-        }
-        session_.SetPaused(!session_.Paused());
-        return "";
-      case PlanAction::Kind::kDestroy: {
-        if (!OnBoard(a.row, a.column)) return "no such square";
-        const int n = session_.PlacedBlocks().BlockMap(a.row, a.column);
-        if (n == 0) return "no building there";
-        // The Destroy tool puts the toolbox's choice down.
-        engine_.SetCompClicked(0);
-        session_.ChooseErase();
-        session_.DestroyEntry(n);
-        return "";
-      }
-      case PlanAction::Kind::kBuild: {
-        int16_t index = 0;
-        for (int c = 1; c <= engine_.comp_count(); ++c) {
-          if (engine_.record(c)->Name == a.name)
-            index = static_cast<int16_t>(c);
-        }
-        if (index == 0) return "no component of that name";
-        if (!OnBoard(a.row, a.column)) return "no such square";
-        session_.ToolsOff();
-        engine_.SetCompClicked(index);
-        if (session_.PlacedBlocks().BlockMap(a.row, a.column) != 0) {
-          return "the square is taken";
-        }
-        return BuildResultText(session_.Build(static_cast<int16_t>(a.row),
-                                              static_cast<int16_t>(a.column)));
-      }
-    }
-    return "";
-  }
-
-  void PrintWeek() {
-    result_.weeks.push_back(RecordWeek(session_));
-    out_ << session_.WeekNumber() << '\t' << session_.BudgetAmount() << '\t'
-         << session_.PatronCount() << '\t'
-         << DecimalText(session_.last_income()) << '\t'
-         << DecimalText(session_.last_opcost()) << '\t'
-         << DecimalText(session_.last_suspect()) << '\t' << session_.GoalsMet()
+  void WeekClosed(const LevelSession& session) override {
+    weeks_.push_back(RecordWeek(session));
+    out_ << session.WeekNumber() << '\t' << session.BudgetAmount() << '\t'
+         << session.PatronCount() << '\t' << DecimalText(session.last_income())
+         << '\t' << DecimalText(session.last_opcost()) << '\t'
+         << DecimalText(session.last_suspect()) << '\t' << session.GoalsMet()
          << '\n';
   }
 
+  void Refused(const PlanAction& a, const std::string& why) override {
+    out_ << "refused: " << a.text << " (" << why << ")\n";
+  }
+
+  const std::string& error() const { return error_; }
+  std::vector<WeekRecord>& weeks() { return weeks_; }
+
+ private:
   const SimOptions& options_;
-  const SavedLevel* resume_;
+  const CoreHost& host_;
   std::ostream& out_;
-  PlainHost host_;
-  ComponentEngine engine_;
-  SquareCatalogue squares_;
-  LevelSession session_;
-  SimResult result_;
-  std::size_t next_ = 0;
   bool saved_ = false;
+  std::string error_;
+  std::vector<WeekRecord> weeks_;
 };
 
 }  // namespace
@@ -253,8 +81,24 @@ SimResult RunLevel(const SimOptions& options, std::ostream& out) {
       return result;
     }
   }
-  Simulation simulation(options, resume ? &*resume : nullptr, out);
-  return simulation.Run();
+  PlainHost host(
+      DataFolder(resume ? std::filesystem::path(resume->folder) : options.data),
+      options.seed);
+  out << "week\tbudget\tpatrons\tincome\topcost\tsuspect\tgoals_met\n";
+  WeekPrinter printer(options, host, out);
+  Simulation simulation(host, options.level, options.plan, options.weeks,
+                        printer, resume ? &*resume : nullptr,
+                        options.load_file);
+  SimResult result = simulation.Run();
+  result.weeks = std::move(printer.weeks());
+  if (result.status == SimResult::Status::kRan) {
+    out << "outcome: " << result.outcome << "\n";
+    if (result.outcome != "running") {
+      out << "passcode: " << result.passcode << "\n";
+    }
+    if (!printer.error().empty()) result.error = printer.error();
+  }
+  return result;
 }
 
 }  // namespace korvane

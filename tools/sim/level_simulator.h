@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Plays one level of a data folder headless: the game's level session on a
-// plain host (no window, a fixed seed), driven by a plan of player actions.
-// It writes one row per week boundary and the level's outcome.
+// plain host (no window, a fixed seed), driven by a plan of player actions
+// (Simulation plays it). It writes one row per week boundary and the
+// level's outcome.
 //
 // Actions happen when a player would make them: at the first moment the
 // game hands control to its host once the action's week has begun (for
@@ -29,8 +30,8 @@
 #include <string>
 #include <vector>
 
-#include "game/week_record.h"
 #include "plan.h"
+#include "simulation.h"
 
 namespace korvane {
 
@@ -43,15 +44,6 @@ struct SimOptions {
   std::optional<int> save_at;
   std::string save_file;
   std::string load_file;
-};
-
-struct SimResult {
-  enum class Status { kRan, kLoadFailed };
-  Status status = Status::kRan;
-  std::string outcome = "running";  // won, raid, time or running
-  std::string passcode;             // as DoneLevel showed it
-  std::string error;                // the message of a failed load
-  std::vector<WeekRecord> weeks;    // one per week boundary
 };
 
 // Runs the level, writing the week table, refusals and the outcome to `out`.

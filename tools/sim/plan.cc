@@ -45,7 +45,8 @@ bool SplitWords(const std::string& line, std::vector<std::string>* words,
   std::string code = line.substr(0, end_of_code);
   std::size_t first = code.find_first_not_of(" \t\r");
   std::size_t last = code.find_last_not_of(" \t\r");
-  *kept = first == std::string::npos ? "" : code.substr(first, last - first + 1);
+  *kept =
+      first == std::string::npos ? "" : code.substr(first, last - first + 1);
   return true;
 }
 
@@ -91,8 +92,9 @@ std::vector<PlanAction> ParsePlan(const std::string& text,
     } else if (verb == "resume" && words.size() == 2) {
       action.kind = PlanAction::Kind::kResume;
     } else {
-      fail("expected WEEK build NAME ROW COL, WEEK destroy ROW COL, WEEK pause "
-           "or WEEK resume");
+      fail(
+          "expected WEEK build NAME ROW COL, WEEK destroy ROW COL, WEEK pause "
+          "or WEEK resume");
     }
     if (numbers_from > 0) {
       std::optional<int> row = WholeNumber(words[numbers_from]);

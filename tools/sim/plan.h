@@ -26,8 +26,8 @@ struct PlanAction {
   std::string name;
   int row = 0;
   int column = 0;
-  int line = 0;          // line number in the plan
-  std::string text;      // the line as written, comment and blanks trimmed
+  int line = 0;      // line number in the plan
+  std::string text;  // the line as written, comment and blanks trimmed
 };
 
 class PlanError : public std::runtime_error {

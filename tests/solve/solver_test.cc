@@ -1,0 +1,252 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The plan solver: how runs are scored, that a run is the simulator's own
+// play, that a search repeats itself for a seed whatever its threads, and
+// what the report says.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+#include "sim/level_simulator.h"
+#include "sim/plan.h"
+#include "solve/level_solver.h"
+#include "solve/plan_runner.h"
+#include "solve/plan_search.h"
+#include "solve/run_pool.h"
+#include "solve/solve_report.h"
+
+namespace korvane {
+namespace {
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)),
+                     std::istreambuf_iterator<char>());
+}
+
+// The hand plan of a campaign level as builds of the solver.
+std::vector<Build> HandPlan(int level, const LevelFacts& facts) {
+  const std::string file = std::string(KORVANE_SOURCE_DATA) +
+                           "/../tests/campaign/level" + std::to_string(level) +
+                           ".plan";
+  std::vector<Build> plan;
+  for (const PlanAction& a : ParsePlan(ReadFile(file), file)) {
+    int comp = 0;
+    for (std::size_t c = 0; c < facts.comps.size(); ++c) {
+      if (facts.comps[c].name == a.name) comp = static_cast<int>(c + 1);
+    }
+    plan.push_back({a.week, comp, a.row, a.column});
+  }
+  return plan;
+}
+
+LevelFacts FactsOf(int level) {
+  return PlanRunner(KORVANE_SOURCE_DATA, static_cast<int16_t>(level), 1)
+      .ReadFacts();
+}
+
+TEST(PlanRunnerTest, ReadsTheLevelsFacts) {
+  const LevelFacts facts = FactsOf(3);
+  EXPECT_EQ(facts.week_limit, 12);
+  EXPECT_EQ(facts.raid_limit, 50);
+  EXPECT_EQ(facts.budget, 3000);
+  ASSERT_EQ(facts.goals.size(), 1u);
+  EXPECT_EQ(facts.goals[0].attribute, "Meals");
+  EXPECT_EQ(facts.goals[0].limit, 35);
+  ASSERT_EQ(facts.comps.size(), 5u);
+  const LevelFacts::Comp& diner = facts.comps[3];
+  EXPECT_EQ(diner.name, "Diner");
+  EXPECT_EQ(diner.price, 1200);
+  EXPECT_EQ(diner.requests, std::vector<std::string>{"Produce"});
+  EXPECT_EQ(facts.comps[4].replies, std::vector<std::string>{"Produce"});
+  EXPECT_FALSE(diner.squares.empty());
+  EXPECT_LT(diner.squares.size(), 225u);
+}
+
+TEST(PlanRunnerTest, AMissingLevelIsAnError) {
+  EXPECT_THROW(PlanRunner(KORVANE_SOURCE_DATA, 9, 1).ReadFacts(),
+               std::runtime_error);
+}
+
+// A run is what korvane-sim plays: the same weeks and the same end, for
+// every hand plan and for two level seeds.
+TEST(PlanRunnerTest, PlaysAsTheSimulatorDoes) {
+  for (int level = 1; level <= 8; ++level) {
+    for (uint64_t seed : {1u, 23u}) {
+      SCOPED_TRACE(testing::Message() << "level " << level << " seed " << seed);
+      const LevelFacts facts = FactsOf(level);
+      const std::vector<Build> plan = HandPlan(level, facts);
+      const PlanRun run =
+          PlanRunner(KORVANE_SOURCE_DATA, static_cast<int16_t>(level), seed)
+              .Run(plan, facts);
+
+      SimOptions options;
+      options.data = KORVANE_SOURCE_DATA;
+      options.level = static_cast<int16_t>(level);
+      options.seed = seed;
+      options.plan = ToActions(plan, facts);
+      std::ostringstream out;
+      const SimResult sim = RunLevel(options, out);
+      EXPECT_EQ(OutcomeText(run.outcome), sim.outcome);
+
+      std::istringstream rows(out.str());
+      std::string line;
+      std::getline(rows, line);  // the heading
+      std::size_t k = 0;
+      while (std::getline(rows, line) && line.rfind("outcome:", 0) != 0) {
+        if (line.rfind("refused:", 0) == 0) continue;
+        ASSERT_LT(k, run.weeks.size());
+        std::istringstream row(line);
+        int week = 0;
+        int32_t budget = 0;
+        row >> week >> budget;
+        EXPECT_EQ(run.weeks[k].week, week);
+        EXPECT_EQ(run.weeks[k].budget, budget);
+        ++k;
+      }
+      EXPECT_EQ(k, run.weeks.size());
+      if (run.outcome == PlanRun::Outcome::kWon) {
+        EXPECT_EQ(run.victory_week, run.weeks.back().week);
+      }
+    }
+  }
+}
+
+TEST(ScoreRunTest, OrdersRuns) {
+  LevelFacts facts;
+  facts.week_limit = 10;
+  facts.budget = 1000;
+  facts.goals = {{"Income", 99}, {"Patrons", 9}};
+  auto run = [](PlanRun::Outcome outcome, int victory, double income,
+                double patrons) {
+    PlanRun r;
+    r.outcome = outcome;
+    r.victory_week = victory;
+    r.weeks.push_back({2, 1000, 0, {income, patrons}});
+    return r;
+  };
+  using O = PlanRun::Outcome;
+  const double early = ScoreRun(run(O::kWon, 3, 0, 0), facts, 4);
+  const double late = ScoreRun(run(O::kWon, 7, 0, 0), facts, 4);
+  const double late_fewer = ScoreRun(run(O::kWon, 7, 0, 0), facts, 2);
+  const double near = ScoreRun(run(O::kOutOfTime, 0, 99.9, 9), facts, 2);
+  const double half = ScoreRun(run(O::kOutOfTime, 0, 50, 5), facts, 2);
+  const double lopsided = ScoreRun(run(O::kOutOfTime, 0, 100, 0), facts, 2);
+  const double raided = ScoreRun(run(O::kRaided, 0, 99.9, 9), facts, 0);
+  const double near_alone = ScoreRun(run(O::kOutOfTime, 0, 99.9, 9), facts, 0);
+  EXPECT_GT(early, late);
+  EXPECT_GT(late_fewer, late);
+  EXPECT_GT(late, 3);
+  EXPECT_LE(near, 1);
+  EXPECT_GT(near, half);
+  // Every goal counts: all halfway beats one met and one not begun.
+  EXPECT_GT(half, lopsided);
+  EXPECT_NEAR(raided, near_alone / 2, 1e-9);
+}
+
+TEST(PlanSearchTest, RepeatsForASeedWhateverItsThreads) {
+  const LevelFacts facts = FactsOf(1);
+  SearchOptions options;
+  options.work = 3000;
+  options.seed = 7;
+  RunPool one(KORVANE_SOURCE_DATA, 1, 1, 1);
+  RunPool three(KORVANE_SOURCE_DATA, 1, 1, 3);
+  const SearchResult a = SearchPlan(one, facts, options);
+  const SearchResult b = SearchPlan(three, facts, options);
+  EXPECT_EQ(a.plan, b.plan);
+  EXPECT_EQ(a.score, b.score);
+  EXPECT_EQ(one.work(), three.work());
+  EXPECT_GE(one.work(), options.work);
+  options.seed = 8;
+  RunPool again(KORVANE_SOURCE_DATA, 1, 1, 2);
+  EXPECT_NE(SearchPlan(again, facts, options).plan, a.plan);
+}
+
+TEST(PlanSearchTest, KeepsToTheComponentsItIsGiven) {
+  const LevelFacts facts = FactsOf(2);
+  SearchOptions options;
+  options.work = 2000;
+  options.comps = {3};
+  RunPool pool(KORVANE_SOURCE_DATA, 2, 1, 2);
+  const SearchResult found = SearchPlan(pool, facts, options);
+  ASSERT_FALSE(found.plan.empty());
+  for (const Build& b : found.plan) EXPECT_EQ(b.comp, 3);
+  options.comps = {99};  // names no component: there is nothing to build
+  EXPECT_TRUE(SearchPlan(pool, facts, options).plan.empty());
+}
+
+TEST(LevelSolverTest, WinsLevelOneAndWritesAPlanTheSimulatorWins) {
+  SolveOptions options;
+  options.data = KORVANE_SOURCE_DATA;
+  options.level = 1;
+  options.seconds = 1;
+  options.threads = 2;
+  const Solution solution = SolveLevel(options);
+  EXPECT_TRUE(solution.report.won());
+  EXPECT_FALSE(solution.report.idle_wins);
+  EXPECT_LE(solution.report.victory_week, 10);
+  EXPECT_EQ(solution.report.week_limit, 10);
+
+  SimOptions sim;
+  sim.data = KORVANE_SOURCE_DATA;
+  sim.level = 1;
+  sim.plan = ParsePlan(solution.plan_text, "found.plan");
+  EXPECT_EQ(sim.plan.size(), solution.plan.size());
+  std::ostringstream out;
+  EXPECT_EQ(RunLevel(sim, out).outcome, "won");
+  EXPECT_EQ(out.str().find("refused"), std::string::npos) << out.str();
+
+  const Solution again = SolveLevel(options);
+  EXPECT_EQ(again.plan_text, solution.plan_text);
+  std::ostringstream first, second;
+  WriteJson(solution.report, first);
+  WriteJson(again.report, second);
+  EXPECT_EQ(first.str(), second.str());
+}
+
+TEST(SolveReportTest, WritesTextAndJson) {
+  SolveReport r;
+  r.level = 5;
+  r.outcome = "won";
+  r.victory_week = 8;
+  r.week_limit = 14;
+  r.lowest_budget = -20;
+  r.highest_suspicion = 4;
+  r.raid_limit = 6;
+  r.single_kind_wins = {"Fuel \"Pumps\""};
+  r.facilities = {{"Diner", 2}, {"Roadhouse Bar", 1}};
+  r.builds = 3;
+  r.seed = 1;
+  r.level_seed = 23;
+  r.threads = 2;
+  r.plans_played = 10;
+  r.weeks_simulated = 140;
+  std::ostringstream text, json;
+  WriteText(r, text);
+  WriteJson(r, json);
+  EXPECT_EQ(text.str(),
+            "level 5: won in week 8 of 14\n"
+            "lowest budget: $-20\n"
+            "highest suspicion: 4 against a raid limit of 6 (margin 2)\n"
+            "idling: does not win\n"
+            "one kind alone: Fuel \"Pumps\" wins alone\n"
+            "facilities: Diner x2, Roadhouse Bar x1 (3 buildings)\n"
+            "search: 10 plans played, 140 weeks simulated; seed 1, level "
+            "seed 23, 2 threads\n");
+  EXPECT_EQ(
+      json.str(),
+      "{\"level\": 5, \"won\": true, \"outcome\": \"won\", "
+      "\"victory_week\": 8, \"week_limit\": 14, \"lowest_budget\": -20, "
+      "\"highest_suspicion\": 4, \"raid_limit\": 6, \"margin\": 2, "
+      "\"idle_wins\": false, \"single_kind_wins\": [\"Fuel "
+      "\\\"Pumps\\\"\"], \"facilities\": {\"Diner\": 2, \"Roadhouse "
+      "Bar\": 1}, \"builds\": 3, \"seed\": 1, \"level_seed\": 23, "
+      "\"threads\": 2, \"plans_played\": 10, \"weeks_simulated\": 140}\n");
+}
+
+}  // namespace
+}  // namespace korvane

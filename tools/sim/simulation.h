@@ -1,0 +1,105 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// One level of a data folder played from a plan of player actions on a
+// LevelSession, without a window. The level simulator prints what it sees;
+// the plan solver scores it. Both see the same play: the loop turns as the
+// game's own run loop does, and the plan acts where the game would hand
+// control to its host: after the first pass of the level (week 1), and right
+// after each tick of the clock.
+//
+// Protocol: construct on a host whose random numbers are seeded as the run
+// needs, then Run() once. The observer hears of every moment the plan may
+// act, every week that closes, every action done and every action refused,
+// in the order they happen.
+//
+// A run resumes a save instead of loading the level when given one: the
+// plan's lines before the save's week are skipped, and the run goes on from
+// the plan's actions of that week.
+#ifndef KORVANE_TOOLS_SIM_SIMULATION_H_
+#define KORVANE_TOOLS_SIM_SIMULATION_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "board/square_catalogue.h"
+#include "components/component_engine.h"
+#include "game/level_session.h"
+#include "game/week_record.h"
+#include "plan.h"
+
+namespace korvane {
+
+class CoreHost;
+struct SavedLevel;
+
+struct SimResult {
+  enum class Status { kRan, kLoadFailed };
+  Status status = Status::kRan;
+  std::string outcome = "running";  // won, raid, time or running
+  std::string passcode;             // as DoneLevel showed it
+  std::string error;                // the message of a failed load
+  std::vector<WeekRecord> weeks;    // one per week boundary (the simulator's)
+};
+
+class SimulationObserver {
+ public:
+  virtual ~SimulationObserver() = default;
+  // The level is loaded and about to run.
+  virtual void Loaded(const LevelSession&) {}
+  // The plan may act now, before its actions of the session's week.
+  // (A save may be taken here, hence the session itself.)
+  virtual void ActionsDue(LevelSession&) {}
+  // A week closed, or the level ended at a week boundary; the session holds
+  // what the clock took.
+  virtual void WeekClosed(const LevelSession&) {}
+  virtual void Done(const PlanAction&, const LevelSession&) {}
+  virtual void Refused(const PlanAction&, const std::string&) {}
+};
+
+class Simulation {
+ public:
+  // `weeks`: the run ends once this week has begun; by default the level's
+  // week limit + 1.
+  // `resume`, when not null, is a save read from `load_file` (named in a
+  // failure's message); the run then plays that save's level.
+  Simulation(CoreHost& host, int16_t level, const std::vector<PlanAction>& plan,
+             std::optional<int> weeks, SimulationObserver& observer,
+             const SavedLevel* resume = nullptr, std::string load_file = "");
+  Simulation(const Simulation&) = delete;
+  Simulation& operator=(const Simulation&) = delete;
+
+  SimResult Run();
+  const LevelSession& session() const { return session_; }
+
+ private:
+  bool Load();
+  bool Resume();
+  bool Going() const { return session_.run_state() == RunState::kGo; }
+  void Play(bool resumed);
+  void Ended();
+  int WeekLimit() const;
+  void Act();
+  void Do(const PlanAction& a);
+  std::string Refusal(const PlanAction& a);
+
+  CoreHost& host_;
+  int16_t level_;
+  const std::vector<PlanAction>& plan_;
+  std::optional<int> weeks_;
+  SimulationObserver& observer_;
+  const SavedLevel* resume_;
+  std::string load_file_;
+  ComponentEngine engine_;
+  SquareCatalogue squares_;
+  LevelSession session_;
+  SimResult result_;
+  std::size_t next_ = 0;
+};
+
+}  // namespace korvane
+
+#endif  // KORVANE_TOOLS_SIM_SIMULATION_H_

@@ -1,0 +1,101 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Plays candidate plans of one level for the plan solver and keeps what the
+// search and the report need of each run: the outcome, the week of victory,
+// the budget and suspicion of every week and each goal's weekly total.
+//
+// A run is the simulator's own play of the plan (Simulation) on fresh
+// objects and a host seeded with the level's seed, so a plan scores here
+// exactly as korvane-sim plays it. A runner belongs to one thread.
+#ifndef KORVANE_TOOLS_SOLVE_PLAN_RUNNER_H_
+#define KORVANE_TOOLS_SOLVE_PLAN_RUNNER_H_
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "sim/plan.h"
+
+namespace korvane {
+
+// One building of a plan: component c (1 to the level's count) on a square
+// in a week.
+struct Build {
+  int week = 1;
+  int comp = 1;
+  int row = 1;
+  int column = 1;
+  bool operator==(const Build&) const = default;
+};
+
+// What the search needs to know of a level before it plays it.
+struct LevelFacts {
+  struct Comp {
+    std::string name;
+    double price = 0;
+    std::vector<std::pair<int, int>> squares;  // (row, column) that hold it
+    std::vector<std::string> requests;  // what it asks its neighbours for
+    std::vector<std::string> replies;   // what it hands to those who ask
+  };
+  std::vector<Comp> comps;  // component c at c - 1
+  struct Goal {
+    std::string attribute;
+    double limit = 0;
+  };
+  std::vector<Goal> goals;
+  int week_limit = 0;
+  int raid_limit = 0;
+  int32_t budget = 0;
+};
+
+struct PlanRun {
+  enum class Outcome { kWon, kRaided, kOutOfTime, kRunning };
+  Outcome outcome = Outcome::kRunning;
+  int victory_week = 0;  // the week the level was won in
+  // Per week closed, in order: the week it closed into and its figures.
+  struct Week {
+    int week = 0;
+    int32_t budget = 0;
+    int suspect = 0;            // the whole part the raid test compares
+    std::vector<double> goals;  // each goal's total
+  };
+  std::vector<Week> weeks;
+  // The budget as each week began, before its actions (index week - 1).
+  std::vector<int32_t> budget_at_week;
+  int32_t lowest_budget = 0;  // at every week's end and after every build
+  int highest_suspect = 0;
+  std::vector<bool> refused;  // per build of the plan
+  int simulated_weeks = 0;
+};
+
+const char* OutcomeText(PlanRun::Outcome outcome);
+
+// The plan in the simulator's form, builds in week order.
+std::vector<PlanAction> ToActions(const std::vector<Build>& plan,
+                                  const LevelFacts& facts);
+// The plan file's text: a comment line, then one action a line.
+std::string PlanText(const std::vector<Build>& plan, const LevelFacts& facts,
+                     const std::string& comment);
+
+class PlanRunner {
+ public:
+  PlanRunner(std::filesystem::path data, int16_t level, uint64_t seed);
+
+  // Reads the level; throws std::runtime_error with the loader's message
+  // when it cannot.
+  LevelFacts ReadFacts();
+  // Plays `plan` (sorted by week) to the level's end.
+  PlanRun Run(const std::vector<Build>& plan, const LevelFacts& facts);
+
+ private:
+  std::filesystem::path data_;
+  int16_t level_;
+  uint64_t seed_;
+};
+
+}  // namespace korvane
+
+#endif  // KORVANE_TOOLS_SOLVE_PLAN_RUNNER_H_
