@@ -15,27 +15,48 @@
 
 namespace korvane {
 
+// A timer on the host's virtual clock. The host fires it through its public
+// face; nothing else reaches into it.
 class ScriptedTimer : public HostTimer {
  public:
   ScriptedTimer(ScriptedHost* host, std::function<void()> on_tick)
       : host_(host), on_tick_(std::move(on_tick)) {
     host_->Register(this);
   }
-  ~ScriptedTimer() override { host_->Unregister(this); }
+  ~ScriptedTimer() override {
+    if (host_ != nullptr) host_->Unregister(this);
+  }
 
   void SetInterval(int ms) override {
     interval_ = ms;
-    if (enabled_) due_ = host_->now() + std::max(1, interval_);
+    if (enabled_) due_ = Now() + std::max(1, interval_);
   }
   int Interval() const override { return interval_; }
   void SetEnabled(bool enabled) override {
-    if (enabled && !enabled_) due_ = host_->now() + std::max(1, interval_);
+    if (enabled && !enabled_) due_ = Now() + std::max(1, interval_);
     enabled_ = enabled;
   }
   bool Enabled() const override { return enabled_; }
 
+  int64_t due() const { return due_; }
+  // Enabled and not inside its own tick.
+  bool Ready() const { return enabled_ && !running_; }
+  // The host is going away: the timer no longer calls back into it.
+  void Detach() { host_ = nullptr; }
+  // Time held in a modal window does not count towards the next tick.
+  void Delay(int64_t ms) { due_ += ms; }
+  // Schedules the next tick from `now`, then runs this one. The tick may
+  // destroy the timer; `still_alive` says whether it did not.
+  void Fire(int64_t now, const std::function<bool()>& still_alive) {
+    due_ = now + std::max(1, interval_);
+    running_ = true;
+    on_tick_();
+    if (still_alive()) running_ = false;
+  }
+
  private:
-  friend class ScriptedHost;
+  int64_t Now() const { return host_ != nullptr ? host_->now() : due_; }
+
   ScriptedHost* host_;
   std::function<void()> on_tick_;
   int interval_ = 0;
@@ -51,7 +72,7 @@ ScriptedHost::ScriptedHost(DataFolder data, uint64_t seed)
 
 ScriptedHost::~ScriptedHost() {
   // Timers that outlive the host must not call back into it.
-  for (ScriptedTimer* timer : timers_) timer->host_ = nullptr;
+  for (ScriptedTimer* timer : timers_) timer->Detach();
   timers_.clear();
 }
 
@@ -70,18 +91,14 @@ std::unique_ptr<HostTimer> ScriptedHost::CreateTimer(
 bool ScriptedHost::FireNextTimer() {
   ScriptedTimer* next = nullptr;
   for (ScriptedTimer* timer : timers_) {
-    if (!timer->enabled_ || timer->running_) continue;
-    if (next == nullptr || timer->due_ < next->due_) next = timer;
+    if (!timer->Ready()) continue;
+    if (next == nullptr || timer->due() < next->due()) next = timer;
   }
   if (next == nullptr) return false;
-  now_ = std::max(now_, next->due_);
-  next->due_ = now_ + std::max(1, next->interval_);
-  next->running_ = true;
-  next->on_tick_();
-  // The tick may have destroyed its own timer.
-  if (std::find(timers_.begin(), timers_.end(), next) != timers_.end()) {
-    next->running_ = false;
-  }
+  now_ = std::max(now_, next->due());
+  next->Fire(now_, [this, next] {
+    return std::find(timers_.begin(), timers_.end(), next) != timers_.end();
+  });
   return true;
 }
 
@@ -97,8 +114,8 @@ void ScriptedHost::Yield(bool wait) {
     // Waiting in a modal window: time passes, nothing fires.
     int64_t next = -1;
     for (ScriptedTimer* timer : timers_) {
-      if (timer->enabled_ && (next < 0 || timer->due_ < next)) {
-        next = timer->due_;
+      if (timer->Enabled() && (next < 0 || timer->due() < next)) {
+        next = timer->due();
       }
     }
     if (next >= 0) now_ = std::max(now_, next);
@@ -170,7 +187,7 @@ void ScriptedHost::HoldTimers(bool hold) {
     held_since_ = now_;
     return;
   }
-  for (ScriptedTimer* timer : timers_) timer->due_ += now_ - held_since_;
+  for (ScriptedTimer* timer : timers_) timer->Delay(now_ - held_since_);
 }
 
 void ScriptedHost::ShowModal(QDialog& dialog) {

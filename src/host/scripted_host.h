@@ -101,10 +101,11 @@ class ScriptedHost : public Host {
   // hook is set (it has had its call, and the wait counts as done).
   void set_fail_on_idle_wait(bool fail) { fail_on_idle_wait_ = fail; }
 
- private:
-  friend class ScriptedTimer;
+  // Called by the timers this host creates, as they come and go.
   void Register(ScriptedTimer* timer);
   void Unregister(ScriptedTimer* timer);
+
+ private:
   bool FireNextTimer();
   void CallHook(bool clock_moved);
 

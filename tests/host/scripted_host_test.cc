@@ -55,6 +55,41 @@ TEST(ScriptedHostTest, ATickIsNotReenteredFromItsOwnYields) {
   EXPECT_EQ(max_depth, 1);
 }
 
+TEST(ScriptedHostTest, ATimerThatOutlivesItsHostCanStillBeUsedAndDestroyed) {
+  std::unique_ptr<HostTimer> timer;
+  {
+    ScriptedHost host(DataFolder("."));
+    timer = host.CreateTimer([] {});
+    timer->SetInterval(400);
+    timer->SetEnabled(true);
+  }
+  timer->SetEnabled(false);
+  timer->SetInterval(100);
+  timer->SetEnabled(true);
+  EXPECT_TRUE(timer->Enabled());
+  EXPECT_EQ(timer->Interval(), 100);
+  timer.reset();  // once dereferenced the host that had gone
+}
+
+TEST(ScriptedHostTest, ATickThatDestroysItsOwnTimerLeavesTheOthersRunning) {
+  ScriptedHost host(DataFolder("."));
+  std::vector<std::string> fired;
+  std::unique_ptr<HostTimer> once;
+  once = host.CreateTimer([&] {
+    fired.push_back("once@" + std::to_string(host.now()));
+    once.reset();
+  });
+  auto steady = host.CreateTimer(
+      [&] { fired.push_back("steady@" + std::to_string(host.now())); });
+  once->SetInterval(100);
+  steady->SetInterval(300);
+  once->SetEnabled(true);
+  steady->SetEnabled(true);
+  for (int i = 0; i < 3; ++i) host.Yield(true);
+  EXPECT_EQ(fired, (std::vector<std::string>{"once@100", "steady@300",
+                                             "steady@600"}));
+}
+
 TEST(ScriptedHostTest, WaitingWithNoTimerFailsInsteadOfHanging) {
   ScriptedHost host(DataFolder("."));
   EXPECT_THROW(host.Yield(true), std::runtime_error);
