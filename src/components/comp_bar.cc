@@ -225,6 +225,7 @@ int16_t CompBar::GetCompUnit() const { return engine_.GetCompUnit(); }
 void CompBar::SetCompClicked(int16_t value) {
   engine_.SetCompClicked(value);
   host_.site().NotifyChanged("CompClicked");
+  emit ChoiceChanged();
 }
 
 int16_t CompBar::Comps() const {

@@ -134,6 +134,9 @@ class CompBar : public QWidget {
 
  signals:
   void GotClicked(int Button, int Shift, float x, float y);
+  // The choice (CompClicked) was set, by a pick, RaiseAll or the property:
+  // raised after the new choice stands, where GotClicked comes before it.
+  void ChoiceChanged();
 
  private:
   Host& host_;

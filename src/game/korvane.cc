@@ -249,6 +249,17 @@ void Korvane::ShowTools() {
   sound_->SetBorderStyle(session_->SoundOn() ? 1 : 0);
 }
 
+void Korvane::ShowChoice() {
+  const int16_t chosen = comp_bar_->GetCompIndex();
+  if (chosen == shown_comp_) return;
+  shown_comp_ = chosen;
+  if (chosen > 0 &&
+      chosen <= static_cast<int>(session_->level().components.size())) {
+    clabel_->setText(ToQString(comp_bar_->GetCompName() + ": $" +
+                               DecimalText(session_->Price(chosen))));
+  }
+}
+
 void Korvane::ReportDataError(const std::exception& error) {
   host_.MessageBox(error.what(), "Korvane 5: the level cannot start",
                    MessageButtons::kOk, MessageIcon::kNone);
@@ -284,6 +295,10 @@ void Korvane::ShowLevel() {
   }
   ShowBudget();
   patrons_->setText("0");
+  // The briefing of a new level shows nothing of the last level's week or
+  // choice; the run loop shows week 1 and the choice that stands.
+  week_->clear();
+  clabel_->clear();
   shown_comp_ = 0;
 
   square_bar_->ShowCatalogue();

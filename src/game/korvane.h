@@ -183,6 +183,10 @@ class Korvane : public QWidget {
   void SetRunState(RunState state);
   void ShowBudget();
   void ShowTools();
+  // CLabel: the name and price of the chosen component, shown as soon as
+  // the choice changes (and checked again at every tick). A cleared choice
+  // leaves the last text standing.
+  void ShowChoice();
   void ShowLevel();
   void ReportDataError(const std::exception& error);
 

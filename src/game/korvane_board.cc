@@ -35,6 +35,7 @@ void Korvane::ConnectBoard() {
   connect(info1_, &ImageElement::Click, this, [this] { ClickInfo(); });
   connect(comp_bar_, &CompBar::GotClicked, this,
           [this](int, int, float, float) { ComponentPicked(); });
+  connect(comp_bar_, &CompBar::ChoiceChanged, this, [this] { ShowChoice(); });
   connect(square_bar_, &SquareBar::SquareMouseMove, this,
           [this](int, int, int, float, float) { slight_->hide(); });
 }

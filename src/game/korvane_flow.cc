@@ -205,6 +205,8 @@ Korvane::StartResult Korvane::StartLevel(int16_t n) {
 void Korvane::RunLevel() {
   session_->BeginRun();
   week_->setText("Week 1");
+  // A choice carried over from the last level stands, paused or not.
+  ShowChoice();
   timer_->SetInterval(tick_interval_);
   timer_->SetEnabled(true);
   SetRunState(RunState::kGo);
@@ -220,15 +222,7 @@ void Korvane::OnTick() {
   const TickResult result = session_->Tick();
   if (result.kind == TickResult::Kind::kIgnored) return;
 
-  const int16_t chosen = comp_bar_->GetCompIndex();
-  if (chosen != shown_comp_) {
-    shown_comp_ = chosen;
-    if (chosen > 0 &&
-        chosen <= static_cast<int>(session_->level().components.size())) {
-      clabel_->setText(ToQString(comp_bar_->GetCompName() + ": $" +
-                                 DecimalText(session_->Price(chosen))));
-    }
-  }
+  ShowChoice();
   RefreshPictures();
   if (result.kind != TickResult::Kind::kTicked) {
     week_->setText(ToQString("Week " + PlainText(session_->WeekNumber())));

@@ -213,6 +213,63 @@ TEST_F(KorvaneTest, KeyboardPlayAndPriceTips) {
   EXPECT_EQ(game_->run_state(), RunState::kEnd);
 }
 
+TEST_F(KorvaneTest, AChosenComponentShowsAtOnceRunningOrPaused) {
+  WhileRunning([this] {
+    Korvane& g = *game_;
+    const int32_t ticks = g.TickCount();
+    QTest::keyClick(&g, Qt::Key_1);
+    EXPECT_EQ(g.CLabel()->text(), "Diner: $500");
+    g.TogglePause();
+    g.CompBar1()->Component_MouseDown(2, 1, 0, 0, 0);
+    EXPECT_EQ(g.CLabel()->text(), "Pump: $300");
+    QTest::keyClick(&g, Qt::Key_3);
+    EXPECT_EQ(g.CLabel()->text(), "Car Park: $100");
+    // A cleared choice leaves the last text standing.
+    QTest::keyClick(&g, Qt::Key_Escape);
+    EXPECT_EQ(g.CompBar1()->CompClicked(), 0);
+    EXPECT_EQ(g.CLabel()->text(), "Car Park: $100");
+    EXPECT_EQ(g.TickCount(), ticks);  // no tick came between
+    return true;
+  });
+  game_->StartGame();
+  EXPECT_EQ(game_->run_state(), RunState::kEnd);
+}
+
+TEST_F(KorvaneTest, ANewBriefingShowsNeitherTheLastWeekNorTheLastChoice) {
+  QString briefing_week = "unset";
+  QString briefing_choice = "unset";
+  host_.AnswerDialog(ScriptedHost::Press("Command1"));  // Mission: Ok
+  host_.AnswerDialog([&](QDialog& mission) {            // the restart's
+    briefing_week = game_->Week()->text();
+    briefing_choice = game_->CLabel()->text();
+    ScriptedHost::Press("Command1")(mission);
+  });
+  bool restarted = false;
+  WhileRunning([&] {
+    Korvane& g = *game_;
+    if (!restarted) {
+      if (g.CompBar1()->CompClicked() == 0) QTest::keyClick(&g, Qt::Key_2);
+      if (g.WeekNumber() < 3) return false;
+      EXPECT_EQ(g.Week()->text(), "Week 3");
+      g.RestartLevel();
+      restarted = true;
+      return false;
+    }
+    // The choice carries over to the new run and shows before any tick,
+    // with week 1.
+    EXPECT_EQ(g.TickCount(), 0);
+    EXPECT_EQ(g.Week()->text(), "Week 1");
+    EXPECT_EQ(g.CLabel()->text(), "Pump: $300");
+    return true;
+  });
+  game_->StartGame();
+  EXPECT_TRUE(restarted);
+  EXPECT_EQ(host_.dialogs_shown(),
+            (std::vector<std::string>{"Mission", "Mission"}));
+  EXPECT_EQ(briefing_week, "");
+  EXPECT_EQ(briefing_choice, "");
+}
+
 TEST_F(KorvaneTest, TheBoardShowsTheLevelsGround) {
   StopAtFirstYield();
   game_->StartGame();
