@@ -178,8 +178,8 @@ void Korvane::BuildLayout() {
   week_ = MakeLabel(this, "Week", "", 7815, 7650, 1215, 255);
 
   mission_ = std::make_unique<MissionDialog>(this);
-  done_level_ = std::make_unique<DoneLevelDialog>(this);
-  end_game_ = std::make_unique<EndGameDialog>(this);
+  done_level_ = std::make_unique<DoneLevelDialog>(host_, this);
+  end_game_ = std::make_unique<EndGameDialog>(host_, this);
   code_form_ = std::make_unique<CodeForm>(host_, this);
 }
 

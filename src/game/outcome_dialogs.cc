@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 
 #include "host/text_fit.h"
 #include "host/twips.h"
@@ -48,7 +49,7 @@ QFrame* AddDialogFrame(QWidget* parent, int left, int top, int width,
   return frame;
 }
 
-DoneLevelDialog::DoneLevelDialog(QWidget* parent)
+DoneLevelDialog::DoneLevelDialog(Host& host, QWidget* parent)
     : QDialog(parent,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName("DoneLevel");
@@ -81,7 +82,11 @@ DoneLevelDialog::DoneLevelDialog(QWidget* parent)
     go_on_ = false;
     hide();
   });
+  guard_ = std::make_unique<OpeningGuard>(
+      host, std::vector<QPushButton*>{command1_, command2_});
 }
+
+DoneLevelDialog::~DoneLevelDialog() = default;
 
 void DoneLevelDialog::FitTexts() {
   FitText(*label1_, 18);
@@ -94,7 +99,12 @@ void DoneLevelDialog::FitTexts() {
 
 void DoneLevelDialog::closeEvent(QCloseEvent* event) { event->ignore(); }
 
-EndGameDialog::EndGameDialog(QWidget* parent)
+void DoneLevelDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  guard_->Opened();
+}
+
+EndGameDialog::EndGameDialog(Host& host, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
   setObjectName("EndGame");
   setFixedSize(Px(6000), Px(4200));
@@ -120,7 +130,11 @@ EndGameDialog::EndGameDialog(QWidget* parent)
     quit_chosen_ = false;
     hide();
   });
+  guard_ = std::make_unique<OpeningGuard>(
+      host, std::vector<QPushButton*>{command1_, command2_});
 }
+
+EndGameDialog::~EndGameDialog() = default;
 
 void EndGameDialog::FitTexts() {
   FitText(*label1_, 18);
@@ -130,5 +144,10 @@ void EndGameDialog::FitTexts() {
 }
 
 void EndGameDialog::closeEvent(QCloseEvent* event) { event->ignore(); }
+
+void EndGameDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  guard_->Opened();
+}
 
 }  // namespace korvane

@@ -4,17 +4,24 @@
 // The dialogs that end a level or the game. Each is made once, hidden
 // between showings, and hands its result back in a hidden label that the
 // caller reads once the dialog has been hidden. Neither can be closed except
-// by its buttons: Escape and the window manager's close do nothing.
+// by its buttons: Escape and the window manager's close do nothing. Each
+// opens with its buttons inactive for half a second (OpeningGuard), so that
+// a click or key meant for the board is not taken as the player's answer.
 #ifndef KORVANE_GAME_OUTCOME_DIALOGS_H_
 #define KORVANE_GAME_OUTCOME_DIALOGS_H_
 
 #include <QDialog>
+#include <memory>
+
+#include "game/opening_guard.h"
 
 class QFrame;
 class QLabel;
 class QPushButton;
 
 namespace korvane {
+
+class Host;
 
 // DoneLevel: a level won, raided or out of time. `Label5` holds "A" when
 // the player goes on (`Command1`, "Play Next Level" or "Retry Level") and
@@ -23,7 +30,8 @@ class DoneLevelDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit DoneLevelDialog(QWidget* parent = nullptr);
+  explicit DoneLevelDialog(Host& host, QWidget* parent = nullptr);
+  ~DoneLevelDialog() override;
 
   QLabel* Label1() const { return label1_; }
   QLabel* Label2() const { return label2_; }
@@ -42,6 +50,7 @@ class DoneLevelDialog : public QDialog {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   QLabel* label1_;
@@ -52,6 +61,7 @@ class DoneLevelDialog : public QDialog {
   QPushButton* command1_;
   QPushButton* command2_;
   bool go_on_ = true;
+  std::unique_ptr<OpeningGuard> guard_;
 };
 
 // EndGame: the level number has passed the last level. `Label3` holds "1"
@@ -60,7 +70,8 @@ class EndGameDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit EndGameDialog(QWidget* parent = nullptr);
+  explicit EndGameDialog(Host& host, QWidget* parent = nullptr);
+  ~EndGameDialog() override;
 
   QLabel* Label1() const { return label1_; }
   QLabel* Label2() const { return label2_; }
@@ -76,6 +87,7 @@ class EndGameDialog : public QDialog {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   QLabel* label1_;
@@ -84,6 +96,7 @@ class EndGameDialog : public QDialog {
   QPushButton* command1_;
   QPushButton* command2_;
   bool quit_chosen_ = false;
+  std::unique_ptr<OpeningGuard> guard_;
 };
 
 // A heading, centred label or frame of the outcome dialogs, placed in twips.

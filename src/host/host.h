@@ -77,11 +77,16 @@ class Host : public CoreHost {
 
   virtual std::unique_ptr<HostTimer> CreateTimer(
       std::function<void()> on_tick) = 0;
+  // A timer of one of the game's windows (a level-end window that holds its
+  // buttons for a moment after it opens). Unlike the game's timers it runs
+  // while modal windows are open.
+  virtual std::unique_ptr<HostTimer> CreateWindowTimer(
+      std::function<void()> on_tick) = 0;
 
   // Shows `dialog` modally and returns once it is hidden. While a modal
   // window (a dialog or a message box) is open the game's timers hold
   // still: no tick is delivered, and the clock goes on where it stood once
-  // the last modal window has closed.
+  // the last modal window has closed. Window timers run on.
   virtual void ShowModal(QDialog& dialog) = 0;
 
   virtual MessageAnswer MessageBox(const std::string& text,

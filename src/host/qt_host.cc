@@ -116,6 +116,12 @@ std::unique_ptr<HostTimer> QtHost::CreateTimer(std::function<void()> on_tick) {
   return timer;
 }
 
+std::unique_ptr<HostTimer> QtHost::CreateWindowTimer(
+    std::function<void()> on_tick) {
+  // Not among the timers that a modal window holds.
+  return std::make_unique<QtTimer>(std::move(on_tick), [](QtTimer*) {});
+}
+
 void QtHost::HoldTimers(bool hold) {
   for (QtTimer* timer : timers_) timer->Hold(hold);
 }

@@ -25,6 +25,8 @@ class QtHost : public Host {
   void Yield(bool wait = false) override;
   std::unique_ptr<HostTimer> CreateTimer(
       std::function<void()> on_tick) override;
+  std::unique_ptr<HostTimer> CreateWindowTimer(
+      std::function<void()> on_tick) override;
   void ShowModal(QDialog& dialog) override;
   MessageAnswer MessageBox(const std::string& text, const std::string& title,
                            MessageButtons buttons, MessageIcon icon) override;

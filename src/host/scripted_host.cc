@@ -19,8 +19,8 @@ namespace korvane {
 // face; nothing else reaches into it.
 class ScriptedTimer : public HostTimer {
  public:
-  ScriptedTimer(ScriptedHost* host, std::function<void()> on_tick)
-      : host_(host), on_tick_(std::move(on_tick)) {
+  ScriptedTimer(ScriptedHost* host, std::function<void()> on_tick, bool window)
+      : host_(host), on_tick_(std::move(on_tick)), window_(window) {
     host_->Register(this);
   }
   ~ScriptedTimer() override {
@@ -39,6 +39,8 @@ class ScriptedTimer : public HostTimer {
   bool Enabled() const override { return enabled_; }
 
   int64_t due() const { return due_; }
+  // A window timer fires while modal windows are open.
+  bool window() const { return window_; }
   // Enabled and not inside its own tick.
   bool Ready() const { return enabled_ && !running_; }
   // The host is going away: the timer no longer calls back into it.
@@ -59,6 +61,7 @@ class ScriptedTimer : public HostTimer {
 
   ScriptedHost* host_;
   std::function<void()> on_tick_;
+  bool window_;
   int interval_ = 0;
   bool enabled_ = false;
   bool running_ = false;
@@ -85,13 +88,19 @@ void ScriptedHost::Unregister(ScriptedTimer* timer) {
 
 std::unique_ptr<HostTimer> ScriptedHost::CreateTimer(
     std::function<void()> on_tick) {
-  return std::make_unique<ScriptedTimer>(this, std::move(on_tick));
+  return std::make_unique<ScriptedTimer>(this, std::move(on_tick), false);
 }
 
-bool ScriptedHost::FireNextTimer() {
+std::unique_ptr<HostTimer> ScriptedHost::CreateWindowTimer(
+    std::function<void()> on_tick) {
+  return std::make_unique<ScriptedTimer>(this, std::move(on_tick), true);
+}
+
+bool ScriptedHost::FireNextTimer(bool window_only) {
   ScriptedTimer* next = nullptr;
   for (ScriptedTimer* timer : timers_) {
     if (!timer->Ready()) continue;
+    if (window_only && !timer->window()) continue;
     if (next == nullptr || timer->due() < next->due()) next = timer;
   }
   if (next == nullptr) return false;
@@ -111,7 +120,12 @@ void ScriptedHost::Yield(bool wait) {
   if (!wait) return;
   ++waits_;
   if (modal_depth() > 0) {
-    // Waiting in a modal window: time passes, nothing fires.
+    // Waiting in a modal window: a window timer fires; else time passes and
+    // nothing fires.
+    if (FireNextTimer(true)) {
+      CallHook(true);
+      return;
+    }
     int64_t next = -1;
     for (ScriptedTimer* timer : timers_) {
       if (timer->Enabled() && (next < 0 || timer->due() < next)) {
@@ -121,7 +135,7 @@ void ScriptedHost::Yield(bool wait) {
     if (next >= 0) now_ = std::max(now_, next);
     return;
   }
-  if (FireNextTimer()) {
+  if (FireNextTimer(false)) {
     CallHook(true);
   } else if (!yield_hook_ && fail_on_idle_wait_) {
     throw std::runtime_error(
@@ -146,7 +160,18 @@ void ScriptedHost::SetYieldHook(std::function<void(bool waited)> hook) {
 }
 
 void ScriptedHost::AnswerDialog(DialogAnswer answer) {
-  dialog_answers_.push_back(std::move(answer));
+  dialog_answers_.push_back({std::move(answer), false});
+}
+
+void ScriptedHost::AnswerDialogAtOnce(DialogAnswer answer) {
+  dialog_answers_.push_back({std::move(answer), true});
+}
+
+ScriptedHost::QueuedAnswer ScriptedHost::NextAnswer() {
+  if (dialog_answers_.empty()) return {default_dialog_answer_, false};
+  QueuedAnswer next = std::move(dialog_answers_.front());
+  dialog_answers_.pop_front();
+  return next;
 }
 
 void ScriptedHost::SetDefaultDialogAnswer(DialogAnswer answer) {
@@ -187,21 +212,27 @@ void ScriptedHost::HoldTimers(bool hold) {
     held_since_ = now_;
     return;
   }
-  for (ScriptedTimer* timer : timers_) timer->Delay(now_ - held_since_);
+  for (ScriptedTimer* timer : timers_) {
+    if (!timer->window()) timer->Delay(now_ - held_since_);
+  }
 }
 
 void ScriptedHost::ShowModal(QDialog& dialog) {
   ModalScope modal(*this);
   dialogs_shown_.push_back(dialog.objectName().toStdString());
   dialog.show();
-  DialogAnswer answer;
-  if (!dialog_answers_.empty()) {
-    answer = std::move(dialog_answers_.front());
-    dialog_answers_.pop_front();
-  } else {
-    answer = default_dialog_answer_;
+  QueuedAnswer next = NextAnswer();
+  if (next.at_once) {
+    if (next.answer) next.answer(dialog);
+    next = dialog.isVisible() ? NextAnswer() : QueuedAnswer{};
   }
-  if (answer) answer(dialog);
+  // The player reads first: the window's own timers run out. A timer that
+  // never stops is cut short rather than read for ever.
+  constexpr int kMostWindowTicks = 100;
+  for (int i = 0; i < kMostWindowTicks && dialog.isVisible(); ++i) {
+    if (!FireNextTimer(true)) break;
+  }
+  if (next.answer && dialog.isVisible()) next.answer(dialog);
   if (dialog.isVisible()) {
     unanswered_dialogs_.push_back(dialog.objectName().toStdString());
     dialog.hide();

@@ -9,8 +9,12 @@
 // Modal dialogs and message boxes are answered by a script, sounds are
 // recorded instead of played, and random numbers come from a fixed seed.
 // While a modal window is open the clock runs on (a script that waits in a
-// dialog lets time pass) but no timer fires; once the window closes every
-// timer falls due as much later as the window stayed open.
+// dialog lets time pass) but none of the game's timers fires; once the
+// window closes each of them falls due as much later as the window stayed
+// open. Window timers fire all the while. A scripted player reads a dialog
+// before answering it: the dialog's own window timers (a guard that holds
+// its buttons for a moment) run out first, the clock moving on as they
+// fire.
 // Widgets are real; run with QT_QPA_PLATFORM=offscreen.
 //
 // A yield hook lets a driver (the level simulator, a test) act at the
@@ -52,6 +56,8 @@ class ScriptedHost : public Host {
   void Yield(bool wait = false) override;
   std::unique_ptr<HostTimer> CreateTimer(
       std::function<void()> on_tick) override;
+  std::unique_ptr<HostTimer> CreateWindowTimer(
+      std::function<void()> on_tick) override;
   void ShowModal(QDialog& dialog) override;
   MessageAnswer MessageBox(const std::string& text, const std::string& title,
                            MessageButtons buttons, MessageIcon icon) override;
@@ -69,6 +75,10 @@ class ScriptedHost : public Host {
   // Dialog answers, used in order; when none is queued the default answer
   // runs (if set), else the dialog is hidden unanswered and recorded.
   void AnswerDialog(DialogAnswer answer);
+  // An answer given the moment the dialog opens, before its window timers
+  // run: a click that was already on its way. If the dialog stays open, the
+  // next answer follows once they have run.
+  void AnswerDialogAtOnce(DialogAnswer answer);
   void SetDefaultDialogAnswer(DialogAnswer answer);
   // Clicks the button child of the dialog whose objectName is `button`.
   static DialogAnswer Press(const std::string& button);
@@ -106,7 +116,13 @@ class ScriptedHost : public Host {
   void Unregister(ScriptedTimer* timer);
 
  private:
-  bool FireNextTimer();
+  struct QueuedAnswer {
+    DialogAnswer answer;
+    bool at_once = false;
+  };
+  // Fires the timer due first, a window timer only when `window_only`.
+  bool FireNextTimer(bool window_only);
+  QueuedAnswer NextAnswer();
   void CallHook(bool clock_moved);
 
   uint64_t seed_;
@@ -117,7 +133,7 @@ class ScriptedHost : public Host {
   bool in_hook_ = false;
   int64_t held_since_ = 0;
   std::vector<ScriptedTimer*> timers_;
-  std::deque<DialogAnswer> dialog_answers_;
+  std::deque<QueuedAnswer> dialog_answers_;
   DialogAnswer default_dialog_answer_;
   std::vector<std::string> dialogs_shown_;
   std::vector<std::string> unanswered_dialogs_;

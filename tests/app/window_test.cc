@@ -175,13 +175,19 @@ TEST(GameWindowTest, ALevelGivesTheSameWeeksAtEverySpeed) {
     Window w(data);
     w.window_.SetSpeed(speed);
     EXPECT_EQ(w.game().TickInterval(), TickMilliseconds(speed));
-    w.Play(1, plan);
+    // The clock is read as each week closes: the level-end window that
+    // follows holds the game's clock while the host's time runs on.
+    int64_t clock = -1;
+    int32_t ticks = -1;
+    w.Play(1, plan, [&] {
+      clock = w.host_.now();
+      ticks = w.game().TickCount();
+    });
+    EXPECT_EQ(ticks, w.game().TickCount());  // the level ended as a week closed
     // The clock ran at the chosen speed: each tick one interval on.
     EXPECT_EQ(w.game().Timer1().Interval(), TickMilliseconds(speed));
-    EXPECT_GE(w.host_.now(),
-              int64_t{w.game().TickCount()} * TickMilliseconds(speed));
-    EXPECT_LT(w.host_.now(),
-              int64_t{w.game().TickCount() + 1} * TickMilliseconds(speed));
+    EXPECT_GE(clock, int64_t{ticks} * TickMilliseconds(speed));
+    EXPECT_LT(clock, int64_t{ticks + 1} * TickMilliseconds(speed));
     std::vector<std::string> rows;
     for (const WeekRecord& r : w.window_.weeks()) rows.push_back(SimRow(r));
     runs.push_back(rows);

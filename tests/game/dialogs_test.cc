@@ -8,8 +8,10 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 
 #include "game/code_form.h"
+#include "game/opening_guard.h"
 #include "game/outcome_dialogs.h"
 #include "game/passcode.h"
 #include "host/scripted_host.h"
@@ -71,27 +73,93 @@ TEST(CodeFormTest, ReturnKeyChecksOnceAndCancelGivesMinusOne) {
 }
 
 TEST(OutcomeDialogsTest, ButtonsSetTheHiddenResultAndEscapeDoesNothing) {
-  DoneLevelDialog done;
-  done.show();
-  QTest::keyClick(&done, Qt::Key_Escape);
-  EXPECT_TRUE(done.isVisible());
-  done.Command2()->click();
+  ScriptedHost host(DataFolder("."));
+  DoneLevelDialog done(host);
+  host.AnswerDialog([](QDialog& dialog) {
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_TRUE(dialog.isVisible());
+    ScriptedHost::Press("Command2")(dialog);
+  });
+  host.ShowModal(done);
   EXPECT_FALSE(done.isVisible());
   EXPECT_EQ(done.Label5()->text(), "B");
-  done.show();
-  done.Command1()->click();
+  EXPECT_FALSE(done.GoOn());
+  host.AnswerDialog(ScriptedHost::Press("Command1"));
+  host.ShowModal(done);
   EXPECT_EQ(done.Label5()->text(), "A");
+  EXPECT_TRUE(done.GoOn());
   EXPECT_EQ(done.Command2()->text(), "Quit Korvane 5");
 
-  EndGameDialog end;
+  EndGameDialog end(host);
   EXPECT_EQ(end.Label3()->text(), "");
-  end.show();
-  end.Command2()->click();
+  host.AnswerDialog(ScriptedHost::Press("Command2"));
+  host.ShowModal(end);
   EXPECT_EQ(end.Label3()->text(), "2");
-  end.show();
-  end.Command1()->click();
+  EXPECT_FALSE(end.QuitChosen());
+  host.AnswerDialog(ScriptedHost::Press("Command1"));
+  host.ShowModal(end);
   EXPECT_EQ(end.Label3()->text(), "1");
+  EXPECT_TRUE(end.QuitChosen());
   EXPECT_FALSE(end.isVisible());
+  EXPECT_TRUE(host.unanswered_dialogs().empty());
+}
+
+// A level-end window opens under the pointer of a player who may be
+// clicking the board or pressing a key: for half a second after it opens
+// its buttons are inactive and nothing answers it.
+TEST(OutcomeDialogsTest, NothingAnswersInTheFirstHalfSecond) {
+  ScriptedHost host(DataFolder("."));
+  DoneLevelDialog done(host);
+  EndGameDialog end(host);
+  struct Case {
+    QDialog* dialog;
+    QPushButton* first;
+    QPushButton* second;
+    std::function<QString()> result;
+    QString second_result;
+  };
+  const Case cases[] = {
+      {&done, done.Command1(), done.Command2(),
+       [&] { return done.Label5()->text(); }, "B"},
+      {&end, end.Command1(), end.Command2(),
+       [&] { return end.Label3()->text(); }, "2"},
+  };
+  // A timer of the game's own to stop the clock just short of the half
+  // second.
+  auto almost = host.CreateTimer([] {});
+  almost->SetInterval(OpeningGuard::kMilliseconds - 1);
+  for (const Case& c : cases) {
+    const QString before = c.result();
+    const int64_t opened = host.now();
+    c.dialog->show();
+    almost->SetEnabled(true);
+    EXPECT_FALSE(c.first->isEnabled());
+    EXPECT_FALSE(c.second->isEnabled());
+    QTest::mouseClick(c.second, Qt::LeftButton);
+    QTest::keyClick(c.second, Qt::Key_Space);
+    QTest::keyClick(c.dialog, Qt::Key_Return);
+    host.Yield(true);
+    almost->SetEnabled(false);
+    EXPECT_EQ(host.now(), opened + OpeningGuard::kMilliseconds - 1);
+    QTest::mouseClick(c.first, Qt::LeftButton);
+    QTest::mouseClick(c.second, Qt::LeftButton);
+    EXPECT_TRUE(c.dialog->isVisible());
+    EXPECT_EQ(c.result(), before);
+
+    host.Yield(true);
+    EXPECT_EQ(host.now(), opened + OpeningGuard::kMilliseconds);
+    EXPECT_TRUE(c.first->isEnabled());
+    EXPECT_TRUE(c.second->isEnabled());
+    QTest::mouseClick(c.second, Qt::LeftButton);
+    EXPECT_FALSE(c.dialog->isVisible());
+    EXPECT_EQ(c.result(), c.second_result);
+  }
+  // Every opening holds the buttons afresh.
+  done.show();
+  EXPECT_FALSE(done.Command1()->isEnabled());
+  host.Yield(true);
+  EXPECT_TRUE(done.Command1()->isEnabled());
+  done.hide();
 }
 
 }  // namespace

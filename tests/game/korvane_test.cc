@@ -70,6 +70,42 @@ TEST_F(KorvaneTest, EnterCodeStartsTheLevelItNames) {
   EXPECT_EQ(quits, 1);
 }
 
+// A click meant for the board as the week closed lands on the level-end
+// window that has just opened under the pointer, on "Quit Korvane 5": it
+// answers nothing, and the player's own answer, once the window has been
+// read, decides. The same holds for the end of the game.
+TEST_F(KorvaneTest, AStrayClickNeverAnswersALevelEndWindow) {
+  int quits = 0;
+  QObject::connect(game_.get(), &Korvane::QuitGame, [&] { ++quits; });
+  std::vector<bool> active_at_once;
+  auto stray_click = [&](const char* button) {
+    return [&, button](QDialog& dialog) {
+      auto* target = dialog.findChild<QPushButton*>(button);
+      active_at_once.push_back(target->isEnabled());
+      QTest::mouseClick(target, Qt::LeftButton);
+    };
+  };
+  // Level 2 has no goals: it is won on its first turn.
+  host_.AnswerDialog(ScriptedHost::TypeAndPress(
+      "CodeText", std::to_string(LevelCode(2)), "Command1"));
+  host_.AnswerDialog(ScriptedHost::Press("Command1"));  // Mission: Ok
+  host_.AnswerDialogAtOnce(stray_click("Command2"));    // DoneLevel: Quit
+  host_.AnswerDialog(ScriptedHost::Press("Command1"));  // Play Next Level
+  host_.AnswerDialogAtOnce(stray_click("Command1"));    // EndGame: Quit
+  host_.AnswerDialog(ScriptedHost::Press("Command2"));  // Start Over
+  StopAtFirstYield();
+  game_->EnterCode();
+  EXPECT_EQ(active_at_once, (std::vector<bool>{false, false}));
+  EXPECT_EQ(host_.dialogs_shown(),
+            (std::vector<std::string>{"CodeForm", "Mission", "DoneLevel",
+                                      "EndGame", "Mission"}));
+  EXPECT_TRUE(game_->DoneLevel().GoOn());
+  EXPECT_FALSE(game_->EndGame().QuitChosen());
+  EXPECT_EQ(game_->LevelNumber(), 1);
+  EXPECT_EQ(quits, 0);
+  EXPECT_TRUE(host_.unanswered_dialogs().empty());
+}
+
 TEST_F(KorvaneTest, AnInvalidOrEmptyCodeStartsLevelOne) {
   StopAtFirstYield();
   for (const char* typed : {"", "12345"}) {

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -18,8 +19,10 @@ namespace {
 TEST(ScriptedHostTest, WaitingJumpsToTheNextDueTimerInOrder) {
   ScriptedHost host(DataFolder("."));
   std::vector<std::string> fired;
-  auto fast = host.CreateTimer([&] { fired.push_back("fast@" + std::to_string(host.now())); });
-  auto slow = host.CreateTimer([&] { fired.push_back("slow@" + std::to_string(host.now())); });
+  auto fast = host.CreateTimer(
+      [&] { fired.push_back("fast@" + std::to_string(host.now())); });
+  auto slow = host.CreateTimer(
+      [&] { fired.push_back("slow@" + std::to_string(host.now())); });
   fast->SetInterval(200);
   slow->SetInterval(500);
   fast->SetEnabled(true);
@@ -117,7 +120,8 @@ TEST(ScriptedHostTest, DialogsAndMessagesFollowTheScript) {
     typed = edit->text().toStdString();
     dialog.hide();
   });
-  host.AnswerDialog(ScriptedHost::TypeAndPress("CodeText", "1 2 3", "Command1"));
+  host.AnswerDialog(
+      ScriptedHost::TypeAndPress("CodeText", "1 2 3", "Command1"));
   host.ShowModal(dialog);
   EXPECT_EQ(typed, "1 2 3");
   EXPECT_FALSE(dialog.isVisible());
@@ -135,6 +139,63 @@ TEST(ScriptedHostTest, DialogsAndMessagesFollowTheScript) {
   ASSERT_EQ(host.messages().size(), 2u);
   EXPECT_EQ(host.messages()[0].text, "Quit?");
   EXPECT_EQ(host.messages()[0].icon, MessageIcon::kQuestion);
+}
+
+// A dialog that holds its button for a moment: an answer at once finds it
+// inactive; the scripted player's answer follows once the dialog's window
+// timer has run, and the game's timer falls due as much later as the
+// dialog stayed open.
+TEST(ScriptedHostTest, AWindowTimerRunsWhileTheGameHoldsStill) {
+  ScriptedHost host(DataFolder("."));
+  std::vector<std::string> events;
+  auto note = [&](const std::string& what) {
+    events.push_back(what + "@" + std::to_string(host.now()));
+  };
+  auto game = host.CreateTimer([&] { note("game"); });
+  game->SetInterval(400);
+  game->SetEnabled(true);
+  QDialog dialog;
+  auto* ok = new QPushButton("Ok", &dialog);
+  ok->setObjectName("Command1");
+  ok->setEnabled(false);
+  QObject::connect(ok, &QPushButton::clicked, [&] {
+    note("clicked");
+    dialog.hide();
+  });
+  std::unique_ptr<HostTimer> guard;
+  guard = host.CreateWindowTimer([&] {
+    note("window");
+    ok->setEnabled(true);
+    guard->SetEnabled(false);
+  });
+  guard->SetInterval(500);
+  guard->SetEnabled(true);
+  host.AnswerDialogAtOnce([&](QDialog& d) {
+    note("at once");
+    ScriptedHost::Press("Command1")(d);
+  });
+  host.AnswerDialog([&](QDialog& d) {
+    note("answer");
+    ScriptedHost::Press("Command1")(d);
+  });
+  host.ShowModal(dialog);
+  EXPECT_FALSE(dialog.isVisible());
+  host.Yield(true);
+  EXPECT_EQ(events,
+            (std::vector<std::string>{"at once@0", "window@500", "answer@500",
+                                      "clicked@500", "game@900"}));
+  EXPECT_TRUE(host.unanswered_dialogs().empty());
+
+  // An answer at once that closes the dialog leaves the next answer queued.
+  events.clear();
+  guard->SetEnabled(true);
+  ok->setEnabled(true);
+  host.AnswerDialogAtOnce(ScriptedHost::Press("Command1"));
+  host.AnswerDialog([&](QDialog&) { note("next"); });
+  host.ShowModal(dialog);
+  host.ShowModal(dialog);
+  EXPECT_EQ(events, (std::vector<std::string>{"clicked@900", "window@1400",
+                                              "next@1400"}));
 }
 
 TEST(ScriptedHostTest, RandomNumbersRepeatForASeedAndStayBelowOne) {
