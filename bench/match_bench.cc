@@ -1,16 +1,23 @@
 // SPDX-FileCopyrightText: 2026 The Korvane 5 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Request matching on a full board: 225 diners of the test facilities whose
-// request for Fuel has reach R (the level session on a plain host; no Qt).
-//   WeekAtReach/reach:R          one week of the level session (ten ticks
-//                                and the two simulation passes of the week)
-//   Matching/reach:R/revisit:0   the matching phase of one pass alone: every
-//                                building's requests served once
-//   Matching/reach:R/revisit:1   the same through the search the game had
-//                                before it was bounded by the board (the
-//                                peer); the counter looks_per_search is how
-//                                many squares one search looks at
+// Request matching on a full board of the test facilities whose diners
+// request Fuel within reach R (the level session on a plain host; no Qt).
+// pumps:0 is a board of 225 diners, which nothing answers; pumps:1 puts a
+// pump on every other square (a checkerboard of 113 diners and 112 pumps),
+// dry on this board of lots, so no diner is ever served and each search
+// goes as far as its reach allows.
+//   WeekAtReach/reach:R/pumps:P          one week of the level session
+//                                        (ten ticks and the two simulation
+//                                        passes of the week)
+//   Matching/reach:R/pumps:P/revisit:0   the matching phase of one pass
+//                                        alone: every building's requests
+//                                        served once
+//   Matching/reach:R/pumps:P/revisit:1   the same through the search the
+//                                        game had before it was bounded by
+//                                        the board (the peer); the counter
+//                                        looks_per_search is how many
+//                                        squares one search looks at
 // Run with --benchmark_enable_random_interleaving=true and repetitions.
 #include <benchmark/benchmark.h>
 
@@ -20,6 +27,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "board/square_catalogue.h"
 #include "components/component_engine.h"
@@ -49,10 +57,10 @@ fs::path ReachData(int reach) {
   return dir;
 }
 
-// A level session of the full board, 225 diners placed, its run begun.
+// A level session of the full board, every square built, its run begun.
 class DinerBoard {
  public:
-  explicit DinerBoard(int reach)
+  DinerBoard(int reach, bool pumps)
       : host_(DataFolder(ReachData(reach).string())),
         engine_(host_),
         session_(host_, engine_, squares_) {
@@ -60,10 +68,13 @@ class DinerBoard {
     session_.SetLevelNumber(1);
     session_.LoadLevel(1);
     session_.BeginRun();
+    int16_t diner = 0, pump = 0;
     for (int16_t c = 1; c <= engine_.comp_count(); ++c) {
-      if (engine_.record(c)->Name == "Diner") engine_.SetCompClicked(c);
+      if (engine_.record(c)->Name == "Diner") diner = c;
+      if (engine_.record(c)->Name == "Pump") pump = c;
     }
     for (int k = 0; k < 225; ++k) {
+      engine_.SetCompClicked(pumps && k % 2 == 1 ? pump : diner);
       session_.Build(static_cast<int16_t>(k / 15 + 1),
                      static_cast<int16_t>(k % 15 + 1));
     }
@@ -80,16 +91,20 @@ class DinerBoard {
   LevelSession session_;
 };
 
-// One board per reach, made once and kept for every repetition.
-DinerBoard& Board(int reach) {
-  static std::map<int, std::unique_ptr<DinerBoard>> boards;
-  std::unique_ptr<DinerBoard>& board = boards[reach];
-  if (!board) board = std::make_unique<DinerBoard>(reach);
+// One board per reach and kind, made once and kept for every repetition.
+DinerBoard& Board(const benchmark::State& state) {
+  static std::map<std::pair<int64_t, int64_t>, std::unique_ptr<DinerBoard>>
+      boards;
+  std::unique_ptr<DinerBoard>& board = boards[{state.range(0), state.range(1)}];
+  if (!board) {
+    board = std::make_unique<DinerBoard>(static_cast<int>(state.range(0)),
+                                         state.range(1) == 1);
+  }
   return *board;
 }
 
 void BM_WeekAtReach(benchmark::State& state) {
-  DinerBoard& board = Board(static_cast<int>(state.range(0)));
+  DinerBoard& board = Board(state);
   LevelSession& session = board.session();
   if (!board.Full()) {
     state.SkipWithError("the board did not fill");
@@ -112,21 +127,18 @@ void BM_WeekAtReach(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_WeekAtReach)
-    ->ArgName("reach")
-    ->Arg(0)
-    ->Arg(2)
-    ->Arg(8)
-    ->Arg(15)
+    ->ArgNames({"reach", "pumps"})
+    ->ArgsProduct({{0, 2, 8, 15}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 void BM_Matching(benchmark::State& state) {
-  DinerBoard& board = Board(static_cast<int>(state.range(0)));
+  DinerBoard& board = Board(state);
   if (!board.Full()) {
     state.SkipWithError("the board did not fill");
     return;
   }
   const BuildingTable& table = board.session().PlacedBlocks();
-  const bool revisit = state.range(1) == 1;
+  const bool revisit = state.range(2) == 1;
   RequestMatcher bounded(board.engine(), table);
   RevisitingSearch revisiting(board.engine(), table);
   long looks = 0;
@@ -145,8 +157,8 @@ void BM_Matching(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Matching)
-    ->ArgNames({"reach", "revisit"})
-    ->ArgsProduct({{2, 8, 15}, {0, 1}})
+    ->ArgNames({"reach", "pumps", "revisit"})
+    ->ArgsProduct({{2, 8, 15}, {0, 1}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,13 +4,39 @@
 #include "game/request_matcher.h"
 
 #include <algorithm>
-#include <array>
 
-#include "board/board_side.h"
+#include "components/comp_record.h"
 #include "components/component_engine.h"
 #include "game/building_table.h"
 
 namespace korvane {
+
+const RequestMatcher::Offers& RequestMatcher::ReadOffers(int16_t k) {
+  Offers& offers = offers_[k];
+  if (offers.first >= 0) return offers;
+  offers.first = static_cast<int>(offer_requests_.size());
+  if (const CompRecord* rec = engine_.record(k)) {
+    for (const PliDef& reply : rec->Plis) {
+      int16_t d = 0;
+      for (int16_t r = 1; r <= requests_; ++r) {
+        if (reply.PliName == want_names_[r]) d = r;
+      }
+      if (d > 0) {
+        offer_requests_.push_back(d);
+        answered_[d] = true;
+      }
+    }
+  }
+  offers.count = static_cast<int>(offer_requests_.size()) - offers.first;
+  return offers;
+}
+
+bool RequestMatcher::Wanting() const {
+  for (int16_t r = 1; r <= requests_; ++r) {
+    if (answered_[r] && want_left_[r] > 0) return true;
+  }
+  return false;
+}
 
 void RequestMatcher::MatchRequests(int i) {
   const BuildingTable& table = table_;
@@ -20,70 +46,85 @@ void RequestMatcher::MatchRequests(int i) {
   const int16_t y = requester.row, x = requester.column;
   const int16_t c = requester.component, u = requester.unit;
 
-  const int16_t requests = comps.GetReqNo(c);
-  if (requests <= 0) return;
-  want_names_.assign(requests + 1, std::string());
-  want_left_.assign(requests + 1, 0);
+  requests_ = comps.GetReqNo(c);
+  if (requests_ <= 0) return;
+  want_names_.assign(requests_ + 1, std::string());
+  want_left_.assign(requests_ + 1, 0);
   int depth = -1;
-  for (int16_t r = 1; r <= requests; ++r) {
+  for (int16_t r = 1; r <= requests_; ++r) {
     want_names_[r] = comps.GetRequest(c, r);
     want_left_[r] = comps.GetRAmt(c, r, y, x, u);
     depth = std::max<int>(depth, comps.GetRMax(c, r, y, x, u));
   }
+  // With a reach of 0 or less not even the requester is looked at.
+  if (depth <= 0) return;
 
-  std::array<std::array<bool, 16>, 16> seen{};
-  queue_.clear();
-  matches_.clear();
-  queue_.push_back({y, x, 0, false});
-  for (std::size_t next = 0; next < queue_.size(); ++next) {
-    // Entries are queued in order of distance, so the first open entry is
-    // the next one; once one is too far, all after it are too.
-    if (queue_[next].distance >= depth) break;
-    QueueEntry& entry = queue_[next];
-    const int16_t provider_entry = table.BlockMap(entry.row, entry.column);
-    const PlacedBlock provider = table.Entry(provider_entry);
-    if (!provider.erased()) {
-      const int16_t replies = comps.GetPliNo(provider.component);
-      for (int16_t p = 1; p <= replies; ++p) {
-        std::string offer = comps.GetReply(provider.component, p);
-        for (int16_t r = 1; r <= requests; ++r) {
-          if (offer == want_names_[r]) {
-            matches_.push_back({static_cast<int>(next), offer});
-            break;
-          }
-        }
-      }
+  // The components with buildings on the board, and how many of those
+  // buildings reply to something requested.
+  const int16_t components = comps.comp_count();
+  answered_.assign(requests_ + 1, false);
+  offers_.assign(components + 1, Offers());
+  offer_requests_.clear();
+  int answering = 0;
+  for (int16_t k = 1; k <= components; ++k) {
+    const CompRecord* rec = comps.record(k);
+    if (rec == nullptr || rec->UnitNo <= 0 || ReadOffers(k).count == 0) {
+      continue;
     }
-    entry.done = true;
-    seen[entry.row][entry.column] = true;
-    const int16_t row = entry.row, column = entry.column;
-    const int16_t distance = entry.distance;
-    const std::array<std::array<int, 2>, 4> around = {{{row - 1, column},
-                                                       {row, column + 1},
-                                                       {row + 1, column},
-                                                       {row, column - 1}}};
-    for (const auto& [r, s] : around) {
-      int16_t nr = WrapOnBoard(r), ns = WrapOnBoard(s);
-      if (!seen[nr][ns] && table.BlockMap(nr, ns) != 0) {
-        queue_.push_back({nr, ns, static_cast<int16_t>(distance + 1), false});
-      }
-    }
+    answering += rec->UnitNo;
+    offers_[k].counted = true;
   }
 
-  for (const Match& match : matches_) {
-    const QueueEntry& at = queue_[match.queue_entry];
-    const PlacedBlock provider = table.Entry(table.BlockMap(at.row, at.column));
-    if (provider.erased()) continue;
-    int d = 0;
-    for (int16_t r = 1; r <= requests; ++r) {
-      if (want_names_[r] == match.name) d = r;
+  // Looking at a square reads only the table and the components' replies,
+  // and serving changes only the variables: each building is served as soon
+  // as it is looked at, in the order the looks come.
+  //
+  // A square is marked seen when it is queued: it is queued once, at its
+  // distance from the requester, and the queue never outgrows the board.
+  std::array<std::array<bool, kBoardSide + 1>, kBoardSide + 1> seen{};
+  queue_[0] = {y, x, 0};
+  seen[y][x] = true;
+  int queued = 1;
+  bool wanting = Wanting();
+  for (int next = 0; next < queued; ++next) {
+    if (answering <= 0 || !wanting) break;
+    // Entries are queued in order of distance, so once one is too far, all
+    // after it are too.
+    const QueueEntry entry = queue_[next];
+    if (entry.distance >= depth) break;
+    const int16_t provider_entry = table.BlockMap(entry.row, entry.column);
+    const PlacedBlock provider = table.Entry(provider_entry);
+    const int16_t pc = provider.component;
+    if (!provider.erased() && pc >= 1 && pc <= components) {
+      const Offers& offers =
+          offers_[pc].first >= 0 ? offers_[pc] : ReadOffers(pc);
+      if (offers.counted) --answering;
+      for (int m = offers.first; m < offers.first + offers.count; ++m) {
+        const int16_t d = offer_requests_[m];
+        if (want_left_[d] > 0) {
+          int16_t moved = comps.DoRequest(
+              c, u, pc, provider.unit, want_names_[d],
+              static_cast<int16_t>(std::clamp(want_left_[d], -32768, 32767)));
+          // A negative stock gives a negative count and raises the want
+          // again.
+          want_left_[d] -= moved;
+        }
+      }
+      if (offers.count > 0) wanting = Wanting();
     }
-    if (d > 0 && want_left_[d] > 0) {
-      int16_t moved = comps.DoRequest(
-          c, u, provider.component, provider.unit, match.name,
-          static_cast<int16_t>(std::clamp(want_left_[d], -32768, 32767)));
-      // A negative stock gives a negative count and raises the want again.
-      want_left_[d] -= moved;
+    // Squares at the search's depth would never be looked at.
+    if (entry.distance + 1 >= depth) continue;
+    const int16_t row = entry.row, column = entry.column;
+    const int around[4][2] = {{row - 1, column},
+                              {row, column + 1},
+                              {row + 1, column},
+                              {row, column - 1}};
+    for (const auto& [r, s] : around) {
+      const int16_t nr = WrapOnBoard(r), ns = WrapOnBoard(s);
+      if (!seen[nr][ns] && table.BlockMap(nr, ns) != 0) {
+        seen[nr][ns] = true;
+        queue_[queued++] = {nr, ns, static_cast<int16_t>(entry.distance + 1)};
+      }
     }
   }
 }
