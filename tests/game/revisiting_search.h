@@ -39,8 +39,10 @@ class RevisitingSearch {
     const int16_t c = requester.component, u = requester.unit;
     const int16_t requests = engine_.GetReqNo(c);
     if (requests <= 0) return 0;
-    std::vector<std::string> want_names(requests + 1);
-    std::vector<int> want_left(requests + 1, 0);
+    std::vector<std::string>& want_names = want_names_;
+    std::vector<int>& want_left = want_left_;
+    want_names.assign(requests + 1, std::string());
+    want_left.assign(requests + 1, 0);
     int depth = -1;
     for (int16_t r = 1; r <= requests; ++r) {
       want_names[r] = engine_.GetRequest(c, r);
@@ -48,16 +50,11 @@ class RevisitingSearch {
       depth = std::max<int>(depth, engine_.GetRMax(c, r, y, x, u));
     }
 
-    struct Entry {
-      int16_t row, column, distance;
-    };
-    struct Match {
-      std::size_t entry;
-      std::string name;
-    };
     std::array<std::array<bool, 16>, 16> seen{};
-    std::vector<Entry> queue{{y, x, 0}};
-    std::vector<Match> matches;
+    std::vector<Entry>& queue = queue_;
+    std::vector<Match>& matches = matches_;
+    queue.assign(1, {y, x, 0});
+    matches.clear();
     long looks = 0;
     for (std::size_t next = 0; next < queue.size(); ++next) {
       if (queue[next].distance >= depth) break;
@@ -106,8 +103,21 @@ class RevisitingSearch {
   }
 
  private:
+  struct Entry {
+    int16_t row, column, distance;
+  };
+  struct Match {
+    std::size_t entry;
+    std::string name;
+  };
+
   ComponentEngine& engine_;
   const BuildingTable& table_;
+  // Kept between calls only to save allocations, as the game kept them.
+  std::vector<std::string> want_names_;
+  std::vector<int> want_left_;
+  std::vector<Entry> queue_;
+  std::vector<Match> matches_;
 };
 
 }  // namespace korvane
