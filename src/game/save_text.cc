@@ -106,6 +106,11 @@ class Reader {
     std::string_view line = text_.substr(pos_, end - pos_);
     pos_ = end + 1;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    // A second carriage return would be lost in the next write: a name
+    // read with it could not be saved back as it was read.
+    if (!line.empty() && line.back() == '\r') {
+      Fail("the line ends in a stray carriage return");
+    }
     return line;
   }
 

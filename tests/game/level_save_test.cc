@@ -158,6 +158,8 @@ TEST(LevelSaveTest, TheReaderNamesTheFileAndWhatIsWrong) {
       {Edit(good, "15 Noise", "14 Noise"),
        "the state map \"Noise\" is 14 by 14"},
       {good + "more\n", "text follows the \"end\""},
+      {Edit(good, "folder ", "folder data\r\r"),
+       "s.sav, line 2: the line ends in a stray carriage return"},
   };
   for (const auto& c : cases) {
     try {
