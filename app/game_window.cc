@@ -8,10 +8,14 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QDir>
 #include <QDockWidget>
+#include <QFileDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QStatusBar>
 
 #include "about_text.h"
@@ -21,6 +25,7 @@
 #include "goals_panel.h"
 #include "history_window.h"
 #include "host/host.h"
+#include "level_keeper.h"
 #include "main_menus.h"
 #include "refusal_notice.h"
 #include "rules_window.h"
@@ -28,13 +33,15 @@
 namespace korvane {
 
 GameWindow::GameWindow(Host& host, GameSettings& settings,
-                       std::filesystem::path rules_file)
+                       std::filesystem::path rules_file,
+                       const std::filesystem::path& save_folder)
     : host_(host), settings_(settings), rules_file_(std::move(rules_file)) {
   setObjectName("GameWindow");
   setWindowTitle("Korvane 5");
   game_ = new Korvane(host_, this);
   setCentralWidget(game_);
   game_->session().PrimeSound(settings_.SoundOn());
+  keeper_ = std::make_unique<LevelKeeper>(host_, *game_, save_folder);
 
   panel_ = new GoalsPanel;
   dock_ = new QDockWidget("Goals", this);
@@ -110,7 +117,15 @@ void GameWindow::ConnectGame() {
 void GameWindow::ConnectMenus() {
   MainMenus& m = *menus_;
   connect(m.start_game, &QAction::triggered, game_, &Korvane::StartGame);
+  connect(m.continue_level, &QAction::triggered, this,
+          [this] { keeper_->Continue(); });
   connect(m.enter_code, &QAction::triggered, this, &GameWindow::EnterCode);
+  connect(m.save_as, &QAction::triggered, this, &GameWindow::SaveLevelAs);
+  connect(m.open_saved, &QAction::triggered, this, &GameWindow::OpenSavedLevel);
+  connect(m.game_menu(), &QMenu::aboutToShow, this, [this] {
+    menus_->continue_level->setEnabled(keeper_->HasContinue());
+    menus_->save_as->setEnabled(game_->LevelInProgress());
+  });
   connect(m.restart_level, &QAction::triggered, game_, &Korvane::RestartLevel);
   connect(m.sound, &QAction::triggered, this, [this](bool on) {
     if (game_->SoundOn() != on) game_->ToggleSound();
@@ -225,16 +240,60 @@ void GameWindow::EnterCode() {
   }
 }
 
+void GameWindow::SaveLevelAs() {
+  // The level is saved whole, between two turns; while the player picks
+  // the file the clock holds still.
+  game_->WhenBetweenTurns([this] {
+    if (!game_->LevelInProgress()) return;
+    if (const auto path = AskSaveFile(true)) keeper_->SaveAs(*path);
+  });
+}
+
+void GameWindow::OpenSavedLevel() {
+  if (const auto path = AskSaveFile(false)) keeper_->Open(*path);
+}
+
+std::optional<std::filesystem::path> GameWindow::AskSaveFile(bool saving) {
+  QString folder =
+      QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (!QDir(folder).exists()) folder = QDir::homePath();
+  QFileDialog dialog(this, saving ? "Save Level As" : "Open Saved Level",
+                     folder, "Saved levels (*.ksave);;All files (*)");
+  dialog.setObjectName(saving ? "SaveLevelAs" : "OpenSavedLevel");
+  dialog.setAcceptMode(saving ? QFileDialog::AcceptSave
+                              : QFileDialog::AcceptOpen);
+  dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  if (saving) {
+    dialog.setDefaultSuffix("ksave");
+    dialog.selectFile(QString("level%1-week%2.ksave")
+                          .arg(game_->session().PlayedLevel())
+                          .arg(game_->WeekNumber()));
+  }
+  host_.ShowModal(dialog);
+  if (dialog.result() != QDialog::Accepted ||
+      dialog.selectedFiles().isEmpty()) {
+    return std::nullopt;
+  }
+  return std::filesystem::path(dialog.selectedFiles().first().toStdString());
+}
+
 void GameWindow::About() {
   QMessageBox::about(
       this, "About Korvane 5",
       QString("<p>A building-and-management game: turn a roadside stop into "
               "a thriving service area, week by week.</p>") +
-          QString::fromStdString(AboutSection(
-              QApplication::applicationVersion().toStdString())));
+          QString::fromStdString(
+              AboutSection(QApplication::applicationVersion().toStdString())));
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {
+  if (game_->LevelInProgress()) {
+    // Closing quits the game, which keeps the level first; the program
+    // closes the window on the game's QuitGame.
+    event->ignore();
+    game_->Quit();
+    return;
+  }
   settings_.SetWindowGeometry(saveGeometry());
   settings_.SetSoundOn(game_->SoundOn());
   history_->close();

@@ -3,14 +3,16 @@
 
 // The host window: the game's main control in the middle, the goals panel
 // docked beside it, a status line that reads out the square under the
-// pointer, the menu bar, the history of the weeks, and the settings kept
-// between runs.
+// pointer, the menu bar, the history of the weeks, the settings kept
+// between runs, and the level kept for the next run: closing the window
+// during a level quits the game, which keeps the level in `save_folder`.
 #ifndef KORVANE_APP_GAME_WINDOW_H_
 #define KORVANE_APP_GAME_WINDOW_H_
 
 #include <QMainWindow>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "game/week_record.h"
@@ -26,6 +28,7 @@ class GoalsPanel;
 class HistoryWindow;
 class Host;
 class Korvane;
+class LevelKeeper;
 class MainMenus;
 class RefusalNotice;
 class RulesWindow;
@@ -35,7 +38,8 @@ class GameWindow : public QMainWindow {
 
  public:
   GameWindow(Host& host, GameSettings& settings,
-             std::filesystem::path rules_file);
+             std::filesystem::path rules_file,
+             const std::filesystem::path& save_folder);
   ~GameWindow() override;
 
   Korvane& game() const { return *game_; }
@@ -43,12 +47,16 @@ class GameWindow : public QMainWindow {
   QDockWidget& panel_dock() const { return *dock_; }
   HistoryWindow& history() const { return *history_; }
   MainMenus& menus() const { return *menus_; }
+  LevelKeeper& keeper() const { return *keeper_; }
   QLabel* HoverLine() const { return hover_; }
   RefusalNotice& notice() const { return *notice_; }
   const std::vector<WeekRecord>& weeks() const { return weeks_; }
   GameSpeed speed() const { return speed_; }
   void SetSpeed(GameSpeed speed);
   void ShowHistory();
+  // Game > Save Level As… and Open Saved Level…: the player picks a file.
+  void SaveLevelAs();
+  void OpenSavedLevel();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -60,6 +68,8 @@ class GameWindow : public QMainWindow {
   void Hover(int row, int column);
   void Refused();
   void EnterCode();
+  // Asks for a saved level's file to write (`saving`) or to read.
+  std::optional<std::filesystem::path> AskSaveFile(bool saving);
   void About();
 
   Host& host_;
@@ -70,6 +80,7 @@ class GameWindow : public QMainWindow {
   QDockWidget* dock_;
   HistoryWindow* history_;
   MainMenus* menus_;
+  std::unique_ptr<LevelKeeper> keeper_;
   QLabel* hover_;
   RefusalNotice* notice_;
   RulesWindow* rules_ = nullptr;

@@ -3,6 +3,8 @@
 
 // korvane: the host program. It places the game's main control in a window.
 #include <QApplication>
+#include <QStandardPaths>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -18,6 +20,7 @@
 #include "game_window.h"
 #include "host/data_folder.h"
 #include "host/qt_host.h"
+#include "level_keeper.h"
 #include "window_scale.h"
 
 namespace {
@@ -114,7 +117,11 @@ int main(int argc, char** argv) {
 
   QApplication::setApplicationVersion(KORVANE_VERSION);
   korvane::GameSettings settings;
-  korvane::GameWindow window(host, settings, data / "rules.html");
+  // A level left unfinished is kept in the player's own data folder.
+  const std::filesystem::path saves =
+      QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+          .toStdString();
+  korvane::GameWindow window(host, settings, data / "rules.html", saves);
   korvane::Korvane* game = &window.game();
   game->InitBoard();
 
@@ -131,5 +138,7 @@ int main(int argc, char** argv) {
   QObject::connect(&app, &QApplication::lastWindowClosed, game,
                    &korvane::Korvane::ShutDown);
   window.show();
+  // The title screen offers the level kept from the last run.
+  QTimer::singleShot(0, &window, [&] { window.keeper().OfferContinue(); });
   return app.exec();
 }

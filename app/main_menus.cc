@@ -19,9 +19,15 @@ MainMenus::MainMenus(QMainWindow& window) : QObject(&window) {
   game_ = bar->addMenu("&Game");
   start_game = game_->addAction("&Start Game");
   start_game->setShortcut(QKeySequence::New);
+  continue_level = game_->addAction("&Continue");
   enter_code = game_->addAction("&Enter Code\u2026");
   restart_level = game_->addAction("&Restart Level");
   restart_level->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+  game_->addSeparator();
+  save_as = game_->addAction("Save Level &As\u2026");
+  save_as->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  open_saved = game_->addAction("&Open Saved Level\u2026");
+  open_saved->setShortcut(QKeySequence::Open);
   game_->addSeparator();
   sound = game_->addAction("S&ound");
   sound->setCheckable(true);

@@ -28,8 +28,11 @@ class MainMenus : public QObject {
 
   // Game
   QAction* start_game = nullptr;
+  QAction* continue_level = nullptr;
   QAction* enter_code = nullptr;
   QAction* restart_level = nullptr;
+  QAction* save_as = nullptr;
+  QAction* open_saved = nullptr;
   QAction* sound = nullptr;  // checkable
   QAction* quit = nullptr;
   // View

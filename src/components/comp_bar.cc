@@ -214,6 +214,8 @@ void CompBar::RaiseAll() {
   SetCompClicked(0);
 }
 
+void CompBar::ShowChoice() { toolbox_.Frame(engine_.CompClicked()); }
+
 std::string CompBar::GetCompName() const { return engine_.GetCompName(); }
 
 std::string CompBar::GetPicture() const { return engine_.GetPicture(); }

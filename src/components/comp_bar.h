@@ -111,6 +111,9 @@ class CompBar : public QWidget {
   void Component_MouseDown(int16_t Index, int16_t Button, int16_t Shift,
                            float x, float y);
   void RaiseAll();
+  // Frames the engine's chosen component, as a click on it does, without
+  // the click's event: for a resumed level, whose choice was restored.
+  void ShowChoice();
   int16_t GetCompIndex() const { return engine_.GetCompIndex(); }
   std::string GetCompName() const;
   std::string GetPicture() const;

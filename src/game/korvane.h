@@ -22,6 +22,11 @@
 // ends that level's loop and clock first, and the flow starts the new level
 // once the old loop has returned.
 //
+// Keeping a level. A level the player leaves unfinished can be kept and
+// played on later: Quit hands it to the host's level keeper at a point
+// between two turns of the run loop (where nothing of a pass or a tick is
+// half done), and ResumeLevel plays a saved level on where it was left.
+//
 // The control keeps a fixed size of 9240 x 7980 twips. It tells its host
 // when the player wants to quit (QuitGame) or to read the rules (ShowRules).
 // A data file that is missing or malformed does not start its level: the
@@ -37,8 +42,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/level_session.h"
+#include "game/saved_level.h"
 
 class QLabel;
 
@@ -81,6 +88,38 @@ class Korvane : public QWidget {
 
   // Starts level n as an accepted code does.
   void PlayLevel(int16_t n);
+  // Quits as a confirmed "Quit Korvane 5" does. A level in progress goes to
+  // the level keeper first (when the host set one), between two turns of
+  // the run loop: at once when the loop waits for its clock, else as soon
+  // as the turn under way has ended.
+  void Quit();
+  // Plays a saved level on from where it was left, as a command starts a
+  // level: a level under way ends first. The save is checked against the
+  // data folder before anything changes; one that does not fit is told to
+  // the player in one message naming the file and what is wrong, and false
+  // is returned with the game as it was. The start guard is not asked: the
+  // host knows what a resumed save replaces.
+  bool ResumeLevel(const SavedLevel& save, const std::string& file_name);
+
+  // The host's part in keeping levels.
+  // Called by Quit for a level in progress, between two turns and before
+  // anything of the level stops; returns false to stay in the level (it
+  // could not be kept and the player chose to stay).
+  void set_level_keeper(std::function<bool()> keeper) {
+    level_keeper_ = std::move(keeper);
+  }
+  // Asked before a command starts a level from its beginning (Start Game,
+  // an accepted code, PlayLevel); false leaves the game as it is.
+  void set_start_guard(std::function<bool()> guard) {
+    start_guard_ = std::move(guard);
+  }
+  // True while the run loop waits between two turns: the level's state is
+  // whole and can be saved.
+  bool BetweenTurns() const { return between_turns_; }
+  // Runs `act` when the level in play is next between two turns: at once
+  // when it is, or when no level is in progress; else when the turn under
+  // way has ended (or the level's loop has).
+  void WhenBetweenTurns(std::function<void()> act);
 
   // The rules and the state of the level in play.
   LevelSession& session() { return *session_; }
@@ -194,16 +233,33 @@ class Korvane : public QWidget {
   // Reads the catalogue if need be; tells the player and returns false when
   // it cannot be read.
   bool TryReadCatalogue();
-  // Starts level n as a command does: at once when no level runs, else once
+  // What the flow starts: level `number` from its beginning, or, with a
+  // save, the save's level where it was left.
+  struct LevelStart {
+    int16_t number = 0;
+    std::shared_ptr<const SavedLevel> save;
+    std::string save_name;
+  };
+  // Starts a level as a command does: at once when no level runs, else once
   // the running level's loop has ended.
-  void RequestLevel(int16_t n);
-  // Plays levels one after the other from n until the flow stops.
-  void PlayFrom(int16_t n);
+  void RequestLevel(LevelStart start);
+  // Plays levels one after the other from `first` until the flow stops.
+  void PlayFrom(LevelStart first);
   // Reads level n and briefs the player, or shows the end of the game when n
   // is past the last level; says what the flow is to do next.
   enum class StartResult { kStarted, kFailed, kQuit, kStartOver };
   StartResult StartLevel(int16_t n);
-  void RunLevel();
+  // Restores a saved level and shows it as it was left.
+  StartResult StartSaved(const LevelStart& start);
+  // Leaves nothing of a level that could not be read playable.
+  void DropFailedLevel();
+  // The highlight's picture, for a level that is about to run.
+  void LoadHighlight();
+  // The pictures of the buildings of a restored building table.
+  void ShowBuildings();
+  // Runs the level's loop; a resumed level goes on from its saved turn.
+  void RunLevel(bool resumed);
+  void RunWaitingActs();
   void OnTick();
   void ShowLevelEnd();
   void RemoveBuildings();
@@ -213,6 +269,8 @@ class Korvane : public QWidget {
   void ConnectBoard();
   void MoveHighlight(int SquareX, int SquareY);
   void ClickHighlight();
+  // Makes the picture of building n at (row, column) and its events.
+  void MakeBlock(int n, int row, int column, const std::string& picture);
   void ClickBlock(int n);
   void ClickErase();
   void ClickInfo();
@@ -250,7 +308,12 @@ class Korvane : public QWidget {
 
   // The level flow.
   int flow_depth_ = 0;
-  std::optional<int16_t> pending_level_;
+  std::optional<LevelStart> pending_level_;
+  // True while the run loop waits between two turns.
+  bool between_turns_ = false;
+  std::vector<std::function<void()>> between_turns_acts_;
+  std::function<bool()> level_keeper_;
+  std::function<bool()> start_guard_;
   // Set once the game is ending: no level starts and no dialog opens after.
   bool closing_ = false;
   int16_t shown_comp_ = 0;

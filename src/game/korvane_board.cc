@@ -12,6 +12,7 @@
 #include "board/image_element_set.h"
 #include "board/square_bar.h"
 #include "components/comp_bar.h"
+#include "components/component_engine.h"
 #include "game/korvane.h"
 #include "game/media_names.h"
 #include "host/host.h"
@@ -105,11 +106,16 @@ void Korvane::ClickHighlight() {
     return;
   }
 
-  const int n = session_->PlacedBlocks().PlacedCount();
+  MakeBlock(session_->PlacedBlocks().PlacedCount(), light_y_, light_x_,
+            comp_bar_->GetPicture());
+  ShowBudget();
+}
+
+void Korvane::MakeBlock(int n, int row, int column,
+                        const std::string& picture) {
   ImageElement* block = blocks_->Create(n);
   const int size = game_grid_->SquareSize();
-  block->MoveTwips((light_x_ - 1) * size, (light_y_ - 1) * size);
-  const std::string picture = comp_bar_->GetPicture();
+  block->MoveTwips((column - 1) * size, (row - 1) * size);
   block->SetPicture(host_.Picture(picture), picture);
   block->show();
   block->raise();
@@ -119,7 +125,21 @@ void Korvane::ClickHighlight() {
             const PlacedBlock entry = session_->PlacedBlocks().Entry(n);
             if (!entry.erased()) emit BoardHover(entry.row, entry.column);
           });
-  ShowBudget();
+}
+
+void Korvane::ShowBuildings() {
+  const BuildingTable& placed = session_->PlacedBlocks();
+  ComponentEngine& engine = session_->engine();
+  for (int n = 1; n <= placed.PlacedCount(); ++n) {
+    const PlacedBlock b = placed.Entry(n);
+    if (b.erased()) {
+      // An erased entry keeps its number, with no picture on the board.
+      blocks_->Create(n)->MoveTwips(-100, -100);
+      continue;
+    }
+    MakeBlock(n, b.row, b.column, engine.GetDisplay(b.component, b.unit));
+  }
+  slight_->raise();
 }
 
 void Korvane::ClickBlock(int n) {

@@ -15,6 +15,7 @@
 #include "components/component_engine.h"
 #include "game/code_form.h"
 #include "game/korvane.h"
+#include "game/level_snapshot.h"
 #include "game/media_names.h"
 #include "game/mission_dialog.h"
 #include "game/outcome_dialogs.h"
@@ -66,9 +67,43 @@ void Korvane::PlayLevel(int16_t n) {
   // A command from the player or the host starts afresh what a shutdown
   // ended; within a running flow the flow decides.
   if (flow_depth_ == 0) closing_ = false;
+  if (start_guard_ && !start_guard_()) return;
   if (!TryReadCatalogue()) return;
   session_->SetLevelNumber(n);
-  RequestLevel(n);
+  RequestLevel({n, nullptr, {}});
+}
+
+bool Korvane::ResumeLevel(const SavedLevel& save,
+                          const std::string& file_name) {
+  try {
+    // On a session of its own: the level in play stays as it is.
+    CheckSavedLevel(save, file_name);
+  } catch (const std::exception& e) {
+    host_.MessageBox(e.what(), "Korvane 5: the saved level cannot be played",
+                     MessageButtons::kOk, MessageIcon::kNone);
+    return false;
+  }
+  if (flow_depth_ == 0) closing_ = false;
+  RequestLevel(
+      {save.level, std::make_shared<const SavedLevel>(save), file_name});
+  return true;
+}
+
+void Korvane::WhenBetweenTurns(std::function<void()> act) {
+  if (!LevelInProgress() || between_turns_) {
+    act();
+  } else {
+    between_turns_acts_.push_back(std::move(act));
+  }
+}
+
+void Korvane::RunWaitingActs() {
+  // An act may ask for more; those run in their turn.
+  while (!between_turns_acts_.empty()) {
+    std::function<void()> act = std::move(between_turns_acts_.front());
+    between_turns_acts_.erase(between_turns_acts_.begin());
+    act();
+  }
 }
 
 void Korvane::RestartLevel() {
@@ -86,11 +121,23 @@ void Korvane::QuitKorvane() {
   if (host_.MessageBox("Do you really wish to quit Korvane 5?",
                        "Quit Korvane 5?", MessageButtons::kYesNo,
                        MessageIcon::kQuestion) == MessageAnswer::kYes) {
-    closing_ = true;
-    timer_->SetEnabled(false);
-    SetRunState(RunState::kStop);
-    emit QuitGame();
+    Quit();
   }
+}
+
+void Korvane::Quit() {
+  if (LevelInProgress() && level_keeper_) {
+    if (!between_turns_) {
+      // A pass or a tick is under way: the level is kept once it is whole.
+      WhenBetweenTurns([this] { Quit(); });
+      return;
+    }
+    if (!level_keeper_()) return;
+  }
+  closing_ = true;
+  timer_->SetEnabled(false);
+  SetRunState(RunState::kStop);
+  emit QuitGame();
 }
 
 void Korvane::TogglePause() {
@@ -112,35 +159,36 @@ void Korvane::RemoveBuildings() {
   session_->RemoveBuildings();
 }
 
-void Korvane::RequestLevel(int16_t n) {
+void Korvane::RequestLevel(LevelStart start) {
   if (flow_depth_ > 0) {
     // A level is under way: its loop and clock end first; the flow that
     // runs it removes its buildings and starts level n when the loop has
     // returned, so the old level's buildings and units go together. The
     // old level's pass or tick stops at its next yield.
-    pending_level_ = n;
+    pending_level_ = std::move(start);
     timer_->SetEnabled(false);
     SetRunState(RunState::kStop);
     return;
   }
   RemoveBuildings();
-  PlayFrom(n);
+  PlayFrom(std::move(start));
 }
 
-void Korvane::PlayFrom(int16_t n) {
+void Korvane::PlayFrom(LevelStart first) {
   struct Depth {
     int& depth;
     explicit Depth(int& d) : depth(d) { ++depth; }
     ~Depth() { --depth; }
   } depth(flow_depth_);
-  std::optional<int16_t> next = n;
+  std::optional<LevelStart> next = std::move(first);
   while (next && !closing_) {
-    const int16_t level = *next;
+    const LevelStart start = std::move(*next);
     next.reset();
     pending_level_.reset();
-    const StartResult result = StartLevel(level);
+    const StartResult result =
+        start.save ? StartSaved(start) : StartLevel(start.number);
     if (result == StartResult::kStarted && !pending_level_ && !closing_) {
-      RunLevel();
+      RunLevel(start.save != nullptr);
     }
     if (pending_level_ && !closing_) {
       // A command chose another level meanwhile.
@@ -152,7 +200,7 @@ void Korvane::PlayFrom(int16_t n) {
       case StartResult::kStarted:
         if (session_->run_state() == RunState::kNew) {
           RemoveBuildings();
-          next = session_->LevelNumber();
+          next = LevelStart{session_->LevelNumber(), nullptr, {}};
         } else if (session_->run_state() == RunState::kQuit) {
           timer_->SetEnabled(false);
           emit QuitGame();
@@ -160,7 +208,7 @@ void Korvane::PlayFrom(int16_t n) {
         break;
       case StartResult::kStartOver:
         session_->SetLevelNumber(1);
-        next = 1;
+        next = LevelStart{1, nullptr, {}};
         break;
       case StartResult::kFailed:
       case StartResult::kQuit:
@@ -182,29 +230,58 @@ Korvane::StartResult Korvane::StartLevel(int16_t n) {
   try {
     session_->LoadLevel(n);
   } catch (const std::exception& e) {
-    // Nothing of a half-read level stays playable.
-    timer_->SetEnabled(false);
-    SetRunState(RunState::kStop);
-    comp_bar_->ShowToolbox();
-    square_bar_->ShowCatalogue();
-    game_grid_->DrawBoard();
+    DropFailedLevel();
     ReportDataError(e);
     return StartResult::kFailed;
   }
   ShowLevel();
   emit LevelShown();
   if (pending_level_ || closing_) return StartResult::kFailed;
-  QPixmap light = host_.Picture(media::kHighlight);
-  light_icon_->SetPicture(light, media::kHighlight);
-  slight_->SetPicture(light, media::kHighlight);
+  LoadHighlight();
   mission_->SetBackground(host_.Picture(media::kBriefing));
   host_.ShowModal(*mission_);
   return StartResult::kStarted;
 }
 
-void Korvane::RunLevel() {
-  session_->BeginRun();
-  week_->setText("Week 1");
+Korvane::StartResult Korvane::StartSaved(const LevelStart& start) {
+  try {
+    RestoreLevel(*session_, *start.save, start.save_name);
+  } catch (const std::exception& e) {
+    DropFailedLevel();
+    host_.MessageBox(e.what(), "Korvane 5: the saved level cannot be played",
+                     MessageButtons::kOk, MessageIcon::kNone);
+    return StartResult::kFailed;
+  }
+  ShowLevel();
+  ShowBuildings();
+  comp_bar_->ShowChoice();
+  patrons_->setText(ToQString(SignedText(session_->PatronCount())));
+  emit LevelShown();
+  if (pending_level_ || closing_) return StartResult::kFailed;
+  // The player has read the briefing: the level goes on at once.
+  LoadHighlight();
+  return StartResult::kStarted;
+}
+
+void Korvane::DropFailedLevel() {
+  timer_->SetEnabled(false);
+  SetRunState(RunState::kStop);
+  comp_bar_->ShowToolbox();
+  square_bar_->ShowCatalogue();
+  game_grid_->DrawBoard();
+}
+
+void Korvane::LoadHighlight() {
+  QPixmap light = host_.Picture(media::kHighlight);
+  light_icon_->SetPicture(light, media::kHighlight);
+  slight_->SetPicture(light, media::kHighlight);
+}
+
+void Korvane::RunLevel(bool resumed) {
+  // A resumed level enters its loop where it was saved: between two turns,
+  // with its clock and run state as they were.
+  if (!resumed) session_->BeginRun();
+  week_->setText(ToQString("Week " + PlainText(session_->WeekNumber())));
   // A choice carried over from the last level stands, paused or not.
   ShowChoice();
   timer_->SetInterval(tick_interval_);
@@ -214,8 +291,13 @@ void Korvane::RunLevel() {
   while (session_->run_state() == RunState::kGo) {
     if (session_->Turn()) ShowLevelEnd();
     label3_->setText(RunStateText(session_->run_state()));
+    between_turns_ = true;
+    RunWaitingActs();
     host_.Yield(session_->run_state() == RunState::kGo);
+    between_turns_ = false;
   }
+  // What waited for a turn to end still runs, with the level stopped.
+  RunWaitingActs();
 }
 
 void Korvane::OnTick() {

@@ -39,7 +39,8 @@ TEST(ScaleTest, MouseClicksBuildOnTheSquareUnderThemAt200Percent) {
   host.SetDefaultDialogAnswer(
       [](QDialog& d) { ScriptedHost::Press("Command1")(d); });
   GameSettings settings(dir.filePath("s.ini"));
-  GameWindow window(host, settings, "rules.html");
+  GameWindow window(host, settings, "rules.html",
+                    dir.filePath("saves").toStdString());
   Korvane& g = window.game();
   g.InitBoard();
   window.show();

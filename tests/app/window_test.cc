@@ -59,7 +59,8 @@ class Window {
   explicit Window(const std::string& data)
       : host_(DataFolder(data)),
         settings_(dir_.filePath("settings.ini")),
-        window_(host_, settings_, data + "/rules.html") {
+        window_(host_, settings_, data + "/rules.html",
+                dir_.filePath("saves").toStdString()) {
     window_.game().InitBoard();
     host_.SetDefaultDialogAnswer([](QDialog& dialog) {
       ScriptedHost::Press(
@@ -333,7 +334,7 @@ TEST(GameWindowTest, SettingsAreKeptAndTheHighestLevelOffered) {
   EXPECT_EQ(s.HighestLevel(), 3);
 
   ScriptedHost host(DataFolder(std::string(KORVANE_TEST_FIXTURES) + "/game"));
-  GameWindow window(host, s, "rules.html");
+  GameWindow window(host, s, "rules.html", dir.filePath("saves").toStdString());
   EXPECT_FALSE(window.game().SoundOn());
   EXPECT_EQ(window.game().TickInterval(), 100);
   EXPECT_TRUE(window.panel_dock().isHidden());

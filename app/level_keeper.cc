@@ -1,0 +1,195 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "level_keeper.h"
+
+#include <cstdio>
+#include <exception>
+#include <system_error>
+
+#include "game/korvane.h"
+#include "game/level_snapshot.h"
+#include "game/save_file.h"
+#include "host/data_fingerprint.h"
+#include "host/host.h"
+#include "host/numbers.h"
+
+namespace korvane {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path AbsoluteFolder(const fs::path& folder) {
+  std::error_code ec;
+  fs::path path = fs::weakly_canonical(fs::absolute(folder, ec), ec);
+  if (ec) path = fs::absolute(folder, ec).lexically_normal();
+  // "/data/" and "/data" are one folder.
+  if (!path.has_filename() && path.has_parent_path() &&
+      path != path.root_path()) {
+    path = path.parent_path();
+  }
+  return path;
+}
+
+// "Level 3, which you left in week 9 with $1200".
+std::string Describe(const SavedLevel& save) {
+  return "Level " + PlainText(save.level) + ", which you left in week " +
+         PlainText(save.carried.week_number) + " with $" +
+         PlainText(save.carried.budget);
+}
+
+}  // namespace
+
+std::string ContinueFileName(const fs::path& data_folder) {
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx",
+                static_cast<unsigned long long>(
+                    Fnv1a64(AbsoluteFolder(data_folder).string())));
+  return std::string("continue-") + hex + ".ksave";
+}
+
+LevelKeeper::LevelKeeper(Host& host, Korvane& game, fs::path save_folder)
+    : host_(host),
+      game_(game),
+      folder_(AbsoluteFolder(host.data().root())),
+      continue_(save_folder / ContinueFileName(folder_)) {
+  game_.set_level_keeper([this] { return Keep(); });
+  game_.set_start_guard([this] { return MayReplace(); });
+  // A level in play is never also waiting to be continued.
+  shown_ = QObject::connect(&game_, &Korvane::LevelShown, [this] { Forget(); });
+  ended_ = QObject::connect(&game_, &Korvane::LevelEnded, [this] { Forget(); });
+}
+
+LevelKeeper::~LevelKeeper() {
+  QObject::disconnect(shown_);
+  QObject::disconnect(ended_);
+  game_.set_level_keeper({});
+  game_.set_start_guard({});
+}
+
+bool LevelKeeper::HasContinue() const {
+  std::error_code ec;
+  return fs::is_regular_file(continue_, ec);
+}
+
+std::optional<SavedLevel> LevelKeeper::Load(const fs::path& path, bool fits,
+                                            std::string& why) const {
+  try {
+    SavedLevel save = ReadSaveFile(path.string());
+    std::error_code ec;
+    if (!fs::equivalent(save.folder, folder_, ec)) {
+      throw SaveError(path.string() + ": the level was saved from the data " +
+                      "folder " + save.folder + "; this game plays " +
+                      folder_.string());
+    }
+    if (fits) CheckSavedLevel(save, path.string());
+    return save;
+  } catch (const std::exception& e) {
+    why = e.what();
+    return std::nullopt;
+  }
+}
+
+SavedLevel LevelKeeper::Capture() const {
+  return CaptureLevel(game_.session(), folder_.string());
+}
+
+bool LevelKeeper::Keep() {
+  try {
+    std::error_code ec;
+    fs::create_directories(continue_.parent_path(), ec);
+    WriteSaveFile(continue_.string(), Capture());
+    return true;
+  } catch (const std::exception& e) {
+    return host_.MessageBox(
+               std::string(e.what()) + "\n\nQuit without keeping the level?",
+               "Korvane 5: the level cannot be kept", MessageButtons::kYesNo,
+               MessageIcon::kQuestion) == MessageAnswer::kYes;
+  }
+}
+
+bool LevelKeeper::OfferContinue() {
+  if (!HasContinue()) return false;
+  std::string why;
+  const std::optional<SavedLevel> save = Load(continue_, true, why);
+  if (!save) {
+    Tell(why +
+         "\n\nThat level cannot be continued; starting a level "
+         "replaces it.");
+    return false;
+  }
+  if (host_.MessageBox("Continue " + Describe(*save) + "?", "Continue Level?",
+                       MessageButtons::kYesNo,
+                       MessageIcon::kQuestion) != MessageAnswer::kYes) {
+    return false;
+  }
+  return game_.ResumeLevel(*save, continue_.string());
+}
+
+bool LevelKeeper::Continue() {
+  std::string why;
+  const std::optional<SavedLevel> save = Load(continue_, false, why);
+  if (!save) {
+    Tell(why);
+    return false;
+  }
+  if (!LeaveLevelInPlay()) return false;
+  return game_.ResumeLevel(*save, continue_.string());
+}
+
+bool LevelKeeper::SaveAs(const fs::path& path) {
+  if (!game_.LevelInProgress()) {
+    Tell("There is no level in progress to save.");
+    return false;
+  }
+  try {
+    WriteSaveFile(path.string(), Capture());
+    return true;
+  } catch (const std::exception& e) {
+    Tell(e.what());
+    return false;
+  }
+}
+
+bool LevelKeeper::Open(const fs::path& path) {
+  std::string why;
+  const std::optional<SavedLevel> save = Load(path, false, why);
+  if (!save) {
+    Tell(why);
+    return false;
+  }
+  std::error_code ec;
+  if (!fs::equivalent(path, continue_, ec) && !MayReplace()) return false;
+  if (!LeaveLevelInPlay()) return false;
+  return game_.ResumeLevel(*save, path.string());
+}
+
+bool LevelKeeper::MayReplace() {
+  std::string why;
+  const std::optional<SavedLevel> kept = Load(continue_, true, why);
+  // A kept level that cannot be played has been told of; it goes quietly.
+  if (!kept) return true;
+  return host_.MessageBox("Starting a level replaces " + Describe(*kept) +
+                              ". Start it anyway?",
+                          "Replace the Kept Level?", MessageButtons::kYesNo,
+                          MessageIcon::kQuestion) == MessageAnswer::kYes;
+}
+
+bool LevelKeeper::LeaveLevelInPlay() {
+  return !game_.LevelInProgress() ||
+         host_.MessageBox("Leave the level in progress?", "Korvane 5",
+                          MessageButtons::kYesNo,
+                          MessageIcon::kQuestion) == MessageAnswer::kYes;
+}
+
+void LevelKeeper::Forget() {
+  std::error_code ec;
+  fs::remove(continue_, ec);
+}
+
+void LevelKeeper::Tell(const std::string& text) {
+  host_.MessageBox(text, "Korvane 5", MessageButtons::kOk, MessageIcon::kNone);
+}
+
+}  // namespace korvane

@@ -1,0 +1,88 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Keeping the level in progress from one run of the game to the next, and
+// the player's own saves.
+//
+// Protocol. The host window makes one LevelKeeper over its game.
+// - Quitting during a level (the game's Quit, which closing the window
+//   calls too) writes the level, between two turns, to the continue save:
+//   one file per data folder in the player's save folder.
+// - The next start offers it (OfferContinue, the title screen's question)
+//   and Continue plays it on where it was left.
+// - A level started otherwise replaces it only once the player agrees (the
+//   game's start guard asks). A level that is shown (started or continued)
+//   or that ends leaves no continue save behind: a level in play is never
+//   also waiting to be continued.
+// - SaveAs and Open write and play the player's own saves.
+// A save that cannot be read, is of another data folder, or no longer fits
+// the data (a file changed since) is told in one message naming the file
+// and what is wrong, and the game stays as it was.
+#ifndef KORVANE_APP_LEVEL_KEEPER_H_
+#define KORVANE_APP_LEVEL_KEEPER_H_
+
+#include <QMetaObject>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "game/saved_level.h"
+
+namespace korvane {
+
+class Host;
+class Korvane;
+
+// The continue save's file name for a data folder: "continue-" and the
+// 64-bit FNV-1a of the folder's absolute, normal path in 16 hex digits,
+// then ".ksave". Folders whose paths differ get different names; the name
+// holds nothing of the path's text.
+std::string ContinueFileName(const std::filesystem::path& data_folder);
+
+class LevelKeeper {
+ public:
+  LevelKeeper(Host& host, Korvane& game, std::filesystem::path save_folder);
+  ~LevelKeeper();
+  LevelKeeper(const LevelKeeper&) = delete;
+  LevelKeeper& operator=(const LevelKeeper&) = delete;
+
+  const std::filesystem::path& continue_file() const { return continue_; }
+  bool HasContinue() const;
+
+  // Asks whether to continue the kept level, when there is one; true when
+  // it was continued. A kept level that cannot be played is told instead.
+  bool OfferContinue();
+  // Plays the kept level on; false (after a message) when it cannot be.
+  bool Continue();
+  // Writes the level in play to `path`; false after a message when there
+  // is none or it cannot be written. Call it between two turns.
+  bool SaveAs(const std::filesystem::path& path);
+  // Plays the save in `path` on; false after a message when it cannot be.
+  bool Open(const std::filesystem::path& path);
+
+ private:
+  // The level in play as a save of the game's data folder.
+  SavedLevel Capture() const;
+  // Reads a save and checks that it is of the game's data folder, and with
+  // `fits` that it fits the data as it is now; else nothing, with what is
+  // wrong in `why`.
+  std::optional<SavedLevel> Load(const std::filesystem::path& path, bool fits,
+                                 std::string& why) const;
+  bool Keep();
+  // The start guard: whether a level may replace the kept one.
+  bool MayReplace();
+  bool LeaveLevelInPlay();
+  void Forget();
+  void Tell(const std::string& text);
+
+  Host& host_;
+  Korvane& game_;
+  std::filesystem::path folder_;  // the data folder, absolute
+  std::filesystem::path continue_;
+  QMetaObject::Connection shown_;
+  QMetaObject::Connection ended_;
+};
+
+}  // namespace korvane
+
+#endif  // KORVANE_APP_LEVEL_KEEPER_H_

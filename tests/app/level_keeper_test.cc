@@ -1,0 +1,485 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Keeping a level from one run of the game to the next: quitting during a
+// level keeps it, the next start continues it exactly, a level that ends
+// or is replaced leaves nothing to continue, and a save that does not fit
+// is told while the game stays usable.
+#include "level_keeper.h"
+
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QFileDialog>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "game/korvane.h"
+#include "game/level_snapshot.h"
+#include "game/player_actions.h"
+#include "game/save_file.h"
+#include "game_settings.h"
+#include "game_window.h"
+#include "host/image_element.h"
+#include "host/numbers.h"
+#include "host/scripted_host.h"
+#include "sim/plan.h"
+
+namespace korvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)),
+                     std::istreambuf_iterator<char>());
+}
+
+std::string Row(const WeekRecord& r) {
+  return PlainText(r.week) + ' ' + DecimalText(r.budget) + ' ' +
+         DecimalText(r.patrons) + ' ' + DecimalText(r.income) + ' ' +
+         DecimalText(r.upkeep) + ' ' + DecimalText(r.suspicion) + ' ' +
+         PlainText(r.goals_met);
+}
+
+// One run of the game: the host window on a scripted host over `data`,
+// with the settings and the save folder of the test. The level-end window
+// is answered "Quit", every other dialog with its first button.
+struct GameRun {
+  GameRun(const std::string& data, const QTemporaryDir& dir)
+      : host(DataFolder(data)),
+        settings(dir.filePath("settings.ini")),
+        window(host, settings, data + "/rules.html",
+               dir.filePath("saves").toStdString()) {
+    window.game().InitBoard();
+    host.SetDefaultDialogAnswer([](QDialog& dialog) {
+      ScriptedHost::Press(
+          dialog.objectName() == "DoneLevel" ? "Command2" : "Command1")(dialog);
+    });
+  }
+  Korvane& game() { return window.game(); }
+  LevelKeeper& keeper() { return window.keeper(); }
+  std::vector<std::string> Weeks() const {
+    std::vector<std::string> rows;
+    for (const WeekRecord& r : window.weeks()) rows.push_back(Row(r));
+    return rows;
+  }
+  bool Told(const std::string& part) const {
+    for (const auto& m : host.messages()) {
+      if (m.text.find(part) != std::string::npos) return true;
+    }
+    return false;
+  }
+
+  ScriptedHost host;
+  GameSettings settings;
+  GameWindow window;
+};
+
+// A player who makes the plan's moves as their weeks come, from `next` on.
+struct Player {
+  void Act(Korvane& g) {
+    while (next < plan.size() && plan[next].week <= g.WeekNumber()) {
+      const PlanAction& a = plan[next++];
+      if (a.kind == PlanAction::Kind::kBuild) {
+        PlayerBuild(g, a.name, a.row, a.column);
+      } else if (a.kind == PlanAction::Kind::kDestroy) {
+        PlayerDestroy(g, a.row, a.column);
+      } else {
+        g.TogglePause();
+      }
+    }
+  }
+  // Skips the moves of the weeks up to `week`, made before a save.
+  void DoneUpTo(int week) {
+    while (next < plan.size() && plan[next].week <= week) ++next;
+  }
+  std::vector<PlanAction> plan;
+  std::size_t next = 0;
+};
+
+const std::string kCampaign = KORVANE_SOURCE_DATA;
+const std::string kFixture = std::string(KORVANE_TEST_FIXTURES) + "/game";
+
+std::vector<PlanAction> CampaignPlan(int level) {
+  const std::string name = "level" + std::to_string(level) + ".plan";
+  return ParsePlan(
+      ReadFile(fs::path(kCampaign) / ".." / "tests" / "campaign" / name), name);
+}
+
+std::vector<PlanAction> FixturePlan() {
+  return ParsePlan(ReadFile(kFixture + "/plans/level1.plan"), "level1.plan");
+}
+
+// Plays `level` with `player` in `run`; at the first moment of week
+// `quit_week` that `when` accepts, the player quits (and `before_quit` sees
+// the game first). Returns the player, with the moves made.
+Player PlayAndQuit(GameRun& run, int16_t level, Player player, int quit_week,
+                   std::function<bool(Korvane&)> when,
+                   std::function<void()> before_quit = {}) {
+  Korvane& g = run.game();
+  bool quit = false;
+  run.host.SetYieldHook([&](bool) {
+    if (quit || g.run_state() != RunState::kGo) return;
+    player.Act(g);
+    if (g.WeekNumber() >= quit_week && when(g)) {
+      quit = true;
+      if (before_quit) before_quit();
+      g.QuitKorvane();
+    }
+  });
+  g.PlayLevel(level);
+  EXPECT_TRUE(quit);
+  return player;
+}
+
+// Plays the level in play (or about to be) to its end with `player`.
+void PlayOn(GameRun& run, Player& player, std::function<void()> start) {
+  Korvane& g = run.game();
+  run.host.SetYieldHook([&](bool) {
+    if (g.run_state() != RunState::kGo) return;
+    player.Act(g);
+    if (g.WeekNumber() > g.level().WeekLimit + 1) g.ShutDown();
+  });
+  start();
+}
+
+TEST(LevelKeeperTest, EachDataFolderHasAContinueFileOfItsOwn) {
+  QTemporaryDir dir;
+  const fs::path a = dir.filePath("a").toStdString();
+  const fs::path b = dir.filePath("b").toStdString();
+  fs::create_directories(a);
+  fs::create_directories(b);
+  const std::regex shape("continue-[0-9a-f]{16}\\.ksave");
+  struct Case {
+    fs::path one, other;
+    bool same;
+  };
+  const Case cases[] = {
+      {a, b, false},
+      {a, a / "", true},
+      {a, b / ".." / "a", true},
+      {a, fs::path(dir.filePath("a/../b").toStdString()), false},
+  };
+  for (const Case& c : cases) {
+    const std::string one = ContinueFileName(c.one);
+    EXPECT_TRUE(std::regex_match(one, shape)) << one;
+    EXPECT_EQ(one == ContinueFileName(c.other), c.same)
+        << c.one << " / " << c.other;
+  }
+}
+
+// Quitting in the middle of a level and continuing it in a new run gives
+// the same weeks as playing it straight through, whether the quit came
+// while the run loop waited or in the middle of a pass (where the level is
+// kept once the pass is done).
+TEST(LevelKeeperTest, AQuitLevelContinuesExactlyInTheNextRun) {
+  std::vector<std::string> straight;
+  {
+    QTemporaryDir dir;
+    GameRun run(kCampaign, dir);
+    Player player{CampaignPlan(2)};
+    PlayOn(run, player, [&] { run.game().PlayLevel(2); });
+    straight = run.Weeks();
+  }
+  ASSERT_GT(straight.size(), 6u);
+
+  struct Case {
+    const char* name;
+    std::function<bool(Korvane&)> when;
+  };
+  const Case cases[] = {
+      {"between turns", [](Korvane& g) { return g.BetweenTurns(); }},
+      {"in a pass",
+       [](Korvane& g) {
+         return !g.BetweenTurns() && g.PlacedBlocks().PlacedCount() > 2;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir dir;
+    std::vector<std::string> weeks;
+    SavedLevel kept;
+    Player player;
+    {
+      GameRun run(kCampaign, dir);
+      bool kept_at_once = false;
+      player = PlayAndQuit(run, 2, Player{CampaignPlan(2)}, 5, c.when,
+                           [&] { kept_at_once = run.game().BetweenTurns(); });
+      EXPECT_EQ(run.game().run_state(), RunState::kStop);
+      ASSERT_TRUE(run.keeper().HasContinue());
+      EXPECT_EQ(kept_at_once, std::string(c.name) == "between turns");
+      kept = ReadSaveFile(run.keeper().continue_file().string());
+      EXPECT_EQ(kept.level, 2);
+      EXPECT_EQ(kept.carried.week_number, 5);
+      EXPECT_EQ(kept.carried.run_state, RunState::kGo);
+      weeks = run.Weeks();
+    }
+    GameRun next(kCampaign, dir);
+    Korvane& g = next.game();
+    player.DoneUpTo(5);
+    // The continued level is restored exactly as it was kept ...
+    bool restored = false;
+    QObject::connect(&g, &Korvane::LevelShown, [&] {
+      restored = true;
+      EXPECT_EQ(CaptureLevel(g.session(), kept.folder), kept);
+    });
+    bool checked = false;
+    next.host.SetYieldHook([&](bool) {
+      if (g.run_state() != RunState::kGo) return;
+      if (!checked) {
+        // ... and shown as it was.
+        checked = true;
+        EXPECT_EQ(g.Week()->text().toStdString(), "Week 5");
+        EXPECT_EQ(g.Budget()->text().toStdString(),
+                  "$" + SignedText(kept.carried.budget));
+        int shown = 0;
+        for (int n = 1; n <= g.PlacedBlocks().PlacedCount(); ++n) {
+          const PlacedBlock b = g.PlacedBlocks().Entry(n);
+          if (b.erased()) continue;
+          ASSERT_NE(g.Block(n), nullptr);
+          EXPECT_TRUE(g.Block(n)->isVisibleTo(&g));
+          EXPECT_FALSE(g.Block(n)->picture().isNull());
+          ++shown;
+        }
+        EXPECT_EQ(shown, g.PlacedBlocks().PlacedCount());
+        EXPECT_FALSE(next.keeper().HasContinue());
+      }
+      // From here on the player plays as before.
+      player.Act(g);
+      if (g.WeekNumber() > g.level().WeekLimit + 1) g.ShutDown();
+    });
+    EXPECT_TRUE(next.keeper().OfferContinue());
+    EXPECT_TRUE(restored);
+    EXPECT_TRUE(checked);
+    ASSERT_FALSE(next.host.messages().empty());
+    const auto& question = next.host.messages().front();
+    EXPECT_EQ(question.buttons, MessageButtons::kYesNo);
+    EXPECT_NE(question.text.find("Level 2"), std::string::npos);
+    EXPECT_NE(question.text.find("week 5"), std::string::npos);
+    const std::vector<std::string> after = next.Weeks();
+    weeks.insert(weeks.end(), after.begin(), after.end());
+    EXPECT_EQ(weeks, straight);
+    // The continued level ended: there is nothing left to continue.
+    EXPECT_NE(g.session().outcome(), LevelOutcome::kNone);
+    EXPECT_FALSE(next.keeper().HasContinue());
+  }
+}
+
+TEST(LevelKeeperTest, ClosingTheWindowDuringALevelKeepsIt) {
+  QTemporaryDir dir;
+  GameRun run(kFixture, dir);
+  Korvane& g = run.game();
+  run.host.SetYieldHook([&](bool) {
+    if (g.run_state() == RunState::kGo && g.WeekNumber() == 2) {
+      run.window.close();
+    }
+  });
+  g.PlayLevel(1);
+  EXPECT_TRUE(run.keeper().HasContinue());
+  EXPECT_EQ(
+      ReadSaveFile(run.keeper().continue_file().string()).carried.week_number,
+      2);
+}
+
+TEST(LevelKeeperTest, ALevelThatEndsLeavesNothingToContinue) {
+  QTemporaryDir dir;
+  Player player;
+  {
+    // Kept from an earlier run.
+    GameRun run(kFixture, dir);
+    player = PlayAndQuit(run, 1, Player{FixturePlan()}, 1,
+                         [](Korvane& g) { return g.BetweenTurns(); });
+  }
+  GameRun run(kFixture, dir);
+  ASSERT_TRUE(run.keeper().HasContinue());
+  player.DoneUpTo(1);
+  PlayOn(run, player, [&] { run.keeper().Continue(); });
+  EXPECT_EQ(run.game().session().outcome(), LevelOutcome::kWon);
+  EXPECT_FALSE(run.keeper().HasContinue());
+
+  // A level played from its start and quit at its end window leaves none
+  // either.
+  Player again{FixturePlan()};
+  PlayOn(run, again, [&] { run.game().PlayLevel(1); });
+  EXPECT_EQ(run.game().session().outcome(), LevelOutcome::kWon);
+  EXPECT_FALSE(run.keeper().HasContinue());
+}
+
+TEST(LevelKeeperTest, StartingAnotherLevelReplacesTheKeptOneOnlyWhenAsked) {
+  QTemporaryDir dir;
+  {
+    GameRun run(kFixture, dir);
+    PlayAndQuit(run, 1, Player{FixturePlan()}, 2,
+                [](Korvane& g) { return g.BetweenTurns(); });
+  }
+  GameRun run(kFixture, dir);
+  Korvane& g = run.game();
+  const std::string kept = ReadFile(run.keeper().continue_file());
+  // The title screen's question declined, then a new game declined.
+  run.host.AnswerMessage(MessageAnswer::kNo);
+  EXPECT_FALSE(run.keeper().OfferContinue());
+  run.host.AnswerMessage(MessageAnswer::kNo);
+  g.StartGame();
+  EXPECT_EQ(g.run_state(), RunState::kReady);
+  EXPECT_TRUE(run.host.dialogs_shown().empty());
+  ASSERT_EQ(run.host.messages().size(), 2u);
+  EXPECT_EQ(run.host.messages()[1].buttons, MessageButtons::kYesNo);
+  EXPECT_NE(run.host.messages()[1].text.find("replaces Level 1"),
+            std::string::npos);
+  EXPECT_EQ(ReadFile(run.keeper().continue_file()), kept);
+
+  // Another level, the replacing agreed: it starts and the kept one is
+  // gone.
+  bool started = false;
+  run.host.SetYieldHook([&](bool) {
+    if (g.run_state() != RunState::kGo) return;
+    started = true;
+    g.ShutDown();
+  });
+  g.PlayLevel(1);
+  EXPECT_TRUE(started);
+  EXPECT_EQ(g.WeekNumber(), 1);
+  EXPECT_FALSE(run.keeper().HasContinue());
+}
+
+TEST(LevelKeeperTest, ASaveThatDoesNotFitIsToldAndTheGameStaysUsable) {
+  QTemporaryDir dir;
+  const fs::path data = dir.filePath("data").toStdString();
+  fs::copy(kFixture, data, fs::copy_options::recursive);
+  {
+    GameRun run(data.string(), dir);
+    PlayAndQuit(run, 1, Player{FixturePlan()}, 2,
+                [](Korvane& g) { return g.BetweenTurns(); });
+  }
+  const fs::path file =
+      fs::path(dir.filePath("saves").toStdString()) / ContinueFileName(data);
+  ASSERT_TRUE(fs::exists(file));
+  const std::string good = ReadFile(file);
+
+  struct Case {
+    const char* name;
+    std::function<void()> spoil;
+    std::string told;
+  };
+  const Case cases[] = {
+      {"cut short",
+       [&] { std::ofstream(file) << good.substr(0, good.size() / 2); }, "line"},
+      {"a changed data file",
+       [&] {
+         std::ofstream(data / "levels" / "lev1.lts", std::ios::app) << "\n";
+       },
+       "has changed since"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::ofstream(file, std::ios::binary) << good;
+    c.spoil();
+    GameRun run(data.string(), dir);
+    EXPECT_FALSE(run.keeper().OfferContinue());
+    ASSERT_EQ(run.host.messages().size(), 1u);
+    const std::string& told = run.host.messages()[0].text;
+    EXPECT_NE(told.find(file.string()), std::string::npos) << told;
+    EXPECT_NE(told.find(c.told), std::string::npos) << told;
+    EXPECT_EQ(run.game().run_state(), RunState::kReady);
+
+    // Continue from the menu says so again and changes nothing.
+    EXPECT_FALSE(run.keeper().Continue());
+    EXPECT_EQ(run.game().run_state(), RunState::kReady);
+
+    // The title screen is usable: a level starts without a question about
+    // the save that cannot be played, and replaces it.
+    bool started = false;
+    run.host.SetYieldHook([&](bool) {
+      if (run.game().run_state() != RunState::kGo) return;
+      started = true;
+      run.game().ShutDown();
+    });
+    run.game().StartGame();
+    EXPECT_TRUE(started);
+    EXPECT_EQ(run.host.messages().size(), 2u);
+    EXPECT_FALSE(fs::exists(file));
+  }
+}
+
+// A save of the player's own, written from the menu and opened again,
+// leaves the level where it was.
+TEST(LevelKeeperTest, SaveLevelAsAndOpenSavedLevelFromTheMenu) {
+  QTemporaryDir dir;
+  const std::string mine = dir.filePath("mine.ksave").toStdString();
+  SavedLevel saved;
+  {
+    GameRun run(kFixture, dir);
+    Korvane& g = run.game();
+    bool done = false;
+    run.host.SetYieldHook([&](bool) {
+      if (done || g.run_state() != RunState::kGo || g.WeekNumber() != 2 ||
+          !g.BetweenTurns()) {
+        return;
+      }
+      done = true;
+      run.host.AnswerDialog([&](QDialog& d) {
+        EXPECT_EQ(d.objectName(), "SaveLevelAs");
+        auto& files = static_cast<QFileDialog&>(d);
+        files.selectFile(QString::fromStdString(mine));
+        d.accept();
+      });
+      saved = CaptureLevel(g.session(), "");
+      run.window.SaveLevelAs();
+      g.ShutDown();
+    });
+    g.PlayLevel(1);
+    ASSERT_TRUE(done);
+  }
+  ASSERT_TRUE(fs::exists(mine));
+  GameRun run(kFixture, dir);
+  Korvane& g = run.game();
+  run.host.AnswerDialog([&](QDialog& d) {
+    EXPECT_EQ(d.objectName(), "OpenSavedLevel");
+    auto& files = static_cast<QFileDialog&>(d);
+    files.selectFile(QString::fromStdString(mine));
+    d.accept();
+  });
+  bool checked = false;
+  QObject::connect(&g, &Korvane::LevelShown, [&] {
+    checked = true;
+    EXPECT_EQ(CaptureLevel(g.session(), ""), saved);
+  });
+  run.host.SetYieldHook([&](bool) {
+    if (g.run_state() == RunState::kGo) g.ShutDown();
+  });
+  run.window.OpenSavedLevel();
+  EXPECT_TRUE(checked);
+  for (const auto& m : run.host.messages()) ADD_FAILURE() << m.text;
+  // The player's own save stays; it was never the one to continue.
+  EXPECT_TRUE(fs::exists(mine));
+  EXPECT_FALSE(run.keeper().HasContinue());
+}
+
+TEST(LevelKeeperTest, ASaveOfAnotherDataFolderIsNotOpened) {
+  QTemporaryDir dir;
+  const fs::path data = dir.filePath("data").toStdString();
+  fs::copy(kFixture, data, fs::copy_options::recursive);
+  {
+    GameRun run(data.string(), dir);
+    PlayAndQuit(run, 1, Player{FixturePlan()}, 2,
+                [](Korvane& g) { return g.BetweenTurns(); });
+  }
+  const fs::path file =
+      fs::path(dir.filePath("saves").toStdString()) / ContinueFileName(data);
+  GameRun run(kFixture, dir);
+  EXPECT_FALSE(run.keeper().Open(file));
+  EXPECT_TRUE(run.Told("saved from the data folder"));
+  EXPECT_EQ(run.game().run_state(), RunState::kReady);
+}
+
+}  // namespace
+}  // namespace korvane
