@@ -109,7 +109,10 @@ TEST(FlowRaceTest, ShutDownOrQuitDuringTheBriefingPlaysNothing) {
     Korvane game(host);
     game.InitBoard();
     int quits = 0;
-    QObject::connect(&game, &Korvane::QuitGame, [&] { ++quits; });
+    // The control raises QuitGame again when it is destroyed, after the
+    // counter: the connection ends with `counting`.
+    QObject counting;
+    QObject::connect(&game, &Korvane::QuitGame, &counting, [&] { ++quits; });
     host.SetDefaultDialogAnswer([&](QDialog& dialog) {
       if (dialog.objectName() == "Mission") {
         if (quit) {

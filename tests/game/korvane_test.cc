@@ -50,7 +50,11 @@ TEST_F(KorvaneTest, StartGameBriefsTheFirstLevel) {
 TEST_F(KorvaneTest, EnterCodeStartsTheLevelItNames) {
   // Level 2 has no goals: it is won on its first turn, and the player quits.
   int quits = 0;
-  QObject::connect(game_.get(), &Korvane::QuitGame, [&] { ++quits; });
+  // The control raises QuitGame again when it is destroyed, after the
+  // counter: the connection ends with `counting`.
+  QObject counting;
+  QObject::connect(game_.get(), &Korvane::QuitGame, &counting,
+                   [&] { ++quits; });
   host_.AnswerDialog(ScriptedHost::TypeAndPress(
       "CodeText", std::to_string(LevelCode(2)), "Command1"));
   host_.AnswerDialog(ScriptedHost::Press("Command1"));  // Mission: Ok
@@ -140,7 +144,11 @@ TEST_F(KorvaneTest, ALevelAboveTheCatalogueEndsTheGameAndStartsOver) {
 
 TEST_F(KorvaneTest, EndGameQuitRaisesQuitGame) {
   int quits = 0;
-  QObject::connect(game_.get(), &Korvane::QuitGame, [&] { ++quits; });
+  // The control raises QuitGame again when it is destroyed, after the
+  // counter: the connection ends with `counting`.
+  QObject counting;
+  QObject::connect(game_.get(), &Korvane::QuitGame, &counting,
+                   [&] { ++quits; });
   host_.AnswerDialog(ScriptedHost::TypeAndPress(
       "CodeText", std::to_string(LevelCode(5)), "Command1"));
   host_.AnswerDialog(ScriptedHost::Press("Command1"));  // EndGame: Quit
@@ -156,7 +164,11 @@ TEST_F(KorvaneTest, RestartBeforeTheCatalogueAsksNothing) {
 
 TEST_F(KorvaneTest, QuitAsksAndRaisesQuitGame) {
   int quits = 0;
-  QObject::connect(game_.get(), &Korvane::QuitGame, [&] { ++quits; });
+  // The control raises QuitGame again when it is destroyed, after the
+  // counter: the connection ends with `counting`.
+  QObject counting;
+  QObject::connect(game_.get(), &Korvane::QuitGame, &counting,
+                   [&] { ++quits; });
   host_.AnswerMessage(MessageAnswer::kNo);
   game_->QuitKorvane();
   EXPECT_EQ(quits, 0);

@@ -124,7 +124,11 @@ TEST(PlayTest, RaidAndTimeLimitInOneWeekEndTheLevelOnceAsARaid) {
   Play play(level);
   play.done_answers_ = {"Command2"};  // quit
   int quits = 0;
-  QObject::connect(&play.game_, &Korvane::QuitGame, [&] { ++quits; });
+  // The control raises QuitGame again when it is destroyed, after the
+  // counter: the connection ends with `counting`.
+  QObject counting;
+  QObject::connect(&play.game_, &Korvane::QuitGame, &counting,
+                   [&] { ++quits; });
   bool built = false;
   play.Run([&](bool) {
     if (!built) built = PlayerBuild(play.game_, "Shop", 1, 1).empty();
