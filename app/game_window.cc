@@ -11,10 +11,13 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QStatusBar>
 
@@ -29,6 +32,7 @@
 #include "main_menus.h"
 #include "refusal_notice.h"
 #include "rules_window.h"
+#include "window_scale.h"
 
 namespace korvane {
 
@@ -39,7 +43,14 @@ GameWindow::GameWindow(Host& host, GameSettings& settings,
   setObjectName("GameWindow");
   setWindowTitle("Korvane 5");
   game_ = new Korvane(host_, this);
-  setCentralWidget(game_);
+  // The control keeps its size, in the middle of whatever room the window
+  // gives it.
+  auto* centre = new QWidget(this);
+  centre->setObjectName("GameArea");
+  auto* layout = new QGridLayout(centre);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(game_, 0, 0, Qt::AlignCenter);
+  setCentralWidget(centre);
   game_->session().PrimeSound(settings_.SoundOn());
   keeper_ = std::make_unique<LevelKeeper>(host_, *game_, save_folder);
 
@@ -67,10 +78,15 @@ GameWindow::GameWindow(Host& host, GameSettings& settings,
   dock_->setVisible(settings_.PanelShown());
   menus_->panel->setChecked(settings_.PanelShown());
   menus_->sound->setChecked(game_->SoundOn());
-  const int scale = qRound(devicePixelRatioF() * 100);
-  for (QAction* a : menus_->scales->actions()) {
-    a->setChecked(a->data().toInt() == settings_.ScalePercent(scale));
-  }
+  fitting_ = settings_.ScalePercent(kScaleScreen) == kScaleFit;
+  ShowScaleChoice();
+  fit_timer_.setSingleShot(true);
+  fit_timer_.setInterval(400);
+  connect(&fit_timer_, &QTimer::timeout, this, [this] {
+    if (!fitting_ || !isVisible()) return;
+    const int fit = FitWindowScale();
+    if (fit != ScaleInUse()) Rescale(fit);
+  });
   RefreshPanel();
   history_->Show(weeks_, game_->session(), false);
 
@@ -78,6 +94,11 @@ GameWindow::GameWindow(Host& host, GameSettings& settings,
   game_->setFixedSize(game_->size());
   if (!settings_.WindowGeometry().isEmpty()) {
     restoreGeometry(settings_.WindowGeometry());
+  }
+  // A window that fits starts at its natural size for the scale it fits.
+  if (fitting_ &&
+      !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+    resize(sizeHint());
   }
 }
 
@@ -87,6 +108,13 @@ void GameWindow::ConnectGame() {
   connect(game_, &Korvane::LevelShown, this, [this] {
     level_loaded_ = true;
     weeks_.clear();
+    if (handed_ && handed_->level) {
+      // The level goes on from the window before: so do its weeks.
+      weeks_ = handed_->weeks;
+      if (handed_->history_shown)
+        QTimer::singleShot(0, this, [this] { ShowHistory(); });
+      handed_.reset();
+    }
     settings_.ReachedLevel(game_->LevelNumber());
     RefreshPanel();
     history_->Show(weeks_, game_->session(), true);
@@ -162,11 +190,11 @@ void GameWindow::ConnectMenus() {
     }
   });
   connect(m.scales, &QActionGroup::triggered, this, [this](QAction* a) {
-    settings_.SetScalePercent(a->data().toInt());
-    statusBar()->showMessage(
-        QString("The game is drawn at %1 % from its next start.")
-            .arg(a->data().toInt()),
-        6000);
+    const int percent = a->data().toInt();
+    settings_.SetScalePercent(percent);
+    set_fitting(percent == kScaleFit);
+    const int target = percent == kScaleFit ? FitWindowScale() : percent;
+    if (target != ScaleInUse()) Rescale(target);
   });
   connect(m.rules, &QAction::triggered, game_, &Korvane::RulesHelp);
   connect(m.about, &QAction::triggered, this, &GameWindow::About);
@@ -275,6 +303,93 @@ std::optional<std::filesystem::path> GameWindow::AskSaveFile(bool saving) {
     return std::nullopt;
   }
   return std::filesystem::path(dialog.selectedFiles().first().toStdString());
+}
+
+void GameWindow::set_fitting(bool fitting) {
+  fitting_ = fitting;
+  ShowScaleChoice();
+}
+
+void GameWindow::ShowScaleChoice() {
+  const int shown = fitting_ ? kScaleFit : ScaleInUse();
+  for (QAction* a : menus_->scales->actions()) {
+    a->setChecked(a->data().toInt() == shown);
+    // A scale set by the environment (QT_SCALE_FACTOR) stays.
+    a->setEnabled(!ScaleSetByEnvironment());
+  }
+}
+
+QSize GameWindow::NaturalSize() const {
+  // The device pixels of the screen at 100 %: the window's own ratio
+  // without the game's scale.
+  const qreal screen_ratio = devicePixelRatioF() * 100 / ScaleInUse();
+  return sizeHint().expandedTo(minimumSizeHint()) * screen_ratio;
+}
+
+int GameWindow::FitScreenScale() const {
+  const QScreen* on = screen();
+  if (on == nullptr) return ScaleInUse();
+  // Room for the window's frame, which the desktop adds.
+  const QSize room =
+      (on->availableGeometry().size() - QSize(16, 48)) * devicePixelRatioF();
+  const QSize need = NaturalSize();
+  return FitScale(need.width(), need.height(), room.width(), room.height());
+}
+
+int GameWindow::FitWindowScale() const {
+  const QSize room = size() * devicePixelRatioF();
+  const QSize need = NaturalSize();
+  return FitScale(need.width(), need.height(), room.width(), room.height());
+}
+
+void GameWindow::Rescale(int percent) {
+  if (rescale_ || ScaleSetByEnvironment()) return;
+  // The level is handed over whole, between two turns.
+  game_->WhenBetweenTurns([this, percent] {
+    if (rescale_) return;
+    handover_ = Handover();
+    if (game_->LevelInProgress()) {
+      handover_.level = keeper_->Capture();
+      handover_.weeks = weeks_;
+      handover_.history_shown = history_->isVisible();
+    }
+    const qreal ratio = devicePixelRatioF();
+    handover_.geometry = QRect(geometry().topLeft() * ratio, size() * ratio);
+    handover_.states = windowState();
+    rescale_ = percent;
+    history_->close();
+    game_->ShutDown();
+    QCoreApplication::exit(0);
+  });
+}
+
+void GameWindow::TakeOver(const Handover& handover) {
+  handed_ = handover;
+  const qreal ratio = devicePixelRatioF();
+  const QPoint at = handover.geometry.topLeft() / ratio;
+  if (handover.states & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+    move(at);
+    setWindowState(handover.states);
+  } else if (fitting_) {
+    setGeometry(QRect(at, handover.geometry.size() / ratio));
+  } else {
+    move(at);
+    resize(sizeHint());
+  }
+  menus_->full_screen->setChecked(handover.states & Qt::WindowFullScreen);
+}
+
+void GameWindow::ResumeHandedOver() {
+  if (handed_ && handed_->level) {
+    const SavedLevel level = *handed_->level;
+    game_->ResumeLevel(level, "The level in play");
+  }
+  handed_.reset();
+}
+
+void GameWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  if (fitting_ && !rescale_) fit_timer_.start();
 }
 
 void GameWindow::About() {

@@ -10,11 +10,14 @@
 #define KORVANE_APP_GAME_WINDOW_H_
 
 #include <QMainWindow>
+#include <QRect>
+#include <QTimer>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "game/saved_level.h"
 #include "game/week_record.h"
 #include "game_speed.h"
 
@@ -33,10 +36,30 @@ class MainMenus;
 class RefusalNotice;
 class RulesWindow;
 
+// Scaling. A scale chosen from View > Scale applies at once: the window
+// takes the level in play between two turns, shuts the game down and ends
+// the application's event loop with rescale() set; the program starts its
+// application again at that scale, makes a new window, and that window
+// TakeOver()s the handover: its place on the screen, the weeks so far, and
+// the level, which ResumeHandedOver() plays on exactly where it was. With
+// "Fit to Window" the scale follows the window: a resize that makes room
+// for a larger scale, or leaves too little for this one, rescales the same
+// way once the resizing has stopped.
 class GameWindow : public QMainWindow {
   Q_OBJECT
 
  public:
+  // What a window hands to the one that replaces it at another scale.
+  struct Handover {
+    // The level in play, taken between two turns; nothing at the title.
+    std::optional<SavedLevel> level;
+    std::vector<WeekRecord> weeks;
+    bool history_shown = false;
+    // The window's place and size in device pixels, and its state.
+    QRect geometry;
+    Qt::WindowStates states;
+  };
+
   GameWindow(Host& host, GameSettings& settings,
              std::filesystem::path rules_file,
              const std::filesystem::path& save_folder);
@@ -58,8 +81,28 @@ class GameWindow : public QMainWindow {
   void SaveLevelAs();
   void OpenSavedLevel();
 
+  // Scaling.
+  // Whether the scale follows the window (View > Scale > Fit to Window).
+  bool fitting() const { return fitting_; }
+  void set_fitting(bool fitting);
+  // Hands over and ends the event loop to start again at `percent`.
+  void Rescale(int percent);
+  // The scale a rescaling asked for; nothing when the window just closed.
+  std::optional<int> rescale() const { return rescale_; }
+  const Handover& handover() const { return handover_; }
+  // Places the window as its predecessor was and keeps the handover for
+  // ResumeHandedOver, which plays its level on (call it once the event
+  // loop runs).
+  void TakeOver(const Handover& handover);
+  void ResumeHandedOver();
+  // The largest scale at which the window, at its natural size, fits its
+  // screen's free area, and the one at which it fits the window as it is.
+  int FitScreenScale() const;
+  int FitWindowScale() const;
+
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void ConnectGame();
@@ -71,6 +114,9 @@ class GameWindow : public QMainWindow {
   // Asks for a saved level's file to write (`saving`) or to read.
   std::optional<std::filesystem::path> AskSaveFile(bool saving);
   void About();
+  void ShowScaleChoice();
+  // The window's natural size at 100 %, in device pixels.
+  QSize NaturalSize() const;
 
   Host& host_;
   GameSettings& settings_;
@@ -89,6 +135,11 @@ class GameWindow : public QMainWindow {
   int hover_row_ = 0;
   int hover_column_ = 0;
   GameSpeed speed_ = GameSpeed::kNormal;
+  bool fitting_ = false;
+  QTimer fit_timer_;
+  std::optional<int> rescale_;
+  Handover handover_;
+  std::optional<Handover> handed_;
 };
 
 }  // namespace korvane

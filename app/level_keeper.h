@@ -59,10 +59,11 @@ class LevelKeeper {
   bool SaveAs(const std::filesystem::path& path);
   // Plays the save in `path` on; false after a message when it cannot be.
   bool Open(const std::filesystem::path& path);
+  // The level in play as a save of the game's data folder. Call it between
+  // two turns.
+  SavedLevel Capture() const;
 
  private:
-  // The level in play as a save of the game's data folder.
-  SavedLevel Capture() const;
   // Reads a save and checks that it is of the game's data folder, and with
   // `fits` that it fits the data as it is now; else nothing, with what is
   // wrong in `why`.

@@ -110,35 +110,67 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  korvane::ApplyScale(scale ? *scale : korvane::GameSettings().ScalePercent(0));
-  QApplication app(argc, argv);
-  QApplication::setApplicationName("Korvane 5");
-  korvane::QtHost host{korvane::DataFolder(data)};
+  // The scale: from --scale for this run, else as last chosen. A scale
+  // chosen in the game (or fitting a resized window) ends the application's
+  // event loop; it starts again at the new scale, and the new window plays
+  // the level in play on where the old one left it.
+  const int chosen =
+      scale ? *scale
+            : korvane::GameSettings().ScalePercent(korvane::kScaleScreen);
+  bool fit_screen = !scale && chosen == korvane::kScaleFit;
+  int percent = fit_screen ? korvane::kScaleScreen : chosen;
+  std::optional<korvane::GameWindow::Handover> handover;
+  bool offer_kept = true;
+  for (;;) {
+    korvane::ApplyScale(percent);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Korvane 5");
+    QApplication::setApplicationVersion(KORVANE_VERSION);
+    korvane::QtHost host{korvane::DataFolder(data)};
+    korvane::GameSettings settings;
+    // A level left unfinished is kept in the player's own data folder.
+    const std::filesystem::path saves =
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+            .toStdString();
+    korvane::GameWindow window(host, settings, data / "rules.html", saves);
+    if (scale && !handover) window.set_fitting(false);
+    if (fit_screen) {
+      // Fitting starts at the largest scale at which the window fits its
+      // screen.
+      fit_screen = false;
+      const int fit = window.FitScreenScale();
+      if (fit != korvane::ScaleInUse() && !korvane::ScaleSetByEnvironment()) {
+        percent = fit;
+        continue;
+      }
+    }
+    korvane::Korvane* game = &window.game();
+    game->InitBoard();
 
-  QApplication::setApplicationVersion(KORVANE_VERSION);
-  korvane::GameSettings settings;
-  // A level left unfinished is kept in the player's own data folder.
-  const std::filesystem::path saves =
-      QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-          .toStdString();
-  korvane::GameWindow window(host, settings, data / "rules.html", saves);
-  korvane::Korvane* game = &window.game();
-  game->InitBoard();
-
-  // The game may ask to quit from inside a running level; the window closes
-  // and the event loop ends once the level's flow has returned.
-  QObject::connect(
-      game, &korvane::Korvane::QuitGame, &window,
-      [&] {
-        game->ShutDown();
-        window.close();
-        QApplication::quit();
-      },
-      Qt::QueuedConnection);
-  QObject::connect(&app, &QApplication::lastWindowClosed, game,
-                   &korvane::Korvane::ShutDown);
-  window.show();
-  // The title screen offers the level kept from the last run.
-  QTimer::singleShot(0, &window, [&] { window.keeper().OfferContinue(); });
-  return app.exec();
+    // The game may ask to quit from inside a running level; the window
+    // closes and the event loop ends once the level's flow has returned.
+    QObject::connect(
+        game, &korvane::Korvane::QuitGame, &window,
+        [&] {
+          game->ShutDown();
+          window.close();
+          QApplication::quit();
+        },
+        Qt::QueuedConnection);
+    QObject::connect(&app, &QApplication::lastWindowClosed, game,
+                     &korvane::Korvane::ShutDown);
+    if (handover) window.TakeOver(*handover);
+    window.show();
+    if (handover) {
+      QTimer::singleShot(0, &window, [&] { window.ResumeHandedOver(); });
+    } else if (offer_kept) {
+      // The title screen offers the level kept from the last run.
+      offer_kept = false;
+      QTimer::singleShot(0, &window, [&] { window.keeper().OfferContinue(); });
+    }
+    const int status = app.exec();
+    if (!window.rescale()) return status;
+    percent = *window.rescale();
+    handover = window.handover();
+  }
 }

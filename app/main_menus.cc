@@ -66,6 +66,11 @@ MainMenus::MainMenus(QMainWindow& window) : QObject(&window) {
     a->setData(percent);
     scales->addAction(a);
   }
+  scale->addSeparator();
+  QAction* fit = scale->addAction("&Fit to Window");
+  fit->setCheckable(true);
+  fit->setData(kScaleFit);
+  scales->addAction(fit);
   view_->addSeparator();
   full_screen = view_->addAction("&Full Screen");
   full_screen->setCheckable(true);

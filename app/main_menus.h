@@ -44,7 +44,8 @@ class MainMenus : public QObject {
   QAction* slower = nullptr;  // the - key
   QAction* faster = nullptr;  // the + key
   QAction* full_screen = nullptr;
-  // The scales, one per choice, with the percent as the action's data.
+  // The scales, one per choice, with the percent as the action's data
+  // (kScaleFit for Fit to Window).
   QActionGroup* scales = nullptr;
   // Help
   QAction* rules = nullptr;
