@@ -244,24 +244,29 @@ void GameWindow::EnterCode() {
     game_->EnterCode();
     return;
   }
+  // Shown through the host, like every window of the game, so the clock
+  // holds still while the player decides.
   QMessageBox box(QMessageBox::Question, "Enter Code",
                   QString("You have reached level %1. Play it, or type a "
                           "passcode for another level?")
                       .arg(highest),
                   QMessageBox::NoButton, this);
+  box.setObjectName("EnterCodeChoice");
   QPushButton* play = box.addButton(QString("Play Level %1").arg(highest),
                                     QMessageBox::AcceptRole);
+  play->setObjectName("PlayLevel");
   QPushButton* code =
       box.addButton("Type a Code\u2026", QMessageBox::ActionRole);
-  box.addButton(QMessageBox::Cancel);
-  box.exec();
+  code->setObjectName("TypeCode");
+  box.addButton(QMessageBox::Cancel)->setObjectName("Cancel");
+  host_.ShowModal(box);
   if (box.clickedButton() == code) {
     game_->EnterCode();
   } else if (box.clickedButton() == play) {
     if (game_->LevelInProgress() &&
-        QMessageBox::question(this, "Enter Code",
-                              "Leave the level in progress?") !=
-            QMessageBox::Yes) {
+        host_.MessageBox("Leave the level in progress?", "Enter Code",
+                         MessageButtons::kYesNo,
+                         MessageIcon::kQuestion) != MessageAnswer::kYes) {
       return;
     }
     game_->PlayLevel(static_cast<int16_t>(highest));
@@ -393,12 +398,16 @@ void GameWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void GameWindow::About() {
-  QMessageBox::about(
-      this, "About Korvane 5",
+  QMessageBox box(this);
+  box.setObjectName("About");
+  box.setWindowTitle("About Korvane 5");
+  box.setIconPixmap(windowIcon().pixmap(64));
+  box.setText(
       QString("<p>A building-and-management game: turn a roadside stop into "
               "a thriving service area, week by week.</p>") +
-          QString::fromStdString(
-              AboutSection(QApplication::applicationVersion().toStdString())));
+      QString::fromStdString(
+          AboutSection(QApplication::applicationVersion().toStdString())));
+  host_.ShowModal(box);
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {

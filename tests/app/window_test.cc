@@ -5,6 +5,7 @@
 // the game's speed, refusals told to the player, and the readouts.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDialog>
 #include <QDockWidget>
 #include <QLabel>
@@ -31,6 +32,7 @@
 #include "host/image_element.h"
 #include "host/numbers.h"
 #include "host/scripted_host.h"
+#include "main_menus.h"
 #include "refusal_notice.h"
 #include "sim/level_simulator.h"
 #include "sim/plan.h"
@@ -311,6 +313,33 @@ TEST(GameWindowTest, TheStatusLineReadsTheSquareUnderThePointer) {
     g.ShutDown();
   });
   w.game().PlayLevel(1);
+}
+
+TEST(GameWindowTest, TheClockHoldsWhileTheHighestLevelIsOffered) {
+  Window w(std::string(KORVANE_TEST_FIXTURES) + "/game");
+  w.settings_.ReachedLevel(2);
+  int32_t ticks_at_open = -1, ticks_at_close = -1;
+  w.host_.SetDefaultDialogAnswer([&](QDialog& dialog) {
+    if (dialog.objectName() != "EnterCodeChoice") {
+      ScriptedHost::Press(
+          dialog.objectName() == "DoneLevel" ? "Command2" : "Command1")(dialog);
+      return;
+    }
+    ticks_at_open = w.game().TickCount();
+    for (int i = 0; i < 5; ++i) w.host_.Yield(true);  // the player thinks
+    ticks_at_close = w.game().TickCount();
+    ScriptedHost::Press("Cancel")(dialog);
+  });
+  bool offered = false;
+  w.Play(1, {}, [&] {
+    if (offered || w.game().WeekNumber() != 2) return;
+    offered = true;
+    w.window_.menus().enter_code->trigger();
+  });
+  ASSERT_TRUE(offered);
+  EXPECT_GE(ticks_at_open, 0);
+  EXPECT_EQ(ticks_at_close, ticks_at_open);
+  EXPECT_GT(w.game().TickCount(), ticks_at_close);  // the level went on
 }
 
 TEST(GameWindowTest, SettingsAreKeptAndTheHighestLevelOffered) {
