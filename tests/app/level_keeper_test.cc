@@ -186,8 +186,8 @@ TEST(LevelKeeperTest, AQuitLevelContinuesExactlyInTheNextRun) {
   {
     QTemporaryDir dir;
     GameRun run(kCampaign, dir);
-    Player player{CampaignPlan(2)};
-    PlayOn(run, player, [&] { run.game().PlayLevel(2); });
+    Player player{CampaignPlan(3)};
+    PlayOn(run, player, [&] { run.game().PlayLevel(3); });
     straight = run.Weeks();
   }
   ASSERT_GT(straight.size(), 6u);
@@ -212,13 +212,13 @@ TEST(LevelKeeperTest, AQuitLevelContinuesExactlyInTheNextRun) {
     {
       GameRun run(kCampaign, dir);
       bool kept_at_once = false;
-      player = PlayAndQuit(run, 2, Player{CampaignPlan(2)}, 5, c.when,
+      player = PlayAndQuit(run, 3, Player{CampaignPlan(3)}, 5, c.when,
                            [&] { kept_at_once = run.game().BetweenTurns(); });
       EXPECT_EQ(run.game().run_state(), RunState::kStop);
       ASSERT_TRUE(run.keeper().HasContinue());
       EXPECT_EQ(kept_at_once, std::string(c.name) == "between turns");
       kept = ReadSaveFile(run.keeper().continue_file().string());
-      EXPECT_EQ(kept.level, 2);
+      EXPECT_EQ(kept.level, 3);
       EXPECT_EQ(kept.carried.week_number, 5);
       EXPECT_EQ(kept.carried.run_state, RunState::kGo);
       weeks = run.Weeks();
@@ -263,7 +263,7 @@ TEST(LevelKeeperTest, AQuitLevelContinuesExactlyInTheNextRun) {
     ASSERT_FALSE(next.host.messages().empty());
     const auto& question = next.host.messages().front();
     EXPECT_EQ(question.buttons, MessageButtons::kYesNo);
-    EXPECT_NE(question.text.find("Level 2"), std::string::npos);
+    EXPECT_NE(question.text.find("Level 3"), std::string::npos);
     EXPECT_NE(question.text.find("week 5"), std::string::npos);
     const std::vector<std::string> after = next.Weeks();
     weeks.insert(weeks.end(), after.begin(), after.end());

@@ -53,7 +53,7 @@ TEST(PlanRunnerTest, ReadsTheLevelsFacts) {
   const LevelFacts facts = FactsOf(3);
   EXPECT_EQ(facts.week_limit, 12);
   EXPECT_EQ(facts.raid_limit, 50);
-  EXPECT_EQ(facts.budget, 3000);
+  EXPECT_EQ(facts.budget, 2700);
   ASSERT_EQ(facts.goals.size(), 1u);
   EXPECT_EQ(facts.goals[0].attribute, "Meals");
   EXPECT_EQ(facts.goals[0].limit, 35);
@@ -188,8 +188,8 @@ TEST(LevelSolverTest, WinsLevelOneAndWritesAPlanTheSimulatorWins) {
   const Solution solution = SolveLevel(options);
   EXPECT_TRUE(solution.report.won());
   EXPECT_FALSE(solution.report.idle_wins);
-  EXPECT_LE(solution.report.victory_week, 10);
-  EXPECT_EQ(solution.report.week_limit, 10);
+  EXPECT_LE(solution.report.victory_week, 12);
+  EXPECT_EQ(solution.report.week_limit, 12);
 
   SimOptions sim;
   sim.data = KORVANE_SOURCE_DATA;
