@@ -17,6 +17,19 @@ int ComponentCount(const LevelSession& session) {
 
 std::string Money(double amount) { return "$" + DecimalText(amount); }
 
+// "1st", "2nd", "3rd", "4th", ..., "11th", "12th", "13th", "21st".
+std::string Ordinal(int n) {
+  const int tens = n % 100;
+  const int units = n % 10;
+  const char* suffix = "th";
+  if (tens < 11 || tens > 13) {
+    if (units == 1) suffix = "st";
+    if (units == 2) suffix = "nd";
+    if (units == 3) suffix = "rd";
+  }
+  return PlainText(n) + suffix;
+}
+
 }  // namespace
 
 std::string JoinNames(const std::vector<std::string>& names,
@@ -85,8 +98,38 @@ std::string SquareReadout(const LevelSession& session, int row, int column) {
   }
   const std::string ground = session.GroundName(row, column);
   if (ground.empty()) return "";
-  return ground + ": " +
-         JoinNames(ComponentsTaken(session, row, column), "nothing");
+  std::string text =
+      ground + ": " +
+      JoinNames(ComponentsTaken(session, row, column), "nothing");
+  const std::string warning =
+      RepeatWarning(session, session.engine().GetCompIndex());
+  if (!warning.empty()) text += " \u2014 " + warning;
+  return text;
+}
+
+std::string RepeatWarning(const LevelSession& session, int c) {
+  if (c < 1 || c > ComponentCount(session)) return "";
+  const LevelComponent& component = session.level().components[c - 1];
+  // Only a kind that draws people and drives off none loses them all alike.
+  bool draws = false;
+  for (double weight : component.weights) {
+    if (weight < 0) return "";
+    draws = draws || weight > 0;
+  }
+  if (!draws) return "";
+  // The clock counts the standing buildings of c before the next one.
+  int standing = 0;
+  const BuildingTable& placed = session.PlacedBlocks();
+  for (int n = 1; n <= placed.PlacedCount(); ++n) {
+    const PlacedBlock& entry = placed.Entry(n);
+    if (!entry.erased() && entry.component == c) ++standing;
+  }
+  const double share = 1 + component.repeat * standing;
+  const std::string next =
+      "a " + Ordinal(standing + 1) + " " + session.ComponentName(c);
+  if (share < 0) return next + " would drive people away";
+  if (share == 0) return next + " would bring no one new";
+  return "";
 }
 
 std::string ToolboxTip(const LevelSession& session, int c) {

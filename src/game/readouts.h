@@ -23,8 +23,18 @@ std::vector<std::string> GroundsTaking(const LevelSession& session, int c);
 
 // Over a square: "Forecourt: Fuel Pumps, Diner, Car Park", "Pond: nothing";
 // over a building, its name, its number and its Info rows
-// ("Diner #2 — Income: 120, Patrons: 14"). "" off the board.
+// ("Diner #2 — Income: 120, Patrons: 14"). "" off the board. Over a square
+// without a building, while a component is chosen, the RepeatWarning of
+// that component follows.
 std::string SquareReadout(const LevelSession& session, int row, int column);
+
+// What one more building of component c would do to the crowd, when it is
+// no longer good: each further building of a kind adds less to the patron
+// weights (its repeat factor), and past a point it takes away what the first
+// one added, from every building on the plot. "a 5th Snack Cart would drive
+// people away", "a 3rd Market Garden would bring no one new", else "" (also
+// for a component that draws one kind and drives off another).
+std::string RepeatWarning(const LevelSession& session, int c);
 
 // A toolbox picture's tip: "Diner: $1200 — on Forecourt, Verge".
 std::string ToolboxTip(const LevelSession& session, int c);
