@@ -23,6 +23,7 @@
 #include "game/player_actions.h"
 #include "host/core_host.h"
 #include "host/scripted_host.h"
+#include "session_weeks.h"
 
 namespace korvane {
 namespace {
@@ -86,21 +87,7 @@ void BM_FullBoardWeekSession(benchmark::State& state) {
     state.SkipWithError("the board did not fill");
     return;
   }
-  for (auto _ : state) {
-    if (session.WeekNumber() > 900) {
-      // Far from the level's week limit again, buildings and all.
-      state.PauseTiming();
-      session.BeginRun();
-      state.ResumeTiming();
-    }
-    for (int tick = 0; tick < 10; ++tick) {
-      session.Turn();
-      session.Tick();
-    }
-  }
-  if (session.run_state() != RunState::kGo) {
-    state.SkipWithError("the level ended");
-  }
+  PlaySessionWeeks(state, session);
 }
 BENCHMARK(BM_FullBoardWeekSession)->Unit(benchmark::kMillisecond);
 

@@ -36,6 +36,7 @@
 #include "game/request_matcher.h"
 #include "host/core_host.h"
 #include "revisiting_search.h"
+#include "session_weeks.h"
 
 namespace korvane {
 namespace {
@@ -110,21 +111,7 @@ void BM_WeekAtReach(benchmark::State& state) {
     state.SkipWithError("the board did not fill");
     return;
   }
-  for (auto _ : state) {
-    if (session.WeekNumber() > 900) {
-      // Far from the level's week limit again, buildings and all.
-      state.PauseTiming();
-      session.BeginRun();
-      state.ResumeTiming();
-    }
-    for (int tick = 0; tick < 10; ++tick) {
-      session.Turn();
-      session.Tick();
-    }
-  }
-  if (session.run_state() != RunState::kGo) {
-    state.SkipWithError("the level ended");
-  }
+  PlaySessionWeeks(state, session);
 }
 BENCHMARK(BM_WeekAtReach)
     ->ArgNames({"reach", "pumps"})

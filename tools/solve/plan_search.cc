@@ -85,6 +85,22 @@ class Search {
     into.run = std::move(run);
   }
 
+  // Plays every plan; the first of the best scores wins.
+  SearchResult BestOf(std::vector<Plan> plans) {
+    std::vector<PlanRun> runs = pool_.RunAll(plans, facts_);
+    SearchResult top;
+    top.score = -1;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+      const double score = ScoreRun(runs[i], facts_, plans[i].size());
+      if (score > top.score) {
+        top.score = score;
+        top.plan = std::move(plans[i]);
+        top.run = std::move(runs[i]);
+      }
+    }
+    return top;
+  }
+
   // The last week in which a building can still matter.
   int Horizon() const {
     if (best_.run.outcome == PlanRun::Outcome::kWon) {
@@ -195,18 +211,9 @@ class Search {
         ++week;
         continue;
       }
-      const std::vector<PlanRun> runs = pool_.RunAll(plans, facts_);
-      std::size_t top = 0;
-      double top_score = -1;
-      for (std::size_t i = 0; i < runs.size(); ++i) {
-        const double s = ScoreRun(runs[i], facts_, plans[i].size());
-        if (s > top_score) {
-          top_score = s;
-          top = i;
-        }
-      }
-      if (top_score > best_.score) {
-        Keep(best_, std::move(plans[top]), runs[top]);
+      SearchResult top = BestOf(std::move(plans));
+      if (top.score > best_.score) {
+        best_ = std::move(top);
       } else {
         ++week;
       }
@@ -307,20 +314,9 @@ class Search {
         if (changed && plan != best_.plan) plans.push_back(std::move(plan));
       }
       if (plans.empty()) return;
-      const std::vector<PlanRun> runs = pool_.RunAll(plans, facts_);
-      std::size_t top = 0;
-      double top_score = -1;
-      for (std::size_t i = 0; i < runs.size(); ++i) {
-        const double s = ScoreRun(runs[i], facts_, plans[i].size());
-        if (s > top_score) {
-          top_score = s;
-          top = i;
-        }
-      }
+      SearchResult top = BestOf(std::move(plans));
       // Equal scores move on too, so the search can cross a plateau.
-      if (top_score >= best_.score) {
-        Keep(best_, std::move(plans[top]), runs[top]);
-      }
+      if (top.score >= best_.score) best_ = std::move(top);
     }
   }
 
