@@ -7,10 +7,12 @@
 #include <QAudioDevice>
 #include <QDialog>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QLoggingCategory>
 #include <QMediaDevices>
 #include <QMessageBox>
 #include <QSoundEffect>
+#include <QSpacerItem>
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
@@ -140,11 +142,16 @@ MessageAnswer QtHost::MessageBox(const std::string& text,
   box.setText(ToQString(text));
   box.setWindowTitle(ToQString(title));
   // A short text makes a narrow box, and the desktop cuts the title to
-  // fit it: the text is given room for the whole title and its buttons.
+  // fit it: the box is given room for the whole title and its buttons. A
+  // strut across the box's grid does it; a minimum width on the text's
+  // label made the box too narrow for the label and cut its text.
   const int title_width =
       QFontMetrics(box.font()).horizontalAdvance(box.windowTitle());
-  box.setStyleSheet(QString("QLabel#qt_msgbox_label { min-width: %1px; }")
-                        .arg(title_width + 48));
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    grid->addItem(new QSpacerItem(title_width + 48, 0, QSizePolicy::Minimum,
+                                  QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+  }
   switch (icon) {
     case MessageIcon::kQuestion:
       box.setIcon(QMessageBox::Question);
