@@ -227,8 +227,12 @@ void GameWindow::Hover(int row, int column) {
     hover_->clear();
     return;
   }
+  const LevelSession& session = game_->session();
+  const PatronCost cost = [&](int c) {
+    return forecast_.Cost(session, c, row, column);
+  };
   hover_->setText(
-      QString::fromStdString(SquareReadout(game_->session(), row, column)));
+      QString::fromStdString(SquareReadout(session, row, column, cost)));
 }
 
 void GameWindow::Refused() {

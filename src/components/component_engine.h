@@ -70,6 +70,7 @@ class ComponentEngine {
   ComponentEngine& operator=(const ComponentEngine&) = delete;
 
   VarTable& VarTable1() { return var_table_; }
+  const VarTable& VarTable1() const { return var_table_; }
   Equator& Equator1() { return equator_; }
   FormulaEngine& formula_engine() { return engine_; }
   // Compiled formulas (the default) or the text path for every formula;

@@ -307,11 +307,15 @@ void LevelSession::UpdatePatronWeights() {
   for (int k = 0; k < 5; ++k) engine_.SetGlobal(kPatronGlobals[k], values[k]);
 }
 
+int16_t LevelSession::CountPatrons() const {
+  return SaturateInt16(WholePart(engine_.TotalAttb("Patrons")));
+}
+
 void LevelSession::CloseWeek() {
   ++week_number_;
   last_opcost_ = engine_.TotalAttb("Opcost");
   last_income_ = engine_.TotalAttb("Income");
-  patron_count_ = SaturateInt16(WholePart(engine_.TotalAttb("Patrons")));
+  patron_count_ = CountPatrons();
   // Income less cost, added wide and kept within the budget's range.
   budget_ = SaturateInt32(static_cast<double>(budget_) +
                           (last_income_ - last_opcost_));

@@ -155,6 +155,13 @@ class LevelSession {
   void RunPass();
   // A tick of the clock.
   TickResult Tick();
+  // What every tick does first: counts the standing buildings of each
+  // component and sums the patron weights, each further building of a kind
+  // adding less (its repeat factor), and publishes both to the components.
+  void UpdatePatronWeights();
+  // The patron count a week boundary would take now: the whole part of the
+  // buildings' "Patrons" total.
+  int16_t CountPatrons() const;
 
   RunState run_state() const { return run_state_; }
   void SetRunState(RunState state) { run_state_ = state; }
@@ -228,13 +235,13 @@ class LevelSession {
   const ComponentEngine& engine() const { return engine_; }
   const SquareCatalogue& squares() const { return squares_; }
   CoreHost& host() { return host_; }
+  const CoreHost& host() const { return host_; }
 
  private:
   void ReadLevel(const std::string& path);
   void ReadBoard(const std::string& path);
   void Unload();
   void TakePrints(const std::string& level_path);
-  void UpdatePatronWeights();
   void CloseWeek();
   void EndLevel(LevelOutcome outcome);
   void PlayEngineSound();

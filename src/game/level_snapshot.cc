@@ -103,11 +103,77 @@ void WriteTable(VarTable& table, const SavedLevel& save) {
   }
 }
 
+// Writes a save that fits the session's level over it.
+void WriteLevel(LevelSession& session, const SavedLevel& save,
+                const BuildingTable& placed, const RandomSource& random) {
+  ComponentEngine& engine = session.engine();
+  for (int c = 1; c <= engine.comp_count(); ++c) {
+    engine.RestoreUnitNo(c, save.units[static_cast<std::size_t>(c - 1)]);
+  }
+  WriteTable(engine.VarTable1(), save);
+  engine.SetCompClicked(save.chosen);
+  session.host().random() = random;
+  session.RestoreCarried(save.carried, placed);
+}
+
+// Checks a save against the level the session has loaded and, when it
+// fits, writes it over the session.
+void FitLevel(LevelSession& session, const SavedLevel& save,
+              const std::string& file) {
+  std::vector<std::string> names, saved_names;
+  for (const DataPrint& p : session.DataPrints()) names.push_back(p.file);
+  for (const DataPrint& p : save.prints) saved_names.push_back(p.file);
+  if (names != saved_names) {
+    Misfit(file, "the save names other data files than level " +
+                     std::to_string(save.level) + " reads");
+  }
+
+  ComponentEngine& engine = session.engine();
+  const int comps = engine.comp_count();
+  if (save.units.size() != static_cast<std::size_t>(comps)) {
+    Misfit(file, "the save holds units of " +
+                     std::to_string(save.units.size()) + " components; level " +
+                     std::to_string(save.level) + " has " +
+                     std::to_string(comps));
+  }
+  if (save.chosen > comps + 1) {
+    Misfit(file, "the chosen component " + std::to_string(save.chosen) +
+                     " is not one of the level's");
+  }
+  BuildingTable placed;
+  std::string wrong = placed.Restore(save.buildings);
+  if (wrong.empty()) {
+    wrong = placed.CheckInvariants(
+        [&](int c) { return save.units[static_cast<std::size_t>(c - 1)]; },
+        comps);
+  }
+  if (!wrong.empty()) Misfit(file, "the buildings do not fit: " + wrong);
+  for (int r = 1; r <= kSide; ++r) {
+    for (int c = 1; c <= kSide; ++c) {
+      const std::size_t i = static_cast<std::size_t>((r - 1) * kSide + c - 1);
+      if (i >= save.block_map.size() ||
+          save.block_map[i] != placed.BlockMap(r, c)) {
+        Misfit(file, "the block map disagrees with the buildings at row " +
+                         std::to_string(r) + ", column " + std::to_string(c));
+      }
+    }
+  }
+  CheckTable(engine.VarTable1(), save, file);
+  RandomSource random = session.host().random();
+  if (!random.SetState(save.random)) {
+    Misfit(file, "the random generator's state is damaged");
+  }
+
+  // Everything fits: write it.
+  WriteLevel(session, save, placed, random);
+}
+
 }  // namespace
 
-SavedLevel CaptureLevel(LevelSession& session, const std::string& folder) {
+SavedLevel CaptureLevel(const LevelSession& session,
+                        const std::string& folder) {
   SavedLevel save;
-  ComponentEngine& engine = session.engine();
+  const ComponentEngine& engine = session.engine();
   save.folder = folder;
   save.level = session.PlayedLevel();
   save.prints = session.DataPrints();
@@ -129,7 +195,7 @@ SavedLevel CaptureLevel(LevelSession& session, const std::string& folder) {
     save.units.push_back(engine.record(c)->UnitNo);
   }
 
-  VarTable& table = engine.VarTable1();
+  const VarTable& table = engine.VarTable1();
   for (int i = 0; i < table.var_count(); ++i) {
     save.vars.push_back({table.VarName(i), *table.VarValue(i)});
   }
@@ -181,59 +247,17 @@ void RestoreLevel(LevelSession& session, const SavedLevel& save,
     Misfit(file, std::string("the saved level cannot be loaded: ") + e.what());
   }
   session.BeginRun();
+  FitLevel(session, save, file);
+}
 
-  std::vector<std::string> names, saved_names;
-  for (const DataPrint& p : session.DataPrints()) names.push_back(p.file);
-  for (const DataPrint& p : save.prints) saved_names.push_back(p.file);
-  if (names != saved_names) {
-    Misfit(file, "the save names other data files than level " +
-                     std::to_string(save.level) + " reads");
+void RewindLevel(LevelSession& session, const SavedLevel& save,
+                 const std::string& file) {
+  if (session.PlayedLevel() != save.level ||
+      session.DataPrints() != save.prints) {
+    Misfit(file, "the session holds another level than the save");
   }
-
-  ComponentEngine& engine = session.engine();
-  const int comps = engine.comp_count();
-  if (save.units.size() != static_cast<std::size_t>(comps)) {
-    Misfit(file, "the save holds units of " +
-                     std::to_string(save.units.size()) + " components; level " +
-                     std::to_string(save.level) + " has " +
-                     std::to_string(comps));
-  }
-  if (save.chosen > comps + 1) {
-    Misfit(file, "the chosen component " + std::to_string(save.chosen) +
-                     " is not one of the level's");
-  }
-  BuildingTable placed;
-  std::string wrong = placed.Restore(save.buildings);
-  if (wrong.empty()) {
-    wrong = placed.CheckInvariants(
-        [&](int c) { return save.units[static_cast<std::size_t>(c - 1)]; },
-        comps);
-  }
-  if (!wrong.empty()) Misfit(file, "the buildings do not fit: " + wrong);
-  for (int r = 1; r <= kSide; ++r) {
-    for (int c = 1; c <= kSide; ++c) {
-      const std::size_t i = static_cast<std::size_t>((r - 1) * kSide + c - 1);
-      if (i >= save.block_map.size() ||
-          save.block_map[i] != placed.BlockMap(r, c)) {
-        Misfit(file, "the block map disagrees with the buildings at row " +
-                         std::to_string(r) + ", column " + std::to_string(c));
-      }
-    }
-  }
-  CheckTable(engine.VarTable1(), save, file);
-  RandomSource random = session.host().random();
-  if (!random.SetState(save.random)) {
-    Misfit(file, "the random generator's state is damaged");
-  }
-
-  // Everything fits: write it.
-  for (int c = 1; c <= comps; ++c) {
-    engine.RestoreUnitNo(c, save.units[static_cast<std::size_t>(c - 1)]);
-  }
-  WriteTable(engine.VarTable1(), save);
-  engine.SetCompClicked(save.chosen);
-  session.host().random() = random;
-  session.RestoreCarried(save.carried, placed);
+  // Not BeginRun: the level's globals are registered already.
+  FitLevel(session, save, file);
 }
 
 void CheckSavedLevel(const SavedLevel& save, const std::string& file) {

@@ -26,12 +26,19 @@ namespace korvane {
 class LevelSession;
 
 // `folder` is written as the save's data folder.
-SavedLevel CaptureLevel(LevelSession& session, const std::string& folder);
+SavedLevel CaptureLevel(const LevelSession& session, const std::string& folder);
 
 // The session's host must serve the save's data folder. `file_name` names
 // the save in messages.
 void RestoreLevel(LevelSession& session, const SavedLevel& save,
                   const std::string& file_name);
+
+// Puts the session back as `save` has it, where RestoreLevel has loaded
+// the save's level before (from this save or another of the same level and
+// data): the data files are neither read nor fingerprinted again, the other
+// checks are made. SaveError when the session holds another level.
+void RewindLevel(LevelSession& session, const SavedLevel& save,
+                 const std::string& file_name);
 
 // RestoreLevel on a session of its own over the save's data folder.
 void CheckSavedLevel(const SavedLevel& save, const std::string& file_name);

@@ -30,6 +30,14 @@ std::string Ordinal(int n) {
   return PlainText(n) + suffix;
 }
 
+// "a 5th", "an 8th", "an 11th", "an 18th", "an 80th", "a 180th": "an"
+// where the number is said with a vowel first.
+std::string OrdinalWithArticle(int n) {
+  const std::string ordinal = Ordinal(n);
+  const bool vowel = ordinal[0] == '8' || n == 11 || n == 18;
+  return (vowel ? "an " : "a ") + ordinal;
+}
+
 }  // namespace
 
 std::string JoinNames(const std::vector<std::string>& names,
@@ -70,7 +78,8 @@ std::vector<std::string> GroundsTaking(const LevelSession& session, int c) {
   return names;
 }
 
-std::string SquareReadout(const LevelSession& session, int row, int column) {
+std::string SquareReadout(const LevelSession& session, int row, int column,
+                          const PatronCost& cost) {
   const int n = session.PlacedBlocks().BlockMap(row, column);
   if (n != 0) {
     const PlacedBlock b = session.PlacedBlocks().Entry(n);
@@ -102,12 +111,13 @@ std::string SquareReadout(const LevelSession& session, int row, int column) {
       ground + ": " +
       JoinNames(ComponentsTaken(session, row, column), "nothing");
   const std::string warning =
-      RepeatWarning(session, session.engine().GetCompIndex());
+      RepeatWarning(session, session.engine().GetCompIndex(), cost);
   if (!warning.empty()) text += " \u2014 " + warning;
   return text;
 }
 
-std::string RepeatWarning(const LevelSession& session, int c) {
+std::string RepeatWarning(const LevelSession& session, int c,
+                          const PatronCost& cost) {
   if (c < 1 || c > ComponentCount(session)) return "";
   const LevelComponent& component = session.level().components[c - 1];
   // Only a kind that draws people and drives off none loses them all alike.
@@ -126,8 +136,16 @@ std::string RepeatWarning(const LevelSession& session, int c) {
   }
   const double share = 1 + component.repeat * standing;
   const std::string next =
-      "a " + Ordinal(standing + 1) + " " + session.ComponentName(c);
-  if (share < 0) return next + " would drive people away";
+      OrdinalWithArticle(standing + 1) + " " + session.ComponentName(c);
+  if (share < 0) {
+    const std::optional<int> lost =
+        cost != nullptr && session.PatronCount() > 0 ? cost(c) : std::nullopt;
+    if (lost && *lost > 0) {
+      return next + " would cost you about " + PlainText(*lost) +
+             (*lost == 1 ? " patron" : " patrons");
+    }
+    return next + " would drive people away";
+  }
   if (share == 0) return next + " would bring no one new";
   return "";
 }

@@ -8,6 +8,8 @@
 #ifndef KORVANE_GAME_READOUTS_H_
 #define KORVANE_GAME_READOUTS_H_
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,20 +23,30 @@ std::vector<std::string> ComponentsTaken(const LevelSession& session, int row,
 // The names of the board's grounds that take component c.
 std::vector<std::string> GroundsTaking(const LevelSession& session, int c);
 
+// What one more building of component c would cost the week's patron
+// count (as it stands less with it), where the caller can tell: a
+// PatronForecast's Cost for the square under the pointer.
+using PatronCost = std::function<std::optional<int>(int c)>;
+
 // Over a square: "Forecourt: Fuel Pumps, Diner, Car Park", "Pond: nothing";
 // over a building, its name, its number and its Info rows
 // ("Diner #2 — Income: 120, Patrons: 14"). "" off the board. Over a square
 // without a building, while a component is chosen, the RepeatWarning of
-// that component follows.
-std::string SquareReadout(const LevelSession& session, int row, int column);
+// that component follows, with `cost` for that square.
+std::string SquareReadout(const LevelSession& session, int row, int column,
+                          const PatronCost& cost = nullptr);
 
 // What one more building of component c would do to the crowd, when it is
 // no longer good: each further building of a kind adds less to the patron
 // weights (its repeat factor), and past a point it takes away what the first
-// one added, from every building on the plot. "a 5th Snack Cart would drive
-// people away", "a 3rd Market Garden would bring no one new", else "" (also
-// for a component that draws one kind and drives off another).
-std::string RepeatWarning(const LevelSession& session, int c);
+// one added, from every building on the plot. "a 6th Snack Cart would cost
+// you about 8 patrons" when `cost` tells a loss and the level has patrons
+// to lose, "a 5th Snack Cart would drive people away" when it does not
+// (`cost` is asked only then), "a 3rd Market Garden would bring no one
+// new", else "" (also for a component that draws one kind and drives off
+// another).
+std::string RepeatWarning(const LevelSession& session, int c,
+                          const PatronCost& cost = nullptr);
 
 // A toolbox picture's tip: "Diner: $1200 — on Forecourt, Verge".
 std::string ToolboxTip(const LevelSession& session, int c);

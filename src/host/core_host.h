@@ -45,6 +45,7 @@ class CoreHost {
   // instead, so that a control's own seeding keeps runs repeatable.
   virtual void SeedRandomFromTime() { random_.SeedFromTime(); }
   RandomSource& random() { return random_; }
+  const RandomSource& random() const { return random_; }
 
   const DataFolder& data() const { return data_; }
   virtual void set_data(DataFolder data);

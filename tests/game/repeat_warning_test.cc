@@ -4,17 +4,22 @@
 // The hover readout warns before a building that would drive people away:
 // the campaign's repeat factors (-0.3 for a snack cart, -0.5 for a market
 // garden) make the 5th cart take away what the first brought and the 3rd
-// garden bring no one new.
+// garden bring no one new. Where the level has patrons to lose, it tells
+// how many one more would cost, tried on a copy of the level.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "board/square_catalogue.h"
 #include "components/component_engine.h"
 #include "game/level_session.h"
+#include "game/level_snapshot.h"
+#include "game/patron_forecast.h"
 #include "game/readouts.h"
 #include "host/core_host.h"
+#include "host/numbers.h"
 
 namespace korvane {
 namespace {
@@ -48,6 +53,29 @@ class RepeatWarningTest : public testing::Test {
                                static_cast<int16_t>(column)),
                 BuildResult::kBuilt)
           << name << " at " << row << ", " << column;
+    }
+  }
+
+  // Level 2 with its pumps and `carts` snack carts along the verge from
+  // (5, 1), each built as soon as the money is there, then two weeks more:
+  // the week's patron count has settled.
+  void PlayLunchSpot(int carts) {
+    Load(2);
+    session_.BeginRun();
+    BuildAll("Fuel Pumps", {{6, 2}});
+    const double price = session_.Price(Comp("Snack Cart"));
+    for (int column = 1; column <= carts; ++column) {
+      while (session_.BudgetAmount() < price) PlayWeeks(1);
+      BuildAll("Snack Cart", {{5, column}});
+    }
+    PlayWeeks(2);
+    ASSERT_EQ(session_.run_state(), RunState::kGo);
+  }
+
+  void PlayWeeks(int weeks) {
+    for (int tick = 0; tick < 10 * weeks; ++tick) {
+      session_.Turn();
+      session_.Tick();
     }
   }
 
@@ -114,6 +142,104 @@ TEST_F(RepeatWarningTest, NothingForAKindThatDrivesSomeOff) {
   EXPECT_EQ(RepeatWarning(session_, Comp("Truck Wash")), "");
   EXPECT_EQ(RepeatWarning(session_, 0), "");
   EXPECT_EQ(RepeatWarning(session_, 99), "");
+}
+
+TEST_F(RepeatWarningTest, TheWordingFollowsTheCost) {
+  Load(1);
+  session_.BeginRun();
+  const int cart = Comp("Snack Cart");
+  BuildAll("Snack Cart", {{5, 1}, {5, 2}, {5, 3}, {5, 4}});
+  int asked = 0;
+  std::optional<int> answer = 8;
+  const PatronCost cost = [&](int c) {
+    EXPECT_EQ(c, cart);
+    ++asked;
+    return answer;
+  };
+  // No week has closed: there are no patrons to lose yet.
+  EXPECT_EQ(RepeatWarning(session_, cart, cost),
+            "a 5th Snack Cart would drive people away");
+  EXPECT_EQ(asked, 0);
+  PlayWeeks(1);
+  ASSERT_GT(session_.PatronCount(), 0);
+  const struct {
+    std::optional<int> cost;
+    const char* text;
+  } cases[] = {
+      {8, "a 5th Snack Cart would cost you about 8 patrons"},
+      {1, "a 5th Snack Cart would cost you about 1 patron"},
+      {0, "a 5th Snack Cart would drive people away"},
+      // It draws more on its square than it drives off the others.
+      {-3, "a 5th Snack Cart would drive people away"},
+      // The square cannot hold it.
+      {std::nullopt, "a 5th Snack Cart would drive people away"},
+  };
+  for (const auto& c : cases) {
+    answer = c.cost;
+    EXPECT_EQ(RepeatWarning(session_, cart, cost), c.text);
+  }
+  EXPECT_EQ(SquareReadout(session_, 2, 5, cost),
+            "Verge: Snack Cart, Fuel Pumps \u2014 a 5th Snack Cart would "
+            "drive people away");
+  // Not asked while one more of a kind still brings people.
+  asked = 0;
+  EXPECT_EQ(RepeatWarning(session_, Comp("Fuel Pumps"), cost), "");
+  EXPECT_EQ(asked, 0);
+}
+
+// The figure is what the player meets: built at once, the 8th cart costs the
+// week's count, once it has settled, what the forecast said.
+TEST_F(RepeatWarningTest, TheCostIsWhatBuildingItCosts) {
+  PlayLunchSpot(7);
+  const int cart = Comp("Snack Cart");
+  const int before = session_.PatronCount();
+  PatronForecast forecast;
+  const std::optional<int> cost = forecast.Cost(session_, cart, 5, 8);
+  ASSERT_TRUE(cost.has_value());
+  EXPECT_GE(*cost, 2);
+  EXPECT_EQ(
+      SquareReadout(session_, 5, 8,
+                    [&](int c) { return forecast.Cost(session_, c, 5, 8); }),
+      "Verge: Snack Cart, Fuel Pumps, Picnic Green \u2014 an 8th Snack "
+      "Cart would cost you about " +
+          PlainText(*cost) + " patrons");
+  BuildAll("Snack Cart", {{5, 8}});
+  PlayWeeks(2);
+  ASSERT_EQ(session_.run_state(), RunState::kGo);
+  EXPECT_EQ(before - session_.PatronCount(), *cost);
+}
+
+TEST_F(RepeatWarningTest, ATrialLeavesTheLevelInPlayAsItWas) {
+  PlayLunchSpot(5);
+  const int cart = Comp("Snack Cart");
+  const SavedLevel before = CaptureLevel(session_, "");
+  const std::size_t sounds = host_.sounds_played().size();
+  PatronForecast forecast;
+  const std::optional<PatronTrial> first =
+      forecast.TryOneMore(session_, cart, 6, 5);
+  const std::optional<PatronTrial> again =
+      forecast.TryOneMore(session_, cart, 6, 5);
+  EXPECT_EQ(CaptureLevel(session_, ""), before);  // the generator too
+  EXPECT_EQ(host_.sounds_played().size(), sounds);
+  ASSERT_TRUE(first && again);
+  EXPECT_EQ(first->as_it_stands, session_.PatronCount());
+  EXPECT_EQ(again->as_it_stands, first->as_it_stands);
+  EXPECT_EQ(again->with_one_more, first->with_one_more);
+  // Nothing is tried where it could not stand.
+  EXPECT_FALSE(forecast.TryOneMore(session_, cart, 5, 1));  // a cart
+  EXPECT_FALSE(forecast.TryOneMore(session_, cart, 3, 1));  // the highway
+  // Paused and broke, the player still learns what one more would do.
+  session_.SetPaused(true);
+  ASSERT_LT(session_.BudgetAmount(), 600);
+  EXPECT_TRUE(forecast.TryOneMore(session_, Comp("Fuel Pumps"), 6, 3));
+  // Another level: the copy follows it.
+  Load(1);
+  session_.BeginRun();
+  const std::optional<PatronTrial> fresh =
+      forecast.TryOneMore(session_, Comp("Snack Cart"), 5, 1);
+  ASSERT_TRUE(fresh.has_value());
+  EXPECT_EQ(fresh->as_it_stands, 0);
+  EXPECT_GT(fresh->with_one_more, 0);
 }
 
 }  // namespace
