@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
@@ -28,6 +29,7 @@
 #include "goals_panel.h"
 #include "history_window.h"
 #include "host/host.h"
+#include "hover_line.h"
 #include "level_keeper.h"
 #include "main_menus.h"
 #include "refusal_notice.h"
@@ -231,8 +233,9 @@ void GameWindow::Hover(int row, int column) {
   const PatronCost cost = [&](int c) {
     return forecast_.Cost(session, c, row, column);
   };
-  hover_->setText(
-      QString::fromStdString(SquareReadout(session, row, column, cost)));
+  hover_->setText(HoverLineText(ReadSquare(session, row, column, cost),
+                                QFontMetrics(hover_->font()),
+                                hover_->contentsRect().width()));
 }
 
 void GameWindow::Refused() {

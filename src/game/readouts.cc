@@ -78,8 +78,8 @@ std::vector<std::string> GroundsTaking(const LevelSession& session, int c) {
   return names;
 }
 
-std::string SquareReadout(const LevelSession& session, int row, int column,
-                          const PatronCost& cost) {
+SquareReading ReadSquare(const LevelSession& session, int row, int column,
+                         const PatronCost& cost) {
   const int n = session.PlacedBlocks().BlockMap(row, column);
   if (n != 0) {
     const PlacedBlock b = session.PlacedBlocks().Entry(n);
@@ -102,18 +102,21 @@ std::string SquareReadout(const LevelSession& session, int row, int column,
         if (ch == ' ' && !tidy.empty() && tidy.back() == ' ') continue;
         tidy += ch;
       }
-      return tidy;
+      return {tidy, ""};
     }
   }
   const std::string ground = session.GroundName(row, column);
-  if (ground.empty()) return "";
-  std::string text =
-      ground + ": " +
-      JoinNames(ComponentsTaken(session, row, column), "nothing");
-  const std::string warning =
-      RepeatWarning(session, session.engine().GetCompIndex(), cost);
-  if (!warning.empty()) text += " \u2014 " + warning;
-  return text;
+  if (ground.empty()) return {};
+  return {ground + ": " +
+              JoinNames(ComponentsTaken(session, row, column), "nothing"),
+          RepeatWarning(session, session.engine().GetCompIndex(), cost)};
+}
+
+std::string SquareReadout(const LevelSession& session, int row, int column,
+                          const PatronCost& cost) {
+  const SquareReading reading = ReadSquare(session, row, column, cost);
+  if (reading.warning.empty()) return reading.square;
+  return reading.square + " \u2014 " + reading.warning;
 }
 
 std::string RepeatWarning(const LevelSession& session, int c,

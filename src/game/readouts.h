@@ -28,11 +28,20 @@ std::vector<std::string> GroundsTaking(const LevelSession& session, int c);
 // PatronForecast's Cost for the square under the pointer.
 using PatronCost = std::function<std::optional<int>(int c)>;
 
-// Over a square: "Forecourt: Fuel Pumps, Diner, Car Park", "Pond: nothing";
-// over a building, its name, its number and its Info rows
-// ("Diner #2 — Income: 120, Patrons: 14"). "" off the board. Over a square
-// without a building, while a component is chosen, the RepeatWarning of
-// that component follows, with `cost` for that square.
+// The readout of a square in its two parts. `square`: over a square,
+// "Forecourt: Fuel Pumps, Diner, Car Park", "Pond: nothing"; over a
+// building, its name, its number and its Info rows ("Diner #2 — Income:
+// 120, Patrons: 14"); "" off the board. `warning`: over a square without a
+// building, while a component is chosen, the RepeatWarning of that
+// component, with `cost` for that square; else "".
+struct SquareReading {
+  std::string square;
+  std::string warning;
+};
+SquareReading ReadSquare(const LevelSession& session, int row, int column,
+                         const PatronCost& cost = nullptr);
+
+// ReadSquare's parts in one line, the warning after " — ".
 std::string SquareReadout(const LevelSession& session, int row, int column,
                           const PatronCost& cost = nullptr);
 

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QDockWidget>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTemporaryDir>
@@ -32,6 +34,7 @@
 #include "host/image_element.h"
 #include "host/numbers.h"
 #include "host/scripted_host.h"
+#include "hover_line.h"
 #include "main_menus.h"
 #include "refusal_notice.h"
 #include "sim/level_simulator.h"
@@ -313,6 +316,36 @@ TEST(GameWindowTest, TheStatusLineReadsTheSquareUnderThePointer) {
     g.ShutDown();
   });
   w.game().PlayLevel(1);
+}
+
+// Level 8's lot takes fourteen kinds: at the window's narrowest the warning
+// after them would fall off the status line.
+TEST(GameWindowTest, TheHoverWarningShowsWholeBehindALongList) {
+  const QFontMetrics metrics(QApplication::font());
+  const SquareReading reading{
+      "Lot: Snack Cart, Fuel Pumps, Picnic Green, Diner, Market Garden, "
+      "Motel, Truck Wash, Car Park, Repair Shed, Supply Depot, Gift Shop, "
+      "Billboard, Roadhouse Bar, Night Watch",
+      "a 4th Market Garden would cost you about 9 patrons"};
+  const QString warning = QString::fromStdString(reading.warning);
+  const QString tail = QString(" \u2014 ") + warning;
+  const QString whole = QString::fromStdString(reading.square) + tail;
+  const int wide = metrics.horizontalAdvance(whole);
+  EXPECT_EQ(HoverLineText(reading, metrics, wide), whole);
+  const int narrowest =
+      metrics.horizontalAdvance(QString("Lot: Snack\u2026") + tail);
+  for (int width : {wide - 1, wide / 2, narrowest}) {
+    const QString text = HoverLineText(reading, metrics, width);
+    EXPECT_TRUE(text.startsWith("Lot")) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QString("\u2026") + tail)) << text.toStdString();
+    EXPECT_LE(metrics.horizontalAdvance(text), width) << text.toStdString();
+  }
+  // No room for any of the list: the warning alone.
+  EXPECT_EQ(HoverLineText(reading, metrics, metrics.horizontalAdvance(tail)),
+            warning);
+  // Without a warning nothing is cut: the label shows what it can.
+  EXPECT_EQ(HoverLineText({reading.square, ""}, metrics, 10),
+            QString::fromStdString(reading.square));
 }
 
 TEST(GameWindowTest, TheClockHoldsWhileTheHighestLevelIsOffered) {

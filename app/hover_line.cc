@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "hover_line.h"
+
+#include <QFontMetrics>
+
+namespace korvane {
+
+QString HoverLineText(const SquareReading& reading, const QFontMetrics& metrics,
+                      int width) {
+  const QString square = QString::fromStdString(reading.square);
+  if (reading.warning.empty()) return square;
+  const QString warning = QString::fromStdString(reading.warning);
+  const QString tail = QString(" \u2014 ") + warning;
+  if (metrics.horizontalAdvance(square + tail) <= width) return square + tail;
+  const int room = width - metrics.horizontalAdvance(tail);
+  // Too narrow for any of the list: the warning matters more.
+  if (metrics.horizontalAdvance(QString(u'\u2026')) > room) return warning;
+  return metrics.elidedText(square, Qt::ElideRight, room) + tail;
+}
+
+}  // namespace korvane
