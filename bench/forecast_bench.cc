@@ -4,8 +4,9 @@
 // What the hover readout pays to tell what one more building would cost,
 // on a board with one square left of 225: a trial on the kept copy of the
 // level (what each new square, board or week under the pointer costs), the
-// first trial of a level (the copy loads the level), and a question asked
-// again (every other move of the pointer). The peer is a week of the same
+// first trial of a level (the copy loads the level), a question asked
+// again (every other move of the pointer), and making a forecast (once, with
+// the window: the copy's engine). The peer is a week of the same
 // board through the level session, measured in the same run. No Qt.
 #include <benchmark/benchmark.h>
 
@@ -37,28 +38,50 @@ struct Board {
   int diner = 0;
 };
 
-// 224 buildings a week into play, built once.
-Board& NearlyFullBoard() {
+// 224 buildings a week into play.
+std::unique_ptr<Board> NearlyFullBoard() {
+  static const fs::path data = FullBoardData("korvane-bench-forecast");
+  auto b = std::make_unique<Board>(data);
+  const char* names[3] = {"Diner", "Pump", "Car Park"};
+  b->session.ReadCatalogue();
+  b->session.SetLevelNumber(1);
+  b->session.LoadLevel(1);
+  b->session.BeginRun();
+  for (int k = 0; k < 224; ++k) {
+    for (int c = 1; c <= b->engine.comp_count(); ++c) {
+      if (b->engine.record(c)->Name == names[k % 3]) {
+        if (k == 0) b->diner = c;
+        b->engine.SetCompClicked(static_cast<int16_t>(c));
+      }
+    }
+    b->session.Build(static_cast<int16_t>(k / 15 + 1),
+                     static_cast<int16_t>(k % 15 + 1));
+  }
+  for (int tick = 0; tick < 10; ++tick) {
+    b->session.Turn();
+    b->session.Tick();
+  }
+  return b;
+}
+
+// The board the trials look at, built once. The weeks play on a board of
+// their own: their restarts would register the clock's global again.
+Board& TrialBoard() {
+  static std::unique_ptr<Board> board = NearlyFullBoard();
+  return *board;
+}
+
+// An empty board of the same level in another data folder.
+Board& OtherBoard() {
   static std::unique_ptr<Board> board = [] {
-    auto b = std::make_unique<Board>(FullBoardData("korvane-bench-forecast"));
-    const char* names[3] = {"Diner", "Pump", "Car Park"};
+    auto b =
+        std::make_unique<Board>(FullBoardData("korvane-bench-forecast-other"));
     b->session.ReadCatalogue();
     b->session.SetLevelNumber(1);
     b->session.LoadLevel(1);
     b->session.BeginRun();
-    for (int k = 0; k < 224; ++k) {
-      for (int c = 1; c <= b->engine.comp_count(); ++c) {
-        if (b->engine.record(c)->Name == names[k % 3]) {
-          if (k == 0) b->diner = c;
-          b->engine.SetCompClicked(static_cast<int16_t>(c));
-        }
-      }
-      b->session.Build(static_cast<int16_t>(k / 15 + 1),
-                       static_cast<int16_t>(k % 15 + 1));
-    }
-    for (int tick = 0; tick < 10; ++tick) {
-      b->session.Turn();
-      b->session.Tick();
+    for (int c = 1; c <= b->engine.comp_count(); ++c) {
+      if (b->engine.record(c)->Name == "Diner") b->diner = c;
     }
     return b;
   }();
@@ -74,30 +97,39 @@ bool Ready(benchmark::State& state, const Board& board) {
 }
 
 void BM_TrialOnKeptCopy(benchmark::State& state) {
-  Board& board = NearlyFullBoard();
+  Board& board = TrialBoard();
   if (!Ready(state, board)) return;
   PatronForecast forecast;
   forecast.TryOneMore(board.session, board.diner, kFree, kFree);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(
-        forecast.TryOneMore(board.session, board.diner, kFree, kFree));
+    if (!forecast.TryOneMore(board.session, board.diner, kFree, kFree)) {
+      state.SkipWithError("the trial failed");
+      break;
+    }
   }
 }
 BENCHMARK(BM_TrialOnKeptCopy)->Unit(benchmark::kMillisecond);
 
 void BM_FirstTrialOfALevel(benchmark::State& state) {
-  Board& board = NearlyFullBoard();
+  Board& board = TrialBoard();
   if (!Ready(state, board)) return;
+  PatronForecast forecast;
+  // Another level in play before each: the copy loads the level again.
+  Board& other = OtherBoard();
   for (auto _ : state) {
-    PatronForecast forecast;
-    benchmark::DoNotOptimize(
-        forecast.TryOneMore(board.session, board.diner, kFree, kFree));
+    state.PauseTiming();
+    forecast.TryOneMore(other.session, other.diner, 1, 1);
+    state.ResumeTiming();
+    if (!forecast.TryOneMore(board.session, board.diner, kFree, kFree)) {
+      state.SkipWithError("the trial failed");
+      break;
+    }
   }
 }
 BENCHMARK(BM_FirstTrialOfALevel)->Unit(benchmark::kMillisecond);
 
 void BM_CostAskedAgain(benchmark::State& state) {
-  Board& board = NearlyFullBoard();
+  Board& board = TrialBoard();
   if (!Ready(state, board)) return;
   PatronForecast forecast;
   forecast.Cost(board.session, board.diner, kFree, kFree);
@@ -108,8 +140,17 @@ void BM_CostAskedAgain(benchmark::State& state) {
 }
 BENCHMARK(BM_CostAskedAgain)->Unit(benchmark::kMillisecond);
 
+void BM_MakingAForecast(benchmark::State& state) {
+  for (auto _ : state) {
+    PatronForecast forecast;
+    benchmark::DoNotOptimize(&forecast);
+  }
+}
+BENCHMARK(BM_MakingAForecast)->Unit(benchmark::kMillisecond);
+
 void BM_WeekOfTheSameBoard(benchmark::State& state) {
-  Board& board = NearlyFullBoard();
+  static std::unique_ptr<Board> own = NearlyFullBoard();
+  Board& board = *own;
   if (!Ready(state, board)) return;
   PlaySessionWeeks(state, board.session);
 }

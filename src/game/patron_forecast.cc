@@ -30,16 +30,18 @@ int16_t SettledPatrons(LevelSession& copy) {
 
 }  // namespace
 
+// The engine is made once, with the forecast: its tables are large, and
+// making them costs more than loading a level. Each level loaded into the
+// copy gets a session of its own.
 struct PatronForecast::Copy {
-  explicit Copy(const DataFolder& data)
-      : host(data), engine(host), session(host, engine, squares) {}
+  Copy() : host(DataFolder()), engine(host) {}
   PlainHost host;
   ComponentEngine engine;
   SquareCatalogue squares;
-  LevelSession session;
+  std::unique_ptr<LevelSession> session;
 };
 
-PatronForecast::PatronForecast() = default;
+PatronForecast::PatronForecast() : copy_(std::make_unique<Copy>()) {}
 PatronForecast::~PatronForecast() = default;
 
 std::optional<PatronTrial> PatronForecast::TryOneMore(
@@ -54,32 +56,38 @@ std::optional<PatronTrial> PatronForecast::TryOneMore(
   save.carried.budget = std::numeric_limits<int32_t>::max();
   save.chosen = static_cast<int16_t>(c);
 
+  const Level level{save.folder, save.level, save.prints};
+  if (refused_ == level) return std::nullopt;
   bool ready = false;
-  if (copy_ != nullptr &&
+  if (copy_->session != nullptr &&
       copy_->host.data().root() == session.host().data().root()) {
     try {
-      RewindLevel(copy_->session, save, kCopyName);
+      RewindLevel(*copy_->session, save, kCopyName);
       ready = true;
     } catch (const SaveError&) {
       // Another level, or the same one read again: load it afresh.
     }
   }
   if (!ready) {
-    copy_ = std::make_unique<Copy>(session.host().data());
+    copy_->host.set_data(session.host().data());
+    copy_->session = std::make_unique<LevelSession>(copy_->host, copy_->engine,
+                                                    copy_->squares);
     try {
-      RestoreLevel(copy_->session, save, kCopyName);
+      RestoreLevel(*copy_->session, save, kCopyName);
     } catch (const std::exception&) {
-      copy_.reset();
+      copy_->session.reset();
+      refused_ = level;
       return std::nullopt;
     }
   }
+  refused_.reset();
   PatronTrial trial;
-  LevelSession& copy = copy_->session;
+  LevelSession& copy = *copy_->session;
   trial.as_it_stands = SettledPatrons(copy);
   try {
     RewindLevel(copy, save, kCopyName);
   } catch (const SaveError&) {
-    copy_.reset();
+    copy_->session.reset();
     return std::nullopt;
   }
   if (copy.Build(static_cast<int16_t>(row), static_cast<int16_t>(column)) !=

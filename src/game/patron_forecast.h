@@ -18,8 +18,9 @@
 // random values are those the next build would draw now; a build later
 // draws others, so the figure is an estimate.
 //
-// The copy's level is loaded once and rewound for each trial while the
-// level in play stays the same one.
+// The copy's engine is made with the forecast; its level is loaded at the
+// first trial and rewound for each trial after, while the level in play
+// stays the same one.
 #ifndef KORVANE_GAME_PATRON_FORECAST_H_
 #define KORVANE_GAME_PATRON_FORECAST_H_
 
@@ -30,6 +31,7 @@
 #include <vector>
 
 #include "game/building_table.h"
+#include "host/data_fingerprint.h"
 
 namespace korvane {
 
@@ -77,7 +79,17 @@ class PatronForecast {
     bool operator==(const Question&) const = default;
   };
 
+  // A level whose copy could not be made: not tried again on every move of
+  // the pointer, only once the level in play is another.
+  struct Level {
+    std::string folder;
+    int level = 0;
+    std::vector<DataPrint> prints;
+    bool operator==(const Level&) const = default;
+  };
+
   std::unique_ptr<Copy> copy_;
+  std::optional<Level> refused_;
   std::optional<Question> asked_;
   std::optional<int> cost_;
 };

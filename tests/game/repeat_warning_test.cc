@@ -8,11 +8,14 @@
 // how many one more would cost, tried on a copy of the level.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "board/square_catalogue.h"
+#include "component_env.h"
 #include "components/component_engine.h"
 #include "game/level_session.h"
 #include "game/level_snapshot.h"
@@ -240,6 +243,50 @@ TEST_F(RepeatWarningTest, ATrialLeavesTheLevelInPlayAsItWas) {
   ASSERT_TRUE(fresh.has_value());
   EXPECT_EQ(fresh->as_it_stands, 0);
   EXPECT_GT(fresh->with_one_more, 0);
+}
+
+// A level whose data files changed on disk after it was loaded cannot be
+// copied from them: the readout keeps its words and the level plays on. A
+// copy made before the change is still the level in play, and is kept.
+TEST(PatronForecastTest, DataChangedOnDiskLeavesTheWordsAsTheyWere) {
+  TempFolder folder;
+  std::filesystem::copy(KORVANE_SOURCE_DATA, folder.path(),
+                        std::filesystem::copy_options::recursive);
+  PlainHost host{DataFolder(folder.path())};
+  ComponentEngine engine(host);
+  SquareCatalogue squares;
+  LevelSession session(host, engine, squares);
+  session.ReadCatalogue();
+  session.SetLevelNumber(1);
+  session.LoadLevel(1);
+  session.BeginRun();
+  engine.SetCompClicked(1);
+  ASSERT_EQ(session.ComponentName(1), "Snack Cart");
+  for (int16_t column = 1; column <= 4; ++column) {
+    ASSERT_EQ(session.Build(5, column), BuildResult::kBuilt);
+  }
+  for (int tick = 0; tick < 10; ++tick) {
+    session.Turn();
+    session.Tick();
+  }
+  ASSERT_GT(session.PatronCount(), 0);
+  PatronForecast before_the_change;
+  ASSERT_TRUE(before_the_change.TryOneMore(session, 1, 5, 5));
+
+  std::ofstream(folder.path() / "comps" / "snack.cmp", std::ios::app) << "\n";
+  PatronForecast after_the_change;
+  EXPECT_FALSE(after_the_change.TryOneMore(session, 1, 5, 5));
+  EXPECT_EQ(RepeatWarning(
+                session, 1,
+                [&](int c) { return after_the_change.Cost(session, c, 5, 5); }),
+            "a 5th Snack Cart would drive people away");
+  EXPECT_TRUE(before_the_change.TryOneMore(session, 1, 5, 5));
+  const int32_t week = session.WeekNumber();
+  for (int tick = 0; tick < 10; ++tick) {
+    session.Turn();
+    session.Tick();
+  }
+  EXPECT_EQ(session.WeekNumber(), week + 1);
 }
 
 }  // namespace
