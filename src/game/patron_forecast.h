@@ -12,11 +12,11 @@
 // kTrialRounds rounds of the clock's weight count and a simulation pass
 // (two weeks of passes: a building's patrons, and what it spreads around
 // it, settle within them; along the campaign's hand plans 2 rounds already
-// give what 12 give, for every kind on every square), and takes from each the patron count a week
-// boundary would take. Everything else being equal, the difference is the
-// building's doing: what it draws on its square less what it takes from
-// the others through the patron weights and the states it spreads. Its own
-// random values are those the next build would draw now; a build later
+// give what 12 give, for every kind on every square), and takes from each the
+// patron count a week boundary would take. Everything else being equal, the
+// difference is the building's doing: what it draws on its square less what it
+// takes from the others through the patron weights and the states it spreads.
+// Its own random values are those the next build would draw now; a build later
 // draws others, so the figure is an estimate.
 //
 // The copy's engine is made with the forecast; its level is loaded at the
