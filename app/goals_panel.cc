@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -21,8 +22,36 @@ namespace {
 // The suspicion bar turns red at this share of the raid limit.
 constexpr double kRaidNearShare = 0.8;
 
+// A text of the panel: as wide as its longest line where the window has
+// room, wrapped at its words where the window squeezes the panel. (A
+// wrapping label of its own would ask for a fraction of its line.)
+class PanelText : public QLabel {
+ public:
+  explicit PanelText(const QString& text, QWidget* parent)
+      : QLabel(text, parent) {
+    setWordWrap(true);
+  }
+
+  QSize sizeHint() const override {
+    QSize lines;
+    if (textFormat() == Qt::RichText) {
+      QTextDocument document;
+      document.setDefaultFont(font());
+      document.setDocumentMargin(0);
+      document.setHtml(text());
+      lines = document.size().toSize();
+    } else {
+      lines = fontMetrics().boundingRect(QRect(), 0, text()).size();
+    }
+    const QMargins margins = contentsMargins();
+    return lines.grownBy(margins) + QSize(2 * margin(), 2 * margin());
+  }
+};
+
+QLabel* Text(QWidget* parent) { return new PanelText(QString(), parent); }
+
 QLabel* Heading(const QString& text, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
+  auto* label = new PanelText(text, parent);
   QFont font = label->font();
   font.setBold(true);
   label->setFont(font);
@@ -39,21 +68,18 @@ GoalsPanel::GoalsPanel(QWidget* parent) : QWidget(parent) {
   setObjectName("GoalsPanel");
   auto* layout = new QVBoxLayout(this);
   title_ = Heading("No level yet", this);
-  title_->setWordWrap(true);
   QFont big = title_->font();
   big.setPointSizeF(big.pointSizeF() * 1.2);
   title_->setFont(big);
-  week_ = new QLabel(this);
-  goals_ = new QLabel(this);
-  goals_->setWordWrap(true);
+  week_ = Text(this);
+  goals_ = Text(this);
   goals_->setTextFormat(Qt::RichText);
   suspicion_ = new QProgressBar(this);
   suspicion_->setObjectName("Suspicion");
   suspicion_->setFormat("%v of %m");
-  budget_ = new QLabel(this);
-  money_ = new QLabel(this);
-  money_->setWordWrap(true);
-  speed_ = new QLabel(this);
+  budget_ = Text(this);
+  money_ = Text(this);
+  speed_ = Text(this);
   history_ = new QPushButton("History\u2026", this);
   history_->setFocusPolicy(Qt::NoFocus);
   connect(history_, &QPushButton::clicked, this, &GoalsPanel::HistoryRequested);
@@ -73,7 +99,12 @@ GoalsPanel::GoalsPanel(QWidget* parent) : QWidget(parent) {
   layout->addWidget(speed_);
   layout->addWidget(history_);
   layout->addStretch(1);
-  setMinimumWidth(220);
+}
+
+QSize GoalsPanel::minimumSizeHint() const {
+  // Not a fixed least width, which would stand in for the one the layout
+  // asks of its texts.
+  return QWidget::minimumSizeHint().expandedTo(QSize(kNarrowest, 0));
 }
 
 void GoalsPanel::Refresh(const LevelSession& s, bool level_loaded) {

@@ -22,7 +22,17 @@ class GoalsPanel : public QWidget {
   Q_OBJECT
 
  public:
+  // The panel's least width, wider where a word needs it. Where the window
+  // has room, the panel is as wide as its texts' longest lines; where it
+  // has less, the texts wrap.
+  static constexpr int kNarrowest = 220;
+
   explicit GoalsPanel(QWidget* parent = nullptr);
+
+  // The room the panel's texts need wrapped, and never less than
+  // kNarrowest: the window may squeeze the panel down to this and no
+  // further.
+  QSize minimumSizeHint() const override;
 
   // Shows the session's state; `level_loaded` is false before any level.
   void Refresh(const LevelSession& session, bool level_loaded);

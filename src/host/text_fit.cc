@@ -5,7 +5,10 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QTextDocument>
+#include <cmath>
 
 namespace korvane {
 
@@ -16,7 +19,27 @@ constexpr double kStep = 0.25;
 // A button's frame and the room a text needs beside it.
 constexpr int kButtonMargin = 8;
 
+bool RichText(const QLabel& label) {
+  return label.textFormat() == Qt::RichText ||
+         (label.textFormat() == Qt::AutoText &&
+          Qt::mightBeRichText(label.text()));
+}
+
+// Rich text laid out as the label lays it out: no margin around the
+// document, wrapped at the label's width where the label wraps.
+bool RichFits(const QFont& font, const QLabel& label) {
+  const QRect box = label.contentsRect();
+  QTextDocument document;
+  document.setDefaultFont(font);
+  document.setDocumentMargin(0);
+  document.setHtml(label.text());
+  if (label.wordWrap()) document.setTextWidth(box.width());
+  return std::ceil(document.idealWidth()) <= box.width() &&
+         std::ceil(document.size().height()) <= box.height();
+}
+
 bool Fits(const QFont& font, const QLabel& label) {
+  if (RichText(label)) return RichFits(font, label);
   const QRect box = label.contentsRect();
   const int flags = static_cast<int>(label.alignment()) |
                     (label.wordWrap() ? Qt::TextWordWrap : 0);
@@ -47,6 +70,14 @@ void Fit(Widget& widget, double points) {
 bool TextFits(const QLabel& label) { return Fits(label.font(), label); }
 
 bool TextFits(const QPushButton& button) { return Fits(button.font(), button); }
+
+bool TextFits(const QProgressBar& bar) {
+  if (!bar.isTextVisible()) return true;
+  const QFontMetrics metrics(bar.font());
+  const QRect box = bar.contentsRect();
+  return metrics.horizontalAdvance(bar.text()) <= box.width() &&
+         metrics.height() <= box.height();
+}
 
 void FitText(QLabel& label, double points) { Fit(label, points); }
 

@@ -5,11 +5,13 @@
 // quarter point at a time and never below 6 points, until its text fits
 // inside it (word-wrapped where the label wraps). The fonts a desktop has
 // differ from the ones the layout was drawn with; this keeps every word
-// visible whichever sans-serif face stands in.
+// visible whichever sans-serif face stands in. A label's rich text is
+// measured as the label lays it out, without its markup.
 #ifndef KORVANE_HOST_TEXT_FIT_H_
 #define KORVANE_HOST_TEXT_FIT_H_
 
 class QLabel;
+class QProgressBar;
 class QPushButton;
 
 namespace korvane {
@@ -17,6 +19,8 @@ namespace korvane {
 // Whether the label's text fits its contents with the label's own font.
 bool TextFits(const QLabel& label);
 bool TextFits(const QPushButton& button);
+// Whether the text a progress bar shows over its bar fits inside it.
+bool TextFits(const QProgressBar& bar);
 
 // Sets the label's text at `points` (or the largest size below it that
 // fits).

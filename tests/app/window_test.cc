@@ -29,6 +29,7 @@
 #include "game/readouts.h"
 #include "game_settings.h"
 #include "game_window.h"
+#include "game_window_env.h"
 #include "goals_panel.h"
 #include "host/host.h"
 #include "host/image_element.h"
@@ -43,12 +44,6 @@
 namespace korvane {
 namespace {
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)),
-                     std::istreambuf_iterator<char>());
-}
-
 // The week rows as the simulator prints them.
 std::string SimRow(const WeekRecord& r) {
   return PlainText(r.week) + '\t' + DecimalText(r.budget) + '\t' +
@@ -56,61 +51,6 @@ std::string SimRow(const WeekRecord& r) {
          DecimalText(r.upkeep) + '\t' + DecimalText(r.suspicion) + '\t' +
          PlainText(r.goals_met);
 }
-
-// The host window on a scripted host over a data folder, with settings in
-// a file of its own.
-class Window {
- public:
-  explicit Window(const std::string& data)
-      : host_(DataFolder(data)),
-        settings_(dir_.filePath("settings.ini")),
-        window_(host_, settings_, data + "/rules.html",
-                dir_.filePath("saves").toStdString()) {
-    window_.game().InitBoard();
-    host_.SetDefaultDialogAnswer([](QDialog& dialog) {
-      ScriptedHost::Press(
-          dialog.objectName() == "DoneLevel" ? "Command2" : "Command1")(dialog);
-    });
-  }
-
-  Korvane& game() { return window_.game(); }
-
-  // Plays level n with `plan`, acting as the simulator does: at every
-  // moment the game hands control over, each action whose week has begun.
-  // `at_week` runs at every week boundary.
-  void Play(int16_t n, const std::vector<PlanAction>& plan,
-            std::function<void()> at_week = {}) {
-    std::size_t next = 0;
-    host_.SetYieldHook([&, this](bool) {
-      Korvane& g = game();
-      if (g.run_state() != RunState::kGo) return;
-      while (next < plan.size() && plan[next].week <= g.WeekNumber()) {
-        const PlanAction& a = plan[next++];
-        switch (a.kind) {
-          case PlanAction::Kind::kBuild:
-            PlayerBuild(g, a.name, a.row, a.column);
-            break;
-          case PlanAction::Kind::kDestroy:
-            PlayerDestroy(g, a.row, a.column);
-            break;
-          case PlanAction::Kind::kPause:
-          case PlanAction::Kind::kResume:
-            g.TogglePause();
-            break;
-        }
-      }
-      if (g.WeekNumber() > g.level().WeekLimit + 1) g.ShutDown();
-    });
-    if (at_week) game().set_week_observer(at_week);
-    game().PlayLevel(n);
-    for (const auto& m : host_.messages()) ADD_FAILURE() << m.text;
-  }
-
-  QTemporaryDir dir_;
-  ScriptedHost host_;
-  GameSettings settings_;
-  GameWindow window_;
-};
 
 std::vector<std::string> SimRows(const std::string& data, int16_t level,
                                  const std::vector<PlanAction>& plan) {
