@@ -13,6 +13,8 @@ function(korvane_add_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS;SCALES" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
+  # The helpers every test may use ("support/temp_folder.h").
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE
     KORVANE_TEST_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
     KORVANE_SOURCE_DATA="${PROJECT_SOURCE_DIR}/data")

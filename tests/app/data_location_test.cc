@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "support/temp_folder.h"
+
 namespace korvane {
 namespace {
 
@@ -56,16 +58,7 @@ TEST(DataLocationTest, EmptyVariablesTakeTheDefaults) {
 
 class DataLocationFolders : public testing::Test {
  protected:
-  void SetUp() override {
-    root_ =
-        fs::temp_directory_path() /
-        ("korvane-location-" +
-         std::string(
-             testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(root_);
-    fs::create_directories(root_ / "prefix/bin");
-  }
-  void TearDown() override { fs::remove_all(root_); }
+  void SetUp() override { fs::create_directories(root_ / "prefix/bin"); }
 
   fs::path DataAt(const fs::path& dir) {
     fs::create_directories(dir);
@@ -73,7 +66,8 @@ class DataLocationFolders : public testing::Test {
     return fs::weakly_canonical(dir);
   }
 
-  fs::path root_;
+  TempFolder folder_{"korvane-location"};
+  const fs::path& root_ = folder_.path();
 };
 
 TEST_F(DataLocationFolders, InstalledDataBesideTheProgramComesFirst) {

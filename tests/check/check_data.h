@@ -14,21 +14,14 @@
 #include <sstream>
 #include <string>
 
+#include "support/temp_folder.h"
+
 namespace korvane {
 
 class CheckData {
  public:
   CheckData() {
-    const testing::TestInfo* info =
-        testing::UnitTest::GetInstance()->current_test_info();
-    std::string name =
-        std::string(info->test_suite_name()) + "-" + info->name();
-    for (char& c : name) {
-      if (c == '/') c = '-';
-    }
-    dir_ = std::filesystem::temp_directory_path() / ("korvane-check-" + name);
-    std::filesystem::remove_all(dir_);
-    std::filesystem::copy(KORVANE_TEST_FIXTURES "/game", dir_,
+    std::filesystem::copy(KORVANE_TEST_FIXTURES "/game", dir(),
                           std::filesystem::copy_options::recursive);
     for (const char* sound : {"bleep7.wav", "build.wav", "engine.wav",
                               "engined.wav", "scan1.wav"}) {
@@ -38,9 +31,7 @@ class CheckData {
             "2\ncomps\\diner.cmp, 500, 4, 2, 0, 1, 0\n"
             "comps\\pump.cmp, 300, 0, 0, 6, 0, 0\n");
   }
-  ~CheckData() { std::filesystem::remove_all(dir_); }
-
-  const std::filesystem::path& dir() const { return dir_; }
+  const std::filesystem::path& dir() const { return folder_.path(); }
 
   // A wave file of no samples: a valid header is all the checker looks at.
   static std::string Wave() {
@@ -53,17 +44,17 @@ class CheckData {
   }
 
   std::string Read(const std::string& name) const {
-    std::ifstream in(dir_ / name, std::ios::binary);
+    std::ifstream in(dir() / name, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
   }
   void Write(const std::string& name, const std::string& text) const {
-    std::filesystem::create_directories((dir_ / name).parent_path());
-    std::ofstream(dir_ / name, std::ios::binary) << text;
+    std::filesystem::create_directories((dir() / name).parent_path());
+    std::ofstream(dir() / name, std::ios::binary) << text;
   }
   void Remove(const std::string& name) const {
-    ASSERT_TRUE(std::filesystem::remove(dir_ / name)) << name;
+    ASSERT_TRUE(std::filesystem::remove(dir() / name)) << name;
   }
   // Replaces the first `from` in the file; the test data must hold it.
   void Replace(const std::string& name, const std::string& from,
@@ -94,7 +85,7 @@ class CheckData {
   }
 
  private:
-  std::filesystem::path dir_;
+  TempFolder folder_{"korvane-check"};
 };
 
 }  // namespace korvane

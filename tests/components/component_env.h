@@ -7,7 +7,6 @@
 #define KORVANE_TESTS_COMPONENTS_COMPONENT_ENV_H_
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -19,33 +18,9 @@
 #include "expr/var_table.h"
 #include "host/data_error.h"
 #include "host/data_folder.h"
+#include "support/temp_folder.h"
 
 namespace korvane {
-
-// A folder of its own under the temporary folder, removed at the end.
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "korvane-comps-XXXXXX")
-            .string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-      ADD_FAILURE() << "no temporary folder";
-    }
-    path_ = pattern;
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 template <typename Target, typename HostType>
 class ComponentEnv : public testing::Test {
@@ -109,7 +84,7 @@ class ComponentEnv : public testing::Test {
 
   VarTable& vars() { return target_->VarTable1(); }
 
-  TempFolder folder_;
+  TempFolder folder_{"korvane-comps"};
   HostType host_;
   std::unique_ptr<Target> target_;
 };

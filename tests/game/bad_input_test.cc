@@ -18,6 +18,7 @@
 #include "game/korvane.h"
 #include "game/player_actions.h"
 #include "host/scripted_host.h"
+#include "support/temp_folder.h"
 #include "temp_data.h"
 
 namespace korvane {
@@ -41,12 +42,7 @@ bool IsDataFile(const fs::path& path) {
 class Sandbox {
  public:
   explicit Sandbox(const fs::path& source)
-      : dir_(fs::temp_directory_path() /
-             ("korvane-bad-" + std::string(testing::UnitTest::GetInstance()
-                                               ->current_test_info()
-                                               ->name()))),
-        host_(DataFolder(dir_)) {
-    fs::remove_all(dir_);
+      : folder_("korvane-bad"), dir_(folder_.path()), host_(DataFolder(dir_)) {
     fs::copy(source, dir_, fs::copy_options::recursive);
     host_.SetDefaultDialogAnswer([](QDialog& dialog) {
       // Briefings are read, every level end quits, the end of the game quits.
@@ -58,7 +54,6 @@ class Sandbox {
     });
     NewGame();
   }
-  ~Sandbox() { fs::remove_all(dir_); }
 
   // A fresh control, as a player who starts the program again has.
   void NewGame() {
@@ -89,6 +84,7 @@ class Sandbox {
     return files;
   }
 
+  TempFolder folder_;
   fs::path dir_;
   ScriptedHost host_;
   std::unique_ptr<Korvane> game_;

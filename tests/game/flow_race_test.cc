@@ -15,6 +15,7 @@
 #include "game/korvane.h"
 #include "game/player_actions.h"
 #include "host/scripted_host.h"
+#include "support/temp_folder.h"
 
 namespace korvane {
 namespace {
@@ -31,11 +32,9 @@ void Replace(const fs::path& file, const std::string& from,
   std::ofstream(file, std::ios::trunc) << text;
 }
 
-// The test data set, with level 1's goal met at the first week's end and a
-// goal out of reach for level 2.
-fs::path EasyFirstLevel() {
-  fs::path dir = fs::temp_directory_path() / "korvane-flow-race";
-  fs::remove_all(dir);
+// Writes the test data set into `dir`, with level 1's goal met at the first
+// week's end and a goal out of reach for level 2.
+const fs::path& EasyFirstLevel(const fs::path& dir) {
   fs::copy(std::string(KORVANE_TEST_FIXTURES) + "/game", dir,
            fs::copy_options::recursive);
   Replace(dir / "levels" / "lev1.lts", "Income, 100", "Income, -1");
@@ -50,7 +49,8 @@ fs::path EasyFirstLevel() {
 TEST(FlowRaceTest, ALevelAskedForDuringATickOrAPassStopsTheOldLevelThere) {
   for (bool in_pass : {false, true}) {
     SCOPED_TRACE(in_pass ? "in the pass" : "in the tick");
-    ScriptedHost host{DataFolder(EasyFirstLevel())};
+    TempFolder data("korvane-flow-race");
+    ScriptedHost host{DataFolder(EasyFirstLevel(data.path()))};
     Korvane game(host);
     game.InitBoard();
     bool asked = false, restarted = false;

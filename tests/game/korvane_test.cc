@@ -22,6 +22,7 @@
 #include "game_fixture.h"
 #include "host/image_element.h"
 #include "host/twips.h"
+#include "support/temp_folder.h"
 
 namespace korvane {
 namespace {
@@ -209,8 +210,8 @@ TEST_F(KorvaneTest, TheControlKeepsItsSize) {
 TEST_F(KorvaneTest, AMissingComponentFileIsReportedAndTheGameStaysUsable) {
   // A copy of the test data whose first level names a missing facility.
   namespace fs = std::filesystem;
-  fs::path dir = fs::temp_directory_path() / "korvane-missing-comp";
-  fs::remove_all(dir);
+  TempFolder data("korvane-missing-comp");
+  const fs::path& dir = data.path();
   fs::copy(std::string(KORVANE_TEST_FIXTURES) + "/game", dir,
            fs::copy_options::recursive);
   fs::remove(dir / "comps" / "pump.cmp");
@@ -231,7 +232,6 @@ TEST_F(KorvaneTest, AMissingComponentFileIsReportedAndTheGameStaysUsable) {
   game_->EnterCode();
   EXPECT_EQ(game_->Mission().Level()->text(), "Level 2: No Goals");
   EXPECT_EQ(game_->DoneLevel().Label1()->text(), "Congratulations!");
-  fs::remove_all(dir);
 }
 
 TEST_F(KorvaneTest, KeyboardPlayAndPriceTips) {
@@ -323,9 +323,6 @@ TEST_F(KorvaneTest, TheBoardShowsTheLevelsGround) {
   game_->StartGame();
   game_->show();
   QImage shot = game_->grab().toImage();
-  shot.save(QString::fromStdString(
-      (std::filesystem::temp_directory_path() / "korvane_level1.png")
-          .string()));
   QPoint board(Px(120), Px(120));
   auto at = [&](int row, int column) {
     return shot.pixelColor(board +

@@ -18,6 +18,7 @@
 #include "game/save_file.h"
 #include "game/save_text.h"
 #include "host/core_host.h"
+#include "support/temp_folder.h"
 
 namespace korvane {
 namespace {
@@ -176,16 +177,9 @@ TEST(LevelSaveTest, TheReaderNamesTheFileAndWhatIsWrong) {
 class SaveFolderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ =
-        fs::path(::testing::TempDir()) /
-        ("save_" +
-         std::string(
-             ::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(folder_);
     fs::copy(fs::path(KORVANE_TEST_FIXTURES) / "game", folder_,
              fs::copy_options::recursive);
   }
-  void TearDown() override { fs::remove_all(folder_); }
 
   SavedLevel PlayAndSave(Game& game) {
     game.Start(1);
@@ -196,7 +190,8 @@ class SaveFolderTest : public ::testing::Test {
     return game.Save();
   }
 
-  fs::path folder_;
+  TempFolder temp_{"korvane-save"};
+  const fs::path& folder_ = temp_.path();
 };
 
 TEST_F(SaveFolderTest, ASaveThatDoesNotFitIsRefusedAndTheGameStaysAsItWas) {

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "support/temp_folder.h"
+
 namespace korvane {
 
 struct ComponentFixture {
@@ -40,15 +42,11 @@ struct LevelFixture {
   std::string named_accepts = "0";  // the list of column 15: "1\nShop"
 };
 
+// The data folder of a level, in a temporary folder of its own.
 class TempData {
  public:
   explicit TempData(const LevelFixture& level) {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("korvane-play-" +
-            std::string(
-                testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_ / "levels");
+    std::filesystem::create_directories(dir() / "levels");
     Write("levinfo", "levels\nlev\n1\n0\n1\n\"The end.\"\n");
     Write("any.sq", "Any\nany.bmp\nHolds\n-1\nAlso\n0\n");
     Write("none.sq", "None\nnone.bmp\nHolds\n0\nAlso\n0\n");
@@ -76,9 +74,7 @@ class TempData {
            std::to_string(level.raid_limit) + "\n";
     Write("levels/lev1.lts", lev);
   }
-  ~TempData() { std::filesystem::remove_all(dir_); }
-
-  const std::filesystem::path& dir() const { return dir_; }
+  const std::filesystem::path& dir() const { return folder_.path(); }
 
  private:
   static std::string Section(const char* title,
@@ -97,10 +93,10 @@ class TempData {
            ".bmp\nInfo\n0\n";
   }
   void Write(const std::string& name, const std::string& text) {
-    std::ofstream(dir_ / name, std::ios::binary) << text;
+    std::ofstream(dir() / name, std::ios::binary) << text;
   }
 
-  std::filesystem::path dir_;
+  TempFolder folder_{"korvane-play"};
 };
 
 }  // namespace korvane

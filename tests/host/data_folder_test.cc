@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/temp_folder.h"
+
 namespace korvane {
 namespace {
 
@@ -16,17 +18,12 @@ namespace fs = std::filesystem;
 class DataFolderTest : public testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() /
-            ("korvane-folder-" + std::to_string(::testing::UnitTest::GetInstance()
-                                                    ->random_seed()) +
-             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root_);
     fs::create_directories(root_ / "Comps");
     std::ofstream(root_ / "Comps" / "Erase.BMP") << "x";
     std::ofstream(root_ / "levinfo") << "x";
   }
-  void TearDown() override { fs::remove_all(root_); }
-  fs::path root_;
+  TempFolder folder_{"korvane-folder"};
+  const fs::path& root_ = folder_.path();
 };
 
 TEST_F(DataFolderTest, BackslashesAndLetterCaseAreResolved) {

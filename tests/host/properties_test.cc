@@ -10,6 +10,7 @@
 #include "host/control_error.h"
 #include "host/control_properties.h"
 #include "host/property_bag.h"
+#include "support/temp_folder.h"
 
 namespace korvane {
 namespace {
@@ -43,38 +44,42 @@ struct Sample {
   std::vector<std::string> order;
   PropertyList list;
   Sample() {
-    list.Add("Equation", std::string(), [this] { return PropertyValue(equation); },
-             [this](const PropertyValue& v) {
-               equation = PropertyAsText(v);
-               order.push_back("Equation");
-             });
-    list.Add("Result", 0.0, [this] { return PropertyValue(result); },
-             [this](const PropertyValue& v) {
-               result = PropertyAsDouble(v);
-               order.push_back("Result");
-             });
-    list.Add("SolveError", int16_t{0}, [this] { return PropertyValue(error); },
-             [this](const PropertyValue& v) {
-               error = PropertyAsInt16(v);
-               order.push_back("SolveError");
-             });
+    list.Add(
+        "Equation", std::string(), [this] { return PropertyValue(equation); },
+        [this](const PropertyValue& v) {
+          equation = PropertyAsText(v);
+          order.push_back("Equation");
+        });
+    list.Add(
+        "Result", 0.0, [this] { return PropertyValue(result); },
+        [this](const PropertyValue& v) {
+          result = PropertyAsDouble(v);
+          order.push_back("Result");
+        });
+    list.Add(
+        "SolveError", int16_t{0}, [this] { return PropertyValue(error); },
+        [this](const PropertyValue& v) {
+          error = PropertyAsInt16(v);
+          order.push_back("SolveError");
+        });
   }
 };
 
 TEST(PropertiesTest, ABagRoundTripsThroughAFile) {
   Sample a;
   a.list.InitDefaults();
-  EXPECT_EQ(a.order, (std::vector<std::string>{"Equation", "Result", "SolveError"}));
+  EXPECT_EQ(a.order,
+            (std::vector<std::string>{"Equation", "Result", "SolveError"}));
   a.equation = "1+2\tand\na \\ line";
   a.result = 0.1 + 0.2;
   PropertyBag bag;
   a.list.WriteTo(bag);
   EXPECT_FALSE(bag.Contains("SolveError"));  // at its default: not stored
 
-  auto path = std::filesystem::temp_directory_path() / "korvane-bag-test.txt";
+  TempFolder folder("korvane-bag");
+  const auto path = folder.path() / "bag.txt";
   ASSERT_TRUE(bag.SaveToFile(path));
   auto loaded = PropertyBag::LoadFromFile(path);
-  std::filesystem::remove(path);
   ASSERT_TRUE(loaded);
   Sample b;
   b.error = 5;

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/temp_folder.h"
+
 namespace korvane {
 namespace {
 
@@ -23,12 +25,15 @@ TEST(QtHostTest, MissingSoundsAreSilentAndQuick) {
 }
 
 TEST(QtHostTest, PicturesLoadOnceByNameInEveryFormat) {
-  fs::path dir = fs::temp_directory_path() / "korvane-pictures-test";
+  TempFolder folder("korvane-pictures");
+  const fs::path& dir = folder.path();
   fs::create_directories(dir / "comps");
   QImage image(33, 33, QImage::Format_RGB32);
   image.fill(Qt::red);
-  ASSERT_TRUE(image.save(QString::fromStdString((dir / "base1.bmp").string()), "BMP"));
-  ASSERT_TRUE(image.save(QString::fromStdString((dir / "select.ico").string()), "ICO"));
+  ASSERT_TRUE(
+      image.save(QString::fromStdString((dir / "base1.bmp").string()), "BMP"));
+  ASSERT_TRUE(
+      image.save(QString::fromStdString((dir / "select.ico").string()), "ICO"));
   // Qt reads GIF but cannot write it: a 33 x 33 red GIF, byte by byte.
   const unsigned char gif[] = {
       0x47, 0x49, 0x46, 0x38, 0x37, 0x61, 0x21, 0x00, 0x21, 0x00, 0x81, 0x00,
@@ -42,7 +47,8 @@ TEST(QtHostTest, PicturesLoadOnceByNameInEveryFormat) {
   std::ofstream(dir / "comps" / "m.gif", std::ios::binary)
       .write(reinterpret_cast<const char*>(gif), sizeof gif);
   QtHost host{DataFolder(dir)};
-  for (const char* name : {"base1.bmp", "select.ico", "comps\\m.gif", "BASE1.BMP"}) {
+  for (const char* name :
+       {"base1.bmp", "select.ico", "comps\\m.gif", "BASE1.BMP"}) {
     QPixmap p = host.Picture(name);
     EXPECT_FALSE(p.isNull()) << name;
     EXPECT_EQ(p.width(), 33) << name;
@@ -51,7 +57,6 @@ TEST(QtHostTest, PicturesLoadOnceByNameInEveryFormat) {
   EXPECT_TRUE(host.Picture("missing.bmp").isNull());
   EXPECT_TRUE(host.Picture("missing.bmp").isNull());
   EXPECT_EQ(host.picture_file_reads(), 4);
-  fs::remove_all(dir);
 }
 
 }  // namespace
