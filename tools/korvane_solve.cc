@@ -13,12 +13,14 @@
 
 #include "host/numbers.h"
 #include "solve/level_solver.h"
+#include "solve/seed_spread.h"
 
 namespace {
 
 constexpr char kUsage[] =
     "Usage: korvane-solve --data DIR --level N [--seconds S] [--seed S] "
-    "[--level-seed S] [--threads T] [--plan-out FILE] [--format text|json]\n";
+    "[--level-seed S] [--level-seeds K] [--threads T] [--plan-out FILE] "
+    "[--format text|json]\n";
 
 int BadArguments(const std::string& why) {
   std::cerr << "korvane-solve: " << why << "\n" << kUsage;
@@ -33,6 +35,7 @@ int main(int argc, char** argv) {
       static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   std::string plan_out;
   std::string format = "text";
+  int level_seeds = 1;
   bool have_data = false, have_level = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -60,15 +63,18 @@ int main(int argc, char** argv) {
         return BadArguments("'--seconds' takes a number above 0");
       }
       options.seconds = *number;
-    } else if (arg == "--level" || arg == "--threads") {
+    } else if (arg == "--level" || arg == "--threads" ||
+               arg == "--level-seeds") {
       if (!whole || *number < 1 || *number > 32767) {
         return BadArguments("'" + arg + "' takes a whole number from 1");
       }
       if (arg == "--level") {
         options.level = static_cast<int16_t>(*number);
         have_level = true;
-      } else {
+      } else if (arg == "--threads") {
         options.threads = static_cast<int>(*number);
+      } else {
+        level_seeds = static_cast<int>(*number);
       }
     } else if (arg == "--seed" || arg == "--level-seed") {
       if (!whole || *number > 1.8e19) {
@@ -82,6 +88,25 @@ int main(int argc, char** argv) {
   }
   if (!have_data || !have_level) {
     return BadArguments("--data and --level are needed");
+  }
+  if (level_seeds > 1 && !plan_out.empty()) {
+    return BadArguments("'--plan-out' takes the plan of one level seed");
+  }
+
+  if (level_seeds > 1) {
+    korvane::SeedSpread spread;
+    try {
+      spread = korvane::SolveSeeds(options, level_seeds);
+    } catch (const std::exception& e) {
+      std::cerr << "korvane-solve: " << e.what() << "\n";
+      return 3;
+    }
+    if (format == "json") {
+      korvane::WriteJson(spread, std::cout);
+    } else {
+      korvane::WriteText(spread, std::cout);
+    }
+    return spread.wins() == spread.seeds() ? 0 : 1;
   }
 
   korvane::Solution solution;

@@ -17,6 +17,7 @@
 #include "solve/plan_runner.h"
 #include "solve/plan_search.h"
 #include "solve/run_pool.h"
+#include "solve/seed_spread.h"
 #include "solve/solve_report.h"
 
 namespace korvane {
@@ -246,6 +247,91 @@ TEST(SolveReportTest, WritesTextAndJson) {
       "\\\"Pumps\\\"\"], \"facilities\": {\"Diner\": 2, \"Roadhouse "
       "Bar\": 1}, \"builds\": 3, \"seed\": 1, \"level_seed\": 23, "
       "\"threads\": 2, \"plans_played\": 10, \"weeks_simulated\": 140}\n");
+}
+
+// The spread over level seeds: the middle of the won seeds' weeks (the
+// lower middle of an even count), unwon seeds left out of the weeks but not
+// out of the budgets, and the text a level writer reads.
+TEST(SeedSpreadTest, SummarisesTheSeeds) {
+  struct Seed {
+    const char* outcome;
+    int week;
+    int32_t budget;
+    int suspicion;
+  };
+  const Seed seeds[] = {{"won", 9, 40, 3},
+                        {"time", 0, -15, 5},
+                        {"won", 5, 300, 4},
+                        {"won", 7, 120, 2},
+                        {"won", 8, 60, 1}};
+  SeedSpread spread;
+  for (std::size_t i = 0; i < std::size(seeds); ++i) {
+    SolveReport r;
+    r.level = 5;
+    r.week_limit = 12;
+    r.raid_limit = 6;
+    r.level_seed = 10 + i;
+    r.outcome = seeds[i].outcome;
+    r.victory_week = seeds[i].week;
+    r.lowest_budget = seeds[i].budget;
+    r.highest_suspicion = seeds[i].suspicion;
+    r.builds = 4;
+    spread.reports.push_back(r);
+  }
+  EXPECT_EQ(spread.seeds(), 5);
+  EXPECT_EQ(spread.wins(), 4);
+  EXPECT_EQ(spread.MedianVictoryWeek(), 7);  // of 5, 7, 8, 9
+  EXPECT_EQ(spread.EarliestVictoryWeek(), 5);
+  EXPECT_EQ(spread.LatestVictoryWeek(), 9);
+  EXPECT_EQ(spread.MedianLowestBudget(), 60);  // of -15, 40, 60, 120, 300
+  EXPECT_EQ(spread.LowestBudget(), -15);
+  EXPECT_EQ(spread.HighestSuspicion(), 5);
+
+  std::ostringstream text, json;
+  WriteText(spread, text);
+  WriteJson(spread, json);
+  EXPECT_EQ(text.str().substr(0, text.str().find("  level seed 10")),
+            "level 5 over level seeds 10 to 14: won with 4 of 5\n"
+            "victory: week 7 of 12 in the middle (week 5 to 9)\n"
+            "lowest budget: $60 in the middle (lowest $-15)\n"
+            "highest suspicion: 5 against a raid limit of 6\n");
+  EXPECT_NE(text.str().find("  level seed 11: not won (time), lowest budget "
+                            "$-15, suspicion 5, 4 buildings\n"),
+            std::string::npos);
+  EXPECT_EQ(json.str().rfind("{\"seeds\": 5, \"wins\": 4, "
+                             "\"median_victory_week\": 7, "
+                             "\"median_lowest_budget\": 60, "
+                             "\"lowest_budget\": -15, "
+                             "\"highest_suspicion\": 5, \"reports\": [{",
+                             0),
+            0u);
+
+  SeedSpread none;
+  none.reports.push_back(spread.reports[1]);
+  EXPECT_EQ(none.MedianVictoryWeek(), 0);
+  std::ostringstream none_json;
+  WriteJson(none, none_json);
+  EXPECT_NE(none_json.str().find("\"median_victory_week\": null"),
+            std::string::npos);
+}
+
+// Each level seed gets a search of its own, from the level seed given on.
+TEST(SeedSpreadTest, SolvesEachLevelSeed) {
+  SolveOptions options;
+  options.data = KORVANE_SOURCE_DATA;
+  options.level = 1;
+  options.seconds = 0.5;
+  options.threads = 2;
+  options.level_seed = 4;
+  const SeedSpread spread = SolveSeeds(options, 2);
+  ASSERT_EQ(spread.seeds(), 2);
+  EXPECT_EQ(spread.reports[0].level_seed, 4u);
+  EXPECT_EQ(spread.reports[1].level_seed, 5u);
+  options.level_seed = 5;
+  std::ostringstream alone, second;
+  WriteJson(SolveLevel(options).report, alone);
+  WriteJson(spread.reports[1], second);
+  EXPECT_EQ(alone.str(), second.str());
 }
 
 }  // namespace

@@ -1,0 +1,134 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "seed_spread.h"
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+
+namespace korvane {
+
+namespace {
+
+template <typename T>
+T LowerMedian(std::vector<T> values) {
+  if (values.empty()) return T{};
+  std::sort(values.begin(), values.end());
+  return values[(values.size() - 1) / 2];
+}
+
+std::vector<int> VictoryWeeks(const SeedSpread& spread) {
+  std::vector<int> weeks;
+  for (const SolveReport& r : spread.reports) {
+    if (r.won()) weeks.push_back(r.victory_week);
+  }
+  return weeks;
+}
+
+std::vector<int32_t> LowestBudgets(const SeedSpread& spread) {
+  std::vector<int32_t> budgets;
+  for (const SolveReport& r : spread.reports) {
+    budgets.push_back(r.lowest_budget);
+  }
+  return budgets;
+}
+
+}  // namespace
+
+int SeedSpread::wins() const {
+  return static_cast<int>(VictoryWeeks(*this).size());
+}
+
+int SeedSpread::MedianVictoryWeek() const {
+  return LowerMedian(VictoryWeeks(*this));
+}
+
+int SeedSpread::EarliestVictoryWeek() const {
+  const std::vector<int> weeks = VictoryWeeks(*this);
+  return weeks.empty() ? 0 : *std::min_element(weeks.begin(), weeks.end());
+}
+
+int SeedSpread::LatestVictoryWeek() const {
+  const std::vector<int> weeks = VictoryWeeks(*this);
+  return weeks.empty() ? 0 : *std::max_element(weeks.begin(), weeks.end());
+}
+
+int32_t SeedSpread::MedianLowestBudget() const {
+  return LowerMedian(LowestBudgets(*this));
+}
+
+int32_t SeedSpread::LowestBudget() const {
+  const std::vector<int32_t> budgets = LowestBudgets(*this);
+  return budgets.empty() ? 0
+                         : *std::min_element(budgets.begin(), budgets.end());
+}
+
+int SeedSpread::HighestSuspicion() const {
+  int highest = 0;
+  for (const SolveReport& r : reports) {
+    highest = std::max(highest, r.highest_suspicion);
+  }
+  return highest;
+}
+
+SeedSpread SolveSeeds(const SolveOptions& options, int count) {
+  SeedSpread spread;
+  for (int i = 0; i < count; ++i) {
+    SolveOptions one = options;
+    one.level_seed = options.level_seed + static_cast<uint64_t>(i);
+    spread.reports.push_back(SolveLevel(one).report);
+  }
+  return spread;
+}
+
+void WriteText(const SeedSpread& s, std::ostream& out) {
+  if (s.reports.empty()) return;
+  const SolveReport& first = s.reports.front();
+  out << "level " << first.level << " over level seeds " << first.level_seed
+      << " to " << s.reports.back().level_seed << ": won with " << s.wins()
+      << " of " << s.seeds() << "\n";
+  if (s.wins() > 0) {
+    out << "victory: week " << s.MedianVictoryWeek() << " of "
+        << first.week_limit << " in the middle (week "
+        << s.EarliestVictoryWeek() << " to " << s.LatestVictoryWeek() << ")\n";
+  }
+  out << "lowest budget: $" << s.MedianLowestBudget()
+      << " in the middle (lowest $" << s.LowestBudget() << ")\n";
+  out << "highest suspicion: " << s.HighestSuspicion()
+      << " against a raid limit of " << first.raid_limit << "\n";
+  for (const SolveReport& r : s.reports) {
+    out << "  level seed " << r.level_seed << ": ";
+    if (r.won()) {
+      out << "won in week " << r.victory_week;
+    } else {
+      out << "not won (" << r.outcome << ")";
+    }
+    out << ", lowest budget $" << r.lowest_budget << ", suspicion "
+        << r.highest_suspicion << ", " << r.builds << " buildings\n";
+  }
+}
+
+void WriteJson(const SeedSpread& s, std::ostream& out) {
+  out << "{\"seeds\": " << s.seeds() << ", \"wins\": " << s.wins()
+      << ", \"median_victory_week\": ";
+  if (s.wins() > 0) {
+    out << s.MedianVictoryWeek();
+  } else {
+    out << "null";
+  }
+  out << ", \"median_lowest_budget\": " << s.MedianLowestBudget()
+      << ", \"lowest_budget\": " << s.LowestBudget()
+      << ", \"highest_suspicion\": " << s.HighestSuspicion()
+      << ", \"reports\": [";
+  for (std::size_t i = 0; i < s.reports.size(); ++i) {
+    std::ostringstream one;
+    WriteJson(s.reports[i], one);
+    std::string text = one.str();
+    while (!text.empty() && text.back() == '\n') text.pop_back();
+    out << (i ? ", " : "") << text;
+  }
+  out << "]}\n";
+}
+
+}  // namespace korvane
