@@ -16,6 +16,7 @@
 #include "board/square_catalogue.h"
 #include "components/component_engine.h"
 #include "full_board_data.h"
+#include "full_board_session.h"
 #include "game/level_session.h"
 #include "game/patron_forecast.h"
 #include "host/core_host.h"
@@ -28,13 +29,8 @@ namespace fs = std::filesystem;
 
 constexpr int kFree = 15;  // (15, 15) stays free
 
-struct Board {
-  explicit Board(const fs::path& data)
-      : host(DataFolder(data)), engine(host), session(host, engine, squares) {}
-  PlainHost host;
-  ComponentEngine engine;
-  SquareCatalogue squares;
-  LevelSession session;
+struct Board : BenchSession {
+  using BenchSession::BenchSession;
   int diner = 0;
 };
 
@@ -42,21 +38,8 @@ struct Board {
 std::unique_ptr<Board> NearlyFullBoard() {
   static const fs::path data = FullBoardData("korvane-bench-forecast");
   auto b = std::make_unique<Board>(data);
-  const char* names[3] = {"Diner", "Pump", "Car Park"};
-  b->session.ReadCatalogue();
-  b->session.SetLevelNumber(1);
-  b->session.LoadLevel(1);
-  b->session.BeginRun();
-  for (int k = 0; k < 224; ++k) {
-    for (int c = 1; c <= b->engine.comp_count(); ++c) {
-      if (b->engine.record(c)->Name == names[k % 3]) {
-        if (k == 0) b->diner = c;
-        b->engine.SetCompClicked(static_cast<int16_t>(c));
-      }
-    }
-    b->session.Build(static_cast<int16_t>(k / 15 + 1),
-                     static_cast<int16_t>(k % 15 + 1));
-  }
+  StartAndFill(b->session, b->engine, 224);
+  b->diner = ComponentNamed(b->engine, "Diner");
   for (int tick = 0; tick < 10; ++tick) {
     b->session.Turn();
     b->session.Tick();
@@ -76,13 +59,8 @@ Board& OtherBoard() {
   static std::unique_ptr<Board> board = [] {
     auto b =
         std::make_unique<Board>(FullBoardData("korvane-bench-forecast-other"));
-    b->session.ReadCatalogue();
-    b->session.SetLevelNumber(1);
-    b->session.LoadLevel(1);
-    b->session.BeginRun();
-    for (int c = 1; c <= b->engine.comp_count(); ++c) {
-      if (b->engine.record(c)->Name == "Diner") b->diner = c;
-    }
+    StartAndFill(b->session, b->engine, 0);
+    b->diner = ComponentNamed(b->engine, "Diner");
     return b;
   }();
   return *board;

@@ -18,6 +18,7 @@
 #include "components/comp_record.h"
 #include "components/component_engine.h"
 #include "full_board_data.h"
+#include "full_board_session.h"
 #include "game/korvane.h"
 #include "game/level_session.h"
 #include "game/player_actions.h"
@@ -65,24 +66,9 @@ BENCHMARK(BM_FullBoardWeek)->Unit(benchmark::kMillisecond);
 
 void BM_FullBoardWeekSession(benchmark::State& state) {
   static const fs::path data = FullBoardData("korvane-bench-full-board");
-  const char* names[3] = {"Diner", "Pump", "Car Park"};
-  PlainHost host{DataFolder(data)};
-  ComponentEngine engine(host);
-  SquareCatalogue squares;
-  LevelSession session(host, engine, squares);
-  session.ReadCatalogue();
-  session.SetLevelNumber(1);
-  session.LoadLevel(1);
-  session.BeginRun();
-  for (int k = 0; k < 225; ++k) {
-    for (int c = 1; c <= engine.comp_count(); ++c) {
-      if (engine.record(c)->Name == names[k % 3]) {
-        engine.SetCompClicked(static_cast<int16_t>(c));
-      }
-    }
-    session.Build(static_cast<int16_t>(k / 15 + 1),
-                  static_cast<int16_t>(k % 15 + 1));
-  }
+  BenchSession b(data);
+  LevelSession& session = b.session;
+  StartAndFill(session, b.engine, 225);
   if (session.PlacedBlocks().PlacedCount() != 225) {
     state.SkipWithError("the board did not fill");
     return;

@@ -14,6 +14,7 @@
 #include "board/square_catalogue.h"
 #include "components/component_engine.h"
 #include "full_board_data.h"
+#include "full_board_session.h"
 #include "game/level_session.h"
 #include "game/level_snapshot.h"
 #include "game/save_file.h"
@@ -24,14 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Board {
-  explicit Board(const fs::path& data)
-      : host(DataFolder(data)), engine(host), session(host, engine, squares) {}
-  PlainHost host;
-  ComponentEngine engine;
-  SquareCatalogue squares;
-  LevelSession session;
-};
+using Board = BenchSession;
 
 const fs::path& Data() {
   static const fs::path data = FullBoardData("korvane-bench-save");
@@ -42,20 +36,7 @@ const fs::path& Data() {
 Board& FullBoard() {
   static std::unique_ptr<Board> board = [] {
     auto b = std::make_unique<Board>(Data());
-    const char* names[3] = {"Diner", "Pump", "Car Park"};
-    b->session.ReadCatalogue();
-    b->session.SetLevelNumber(1);
-    b->session.LoadLevel(1);
-    b->session.BeginRun();
-    for (int k = 0; k < 225; ++k) {
-      for (int c = 1; c <= b->engine.comp_count(); ++c) {
-        if (b->engine.record(c)->Name == names[k % 3]) {
-          b->engine.SetCompClicked(static_cast<int16_t>(c));
-        }
-      }
-      b->session.Build(static_cast<int16_t>(k / 15 + 1),
-                       static_cast<int16_t>(k % 15 + 1));
-    }
+    StartAndFill(b->session, b->engine, 225);
     for (int tick = 0; tick < 10; ++tick) {
       b->session.Turn();
       b->session.Tick();
