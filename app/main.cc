@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <variant>
 
 #include "about_text.h"
 #include "check/data_checker.h"
@@ -21,18 +22,20 @@
 #include "host/data_folder.h"
 #include "host/qt_host.h"
 #include "level_keeper.h"
+#include "level_option.h"
 #include "window_scale.h"
 
 namespace {
 
 constexpr char kUsage[] =
-    "Usage: korvane [--data DIR] [--scale PERCENT] [--check]\n"
+    "Usage: korvane [--data DIR] [--level N] [--scale PERCENT] [--check]\n"
     "\n"
     "Korvane 5: build a roadside stop on a 15 x 15 plot into a thriving\n"
     "service area, week by week.\n"
     "\n"
     "Options:\n"
     "  --data DIR   play the data folder DIR (default: the installed data)\n"
+    "  --level N    start at level N of the data folder, without its passcode\n"
     "  --scale PERCENT  draw the game at 100, 150, 200... percent (default:\n"
     "               as last chosen in the View menu, else the screen's)\n"
     "  --check      check the data folder as korvane-check does, list what\n"
@@ -62,6 +65,7 @@ int main(int argc, char** argv) {
   std::filesystem::path data;
   bool check = false;
   std::optional<int> scale;
+  std::optional<std::string> level_text;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -81,6 +85,8 @@ int main(int argc, char** argv) {
                      "korvane: --scale takes a percent from 50 to 400\n");
         return 2;
       }
+    } else if (arg == "--level" && i + 1 < argc) {
+      level_text = argv[++i];
     } else if (arg == "--data" && i + 1 < argc) {
       data = argv[++i];
     } else if (arg.rfind("--data=", 0) == 0) {
@@ -102,6 +108,15 @@ int main(int argc, char** argv) {
   }
   if (check) {
     return korvane::ReportCheck(korvane::DataFolder(data), stdout, stderr);
+  }
+  std::optional<int16_t> start_level;
+  if (level_text) {
+    auto level = korvane::LevelOption(korvane::DataFolder(data), *level_text);
+    if (const std::string* error = std::get_if<std::string>(&level)) {
+      std::fprintf(stderr, "korvane: %s\n", error->c_str());
+      return 2;
+    }
+    start_level = std::get<int16_t>(level);
   }
   if (!HasDisplay()) {
     std::fputs(
@@ -163,6 +178,13 @@ int main(int argc, char** argv) {
     window.show();
     if (handover) {
       QTimer::singleShot(0, &window, [&] { window.ResumeHandedOver(); });
+    } else if (start_level) {
+      // The level asked for on the command line, as an accepted code
+      // starts it (a kept level is replaced only if the player agrees).
+      offer_kept = false;
+      QTimer::singleShot(0, &window,
+                         [game, n = *start_level] { game->PlayLevel(n); });
+      start_level.reset();
     } else if (offer_kept) {
       // The title screen offers the level kept from the last run.
       offer_kept = false;

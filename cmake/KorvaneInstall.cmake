@@ -29,3 +29,5 @@ install(FILES
           ${PROJECT_SOURCE_DIR}/assets/man/korvane-sim.6
           ${PROJECT_SOURCE_DIR}/assets/man/korvane-solve.6
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${PROJECT_SOURCE_DIR}/assets/man/korvane-data.5
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man5)
