@@ -17,9 +17,10 @@ pandoc --standalone --from gfm --to man \
   --metadata date="$date" \
   --lua-filter scripts/man_tables.lua --metadata header="File Formats" --metadata footer="Korvane 5 ${version:-}" \
   doc/data-formats.md |
+  # (the header's tags are split here so that they are not this script's)
   awk 'NR == 1 {
-         print ".\\\" SPDX-FileCopyrightText: 2026 The Korvane 5 developers"
-         print ".\\\" SPDX-License-Identifier: CC-BY-SA-4.0"
+         print ".\\\" SPDX-" "FileCopyrightText: 2026 The Korvane 5 developers"
+         print ".\\\" SPDX-" "License-Identifier: CC-BY-SA-4.0"
        } { print }' \
   >"$out"
 echo "wrote $out"

@@ -22,6 +22,7 @@ for size in 16 22 24 32 48 64 128 256; do
   test -s "$icon" || { echo "$icon is missing"; exit 1; }
 done
 test -s "$prefix/share/man/man6/korvane.6" || { echo "no man page"; exit 1; }
+test -s "$prefix/share/man/man5/korvane-data.5" || { echo "no korvane-data(5)"; exit 1; }
 
 # The installed game must find the installed data by itself: no display, no
 # XDG folders that hold data, started from elsewhere.
