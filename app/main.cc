@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
     return check ? 2 : 1;
   }
   if (check) {
-    return korvane::ReportCheck(korvane::DataFolder(data), stdout, stderr);
+    return korvane::ReportCheck(korvane::DataFolder(data), stdout);
   }
   std::optional<int16_t> start_level;
   if (level_text) {

@@ -35,7 +35,7 @@ run() {
 findings=$(run "$root/usr/games/korvane" --check 2>&1) || {
   echo "the installed korvane --check failed:"; echo "$findings"; exit 1
 }
-if [ -n "$findings" ]; then
+if [ "$findings" != "0 errors, 0 warnings" ]; then
   echo "the installed korvane --check has findings:"; echo "$findings"; exit 1
 fi
 run "$root/usr/games/korvane" --version | grep -q "GPL-3.0-or-later" || {

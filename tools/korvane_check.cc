@@ -51,5 +51,5 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "korvane-check: %s is not a folder\n", dir.c_str());
     return 2;
   }
-  return korvane::ReportCheck(korvane::DataFolder(dir), stdout, stderr);
+  return korvane::ReportCheck(korvane::DataFolder(dir), stdout);
 }

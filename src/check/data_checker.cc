@@ -266,16 +266,14 @@ void DataChecker::CheckNamesAcrossLevels() {
   }
 }
 
-int ReportCheck(const DataFolder& folder, std::FILE* out, std::FILE* summary) {
+int ReportCheck(const DataFolder& folder, std::FILE* out) {
   FindingList findings = DataChecker(folder).Run();
   for (const Finding& finding : findings.findings()) {
     std::fprintf(out, "%s\n", finding.Text().c_str());
   }
-  if (!findings.findings().empty()) {
-    std::fprintf(summary, "%d error%s, %d warning%s\n", findings.errors(),
-                 findings.errors() == 1 ? "" : "s", findings.warnings(),
-                 findings.warnings() == 1 ? "" : "s");
-  }
+  std::fprintf(out, "%d error%s, %d warning%s\n", findings.errors(),
+               findings.errors() == 1 ? "" : "s", findings.warnings(),
+               findings.warnings() == 1 ? "" : "s");
   return findings.errors() > 0 ? 1 : 0;
 }
 

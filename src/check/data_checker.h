@@ -73,10 +73,10 @@ class DataChecker {
   bool all_read_ = true;
 };
 
-// Runs the check of `folder`, writes one line per finding to `out` and,
-// when there are findings, their count to `summary`; returns 0 when there
-// is no error, 1 otherwise.
-int ReportCheck(const DataFolder& folder, std::FILE* out, std::FILE* summary);
+// Runs the check of `folder`, writes one line per finding to `out` and then
+// one summary line, also when there is nothing to report ("0 errors, 0
+// warnings"); returns 0 when there is no error, 1 otherwise.
+int ReportCheck(const DataFolder& folder, std::FILE* out);
 
 }  // namespace korvane
 

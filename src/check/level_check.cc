@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "check/component_formulas.h"
+#include "check/copy_mistakes.h"
 #include "check/finding_list.h"
 #include "check/formula_check.h"
+#include "check/goal_text_check.h"
 #include "check/level_names.h"
 #include "check/loaded_data.h"
 #include "expr/var_table.h"
@@ -124,50 +127,12 @@ void CheckFormulas(const LoadedLevel& level, const LevelNames& names,
                    FindingList& out) {
   for (const LoadedComponent* comp : level.comps) {
     if (comp == nullptr) continue;
-    const CompRecord& rec = comp->rec;
-    auto check = [&](const Formula& formula, std::string what, bool no_square) {
-      CheckFormula(
-          formula.text,
-          {comp->file, formula.line, level.number, std::move(what), no_square},
-          names, out);
-    };
-    for (std::size_t i = 0; i < rec.Reqs.size(); ++i) {
-      check(rec.Reqs[i].AmtFormula, "the amount of request " + Num(i + 1),
-            false);
-      check(rec.Reqs[i].ReachFormula, "the reach of request " + Num(i + 1),
-            false);
-    }
-    for (std::size_t i = 0; i < rec.Plis.size(); ++i) {
-      for (std::size_t k = 0; k < rec.Plis[i].PliItems.size(); ++k) {
-        check(rec.Plis[i].PliItems[k].ItemFormula,
-              "item " + Num(k + 1) + " of reply " + Num(i + 1), true);
-      }
-    }
-    for (std::size_t i = 0; i < rec.Prods.size(); ++i) {
-      for (std::size_t k = 0; k < rec.Prods[i].ProdItems.size(); ++k) {
-        check(rec.Prods[i].ProdItems[k].ItemFormula,
-              "item " + Num(k + 1) + " of production block " + Num(i + 1),
-              false);
-      }
-    }
-    for (std::size_t i = 0; i < rec.Funcs.size(); ++i) {
-      check(rec.Funcs[i].FuncFormula, "function " + Num(i + 1), false);
-    }
-    for (std::size_t i = 0; i < rec.Maxes.size(); ++i) {
-      check(rec.Maxes[i].MaxFormula, "maximum " + Num(i + 1), false);
-    }
-    for (std::size_t i = 0; i < rec.Rels.size(); ++i) {
-      check(rec.Rels[i].RelAmount, "the amount of release " + Num(i + 1),
-            false);
-      check(rec.Rels[i].RelRadius, "the radius of release " + Num(i + 1),
-            false);
-    }
-    for (std::size_t i = 0; i < rec.Disps.size(); ++i) {
-      for (std::size_t k = 0; k < rec.Disps[i].Conds.size(); ++k) {
-        check(rec.Disps[i].Conds[k].CondFormula,
-              "condition " + Num(k + 1) + " of display " + Num(i + 1), true);
-      }
-    }
+    ForEachFormula(comp->rec, [&](const Formula& formula,
+                                  const std::string& what, bool no_square) {
+      CheckFormula(formula.text,
+                   {comp->file, formula.line, level.number, what, no_square},
+                   names, out);
+    });
   }
 }
 
@@ -223,12 +188,15 @@ void CheckLevel(const LoadedLevel& level, FindingList& out) {
   LevelNames names(records);
   CheckRoom(level, out);
   CheckBuildable(level, out);
+  CheckIdleGrounds(level, out);
+  CheckGoalText(level, out);
   // With a component missing, every name it would have brought would be
   // reported as well; its own finding says enough.
   if (records.size() != level.comps.size()) return;
   CheckExchanges(level, names, out);
   CheckFormulas(level, names, out);
   CheckGoals(level, names, out);
+  CheckBorrowedNames(level, out);
 }
 
 }  // namespace korvane

@@ -25,6 +25,7 @@ LevelData ReadLevelFile(DataReader& reader) {
   lines = ReadCount(reader, "the number of goal text lines", kMaxGoalTextLines);
   for (int i = 1; i <= lines; ++i) {
     level.Goals += reader.ReadText("goal text line " + std::to_string(i));
+    if (i == 1) level.goals_line = reader.line();
   }
   for (int k = 0; k < 4; ++k) {
     level.BaseWeights[k] = reader.ReadDouble(

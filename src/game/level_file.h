@@ -61,6 +61,7 @@ struct LevelData {
   std::string LevelTitle;
   std::string Briefing;  // the briefing lines joined
   std::string Goals;     // the goal text lines joined
+  int goals_line = 0;    // of the first goal text line; 0 when there is none
   std::array<double, 4> BaseWeights{};
   std::vector<LevelComponent> components;
   int32_t BudgetAmount = 0;

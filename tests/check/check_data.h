@@ -30,6 +30,9 @@ class CheckData {
     Replace("levels/lev2.lts", "1\ncomps\\diner.cmp, 500, 4, 2, 0, 1, 0\n",
             "2\ncomps\\diner.cmp, 500, 4, 2, 0, 1, 0\n"
             "comps\\pump.cmp, 300, 0, 0, 6, 0, 0\n");
+    // The lot takes any building, so the pump needs a block for it too.
+    Replace("comps/pump.cmp", "Productions\n1\nVerge, 1\nFuel, 5\n",
+            "Productions\n2\nVerge, 1\nFuel, 5\nLot, 1\nFuel, 2\n");
   }
   const std::filesystem::path& dir() const { return folder_.path(); }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "check/goal_text_check.h"
 #include "check_data.h"
 
 namespace korvane {
@@ -48,8 +49,9 @@ TEST(DataCheckerTest, ByteOrderMarksChangeNothing) {
   EXPECT_TRUE(findings.findings().empty()) << Joined(Lines(findings));
 }
 
-// The fixture as it stands: it has no sounds, and its second level has a
-// diner without any pump to serve the diner's request for fuel.
+// The fixture as it stands: it has no sounds, its pump may stand on the lot
+// where it produces nothing, and its second level has a diner without any
+// pump to serve the diner's request for fuel.
 TEST(DataCheckerTest, GameFixtureLacksSoundsAndAPump) {
   FindingList findings =
       DataChecker(DataFolder(KORVANE_TEST_FIXTURES "/game")).Run();
@@ -59,6 +61,10 @@ TEST(DataCheckerTest, GameFixtureLacksSoundsAndAPump) {
                        ".wav: warning: the sound is missing; the game plays "
                        "nothing");
   }
+  expected.push_back(
+      "comps\\pump.cmp:22: warning: Pump can be built on Lot "
+      "(squares\\lot.sq on boards\\plot.brd), but no production block names "
+      "Lot; built there it produces nothing (level 1)");
   expected.push_back(
       "comps\\diner.cmp:17: warning: no component of this level replies to "
       "request \"Fuel\"; it is never served (level 2)");
@@ -96,44 +102,55 @@ std::string Contents(std::FILE* file) {
   return text;
 }
 
-TEST(ReportCheckTest, ErrorsGiveOneAndALinePerFinding) {
-  CheckData data;
-  data.Remove("select.ico");
-  data.Remove("comps/build.wav");
-  std::FILE* out = std::tmpfile();
-  std::FILE* summary = std::tmpfile();
-  ASSERT_NE(out, nullptr);
-  ASSERT_NE(summary, nullptr);
-  EXPECT_EQ(ReportCheck(DataFolder(data.dir()), out, summary), 1);
-  EXPECT_EQ(Contents(out),
-            "select.ico: error: the game's picture select.ico is missing\n"
-            "comps\\build.wav: warning: the sound is missing; the game plays "
-            "nothing\n");
-  EXPECT_EQ(Contents(summary), "1 error, 1 warning\n");
-  std::fclose(out);
-  std::fclose(summary);
+// A line per finding, then the count, also of nothing; 1 with errors.
+TEST(ReportCheckTest, ALinePerFindingThenTheCount) {
+  struct Case {
+    const char* name;
+    std::vector<const char*> remove;
+    int status;
+    const char* output;
+  } cases[] = {
+      {"errors",
+       {"select.ico", "comps/build.wav"},
+       1,
+       "select.ico: error: the game's picture select.ico is missing\n"
+       "comps\\build.wav: warning: the sound is missing; the game plays "
+       "nothing\n"
+       "1 error, 1 warning\n"},
+      {"warnings alone",
+       {"comps/build.wav"},
+       0,
+       "comps\\build.wav: warning: the sound is missing; the game plays "
+       "nothing\n"
+       "0 errors, 1 warning\n"},
+      {"clean", {}, 0, "0 errors, 0 warnings\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CheckData data;
+    for (const char* file : c.remove) data.Remove(file);
+    std::FILE* out = std::tmpfile();
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(ReportCheck(DataFolder(data.dir()), out), c.status);
+    EXPECT_EQ(Contents(out), c.output);
+    std::fclose(out);
+  }
 }
 
-TEST(ReportCheckTest, WarningsAloneGiveZero) {
-  CheckData data;
-  data.Remove("comps/build.wav");
-  std::FILE* out = std::tmpfile();
-  std::FILE* summary = std::tmpfile();
-  EXPECT_EQ(ReportCheck(DataFolder(data.dir()), out, summary), 0);
-  EXPECT_EQ(Contents(summary), "0 errors, 1 warning\n");
-  std::fclose(out);
-  std::fclose(summary);
-}
-
-TEST(ReportCheckTest, CleanDataPrintsNothing) {
-  CheckData data;
-  std::FILE* out = std::tmpfile();
-  std::FILE* summary = std::tmpfile();
-  EXPECT_EQ(ReportCheck(DataFolder(data.dir()), out, summary), 0);
-  EXPECT_EQ(Contents(out), "");
-  EXPECT_EQ(Contents(summary), "");
-  std::fclose(out);
-  std::fclose(summary);
+TEST(GoalTextTest, NumbersAsAPlayerReadsThem) {
+  const struct {
+    const char* text;
+    std::vector<double> numbers;
+  } cases[] = {
+      {"Take more than $230 in a week.", {230}},
+      {"over $2,000 taken, over 300 patrons.", {2000, 300}},
+      {"A rate of 2.5 a week, then 12.", {2.5, 12}},
+      {"1, 2, 3", {1, 2, 3}},
+      {"In one week", {}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(NumbersInText(c.text), c.numbers) << c.text;
+  }
 }
 
 struct BrokenCase {
@@ -281,7 +298,7 @@ const BrokenCase kBrokenCases[] = {
      [](const CheckData& d) {
        d.Replace(kPump, "Displays\n1\n0\ncomps\\pump.bmp\n", "Displays\n0\n");
      },
-     "comps\\pump.cmp:31: error: expected the number of displays from 1 to "
+     "comps\\pump.cmp:33: error: expected the number of displays from 1 to "
      "80, found 0",
      1},
     {"FunctionNamesNoAttribute",
@@ -437,6 +454,36 @@ const BrokenCase kBrokenCases[] = {
     {"NoLevels", [](const CheckData& d) { d.SetLine("levinfo", 3, "0"); },
      "levinfo:3: warning: the catalogue counts no levels; the game ends at "
      "once",
+     0},
+    // What a component copied from another keeps of the other.
+    {"ReadsAnotherComponentsAttribute", DinerFunction("[Pmp.Income(#n)]*2"),
+     "comps\\diner.cmp:30: warning: function 1 reads [Pmp.Income(#n)], a "
+     "variable of Pump (code Pmp), not of Diner (code Din); a component "
+     "copied from another reads its own code (levels 1 and 2)",
+     0},
+    {"ReadsAnotherComponentsCount", DinerFunction("10/[TPmp]"),
+     "comps\\diner.cmp:30: warning: function 1 reads [TPmp], a variable of "
+     "Pump (code Pmp), not of Diner (code Din); a component copied from "
+     "another reads its own code (levels 1 and 2)",
+     0},
+    {"GroundWithoutAProductionBlock",
+     [](const CheckData& d) {
+       d.Replace(kPump, "Productions\n2\nVerge, 1\nFuel, 5\nLot, 1\nFuel, 2\n",
+                 "Productions\n1\nVerge, 1\nFuel, 5\n");
+     },
+     "comps\\pump.cmp:22: warning: Pump can be built on Lot "
+     "(squares\\lot.sq on boards\\plot.brd), but no production block names "
+     "Lot; built there it produces nothing (levels 1 and 2)",
+     0},
+    {"GoalTextWithAnOldThreshold",
+     [](const CheckData& d) { d.Replace(kLev1, "Income, 100", "Income, 120"); },
+     "levels\\lev1.lts:9: warning: the goal text says 100, which is no "
+     "goal's threshold, nor the week or raid limit",
+     0},
+    {"GoalTextWithoutTheThreshold",
+     [](const CheckData& d) { d.Replace(kLev1, "Income, 100", "Income, 120"); },
+     "levels\\lev1.lts:9: warning: the goal text never says 120, the "
+     "threshold of goal 1 (Income); the player aims at what the text says",
      0},
 };
 

@@ -35,7 +35,7 @@ findings=$(cd "$empty" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
   echo "$findings"
   exit 1
 }
-if [ -n "$findings" ]; then
+if [ "$findings" != "0 errors, 0 warnings" ]; then
   echo "korvane --check has findings on the installed data:"
   echo "$findings"
   exit 1
