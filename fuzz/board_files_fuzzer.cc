@@ -16,10 +16,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
-  korvane::DataReader reader(
-      "fuzz.txt",
-      std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
   try {
+    korvane::DataReader reader(
+        "fuzz.txt",
+        std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
     if (data[0] % 2 == 0) {
       korvane::SquareFile file = korvane::SquareFile::Read(reader);
       if (file.can_list.size() > korvane::SquareFile::kMaxNames ||

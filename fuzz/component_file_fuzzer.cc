@@ -23,10 +23,10 @@ void Check(bool ok) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  korvane::DataReader reader(
-      "comps\\fuzz.cmp",
-      std::string(reinterpret_cast<const char*>(data), size));
   try {
+    korvane::DataReader reader(
+        "comps\\fuzz.cmp",
+        std::string(reinterpret_cast<const char*>(data), size));
     korvane::CompRecord rec = korvane::ComponentFile::Read(reader);
     Check(rec.Attbs.size() <= korvane::kMaxAttbs);
     Check(rec.Funcs.size() <= korvane::kMaxFuncs);

@@ -14,16 +14,27 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   unsigned plan = data[0];
-  korvane::DataReader reader(
-      "fuzz.txt", std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
   try {
+    korvane::DataReader reader(
+        "fuzz.txt",
+        std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
     for (int i = 0; i < 64 && !reader.AtEnd(); ++i) {
       switch ((plan + i) % 5) {
-        case 0: reader.ReadText("a text"); break;
-        case 1: reader.ReadInt16("a count"); break;
-        case 2: reader.ReadInt32("a budget"); break;
-        case 3: reader.ReadDouble("a weight"); break;
-        default: reader.ReadLine("a formula"); break;
+        case 0:
+          reader.ReadText("a text");
+          break;
+        case 1:
+          reader.ReadInt16("a count");
+          break;
+        case 2:
+          reader.ReadInt32("a budget");
+          break;
+        case 3:
+          reader.ReadDouble("a weight");
+          break;
+        default:
+          reader.ReadLine("a formula");
+          break;
       }
     }
   } catch (const korvane::DataError&) {

@@ -14,9 +14,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
-  korvane::DataReader reader(
-      "fuzz.lts", std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
   try {
+    korvane::DataReader reader(
+        "fuzz.lts",
+        std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
     if (data[0] % 2 == 0) {
       korvane::LevelCatalogue catalogue = korvane::ReadCatalogue(reader);
       catalogue.LevelFilePath(32767);

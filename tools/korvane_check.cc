@@ -4,6 +4,7 @@
 // korvane-check: checks a data folder the way the game reads it and lists
 // what it would trip over, one line per finding.
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <string>
 
@@ -51,5 +52,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "korvane-check: %s is not a folder\n", dir.c_str());
     return 2;
   }
-  return korvane::ReportCheck(korvane::DataFolder(dir), stdout);
+  // Whatever goes wrong is told; nothing ends the program unexplained.
+  try {
+    return korvane::ReportCheck(korvane::DataFolder(dir), stdout);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "korvane-check: %s\n", e.what());
+    return 2;
+  }
 }

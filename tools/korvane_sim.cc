@@ -5,11 +5,13 @@
 // actions and prints the weeks. For level writers and for tests.
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <exception>
 #include <iostream>
-#include <iterator>
+#include <sstream>
 #include <string>
 
+#include "game/week_record.h"
+#include "host/file_access.h"
 #include "host/numbers.h"
 #include "sim/level_simulator.h"
 
@@ -27,9 +29,23 @@ int BadArguments(const std::string& why) {
   return 2;
 }
 
+int Run(int argc, char** argv);
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Whatever goes wrong is told; nothing ends the program unexplained.
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& e) {
+    std::cerr << "korvane-sim: " << e.what() << "\n";
+    return 3;
+  }
+}
+
+namespace {
+
+int Run(int argc, char** argv) {
   korvane::SimOptions options;
   std::string plan_file;
   std::string csv_file;
@@ -45,8 +61,10 @@ int main(int argc, char** argv) {
     std::optional<double> number = korvane::StrictNumber(value);
     if (arg == "--save-at") {
       if (!number || *number != static_cast<long long>(*number) ||
-          *number < 1 || *number > 32767) {
-        return BadArguments("'--save-at' takes a week and a file");
+          *number < 1 || *number > korvane::kMaxSimWeeks) {
+        return BadArguments("'--save-at' takes a week from 1 to " +
+                            std::to_string(korvane::kMaxSimWeeks) +
+                            " and a file");
       }
       if (i + 1 >= argc) return BadArguments("'--save-at' needs a file");
       options.save_at = static_cast<int>(*number);
@@ -61,9 +79,14 @@ int main(int argc, char** argv) {
     } else if (arg == "--csv") {
       csv_file = value;
     } else if (arg == "--level" || arg == "--seed" || arg == "--weeks") {
-      if (!number || *number != static_cast<long long>(*number) ||
-          *number < 0 || (arg != "--seed" && *number > 32767)) {
-        return BadArguments("'" + arg + "' takes a whole number");
+      const double most = arg == "--level"   ? 32767
+                          : arg == "--weeks" ? korvane::kMaxSimWeeks
+                                             : 1.8e19;
+      if (!number || !(*number >= 0 && *number <= most) ||
+          *number != static_cast<long double>(
+                         static_cast<unsigned long long>(*number))) {
+        return BadArguments("'" + arg + "' takes a whole number from 0 to " +
+                            korvane::DecimalText(most));
       }
       if (arg == "--level") {
         options.level = static_cast<int16_t>(*number);
@@ -85,17 +108,14 @@ int main(int argc, char** argv) {
     return BadArguments("--data and --level are needed");
   }
   if (!plan_file.empty()) {
-    std::ifstream in(plan_file, std::ios::binary);
-    if (!in) return BadArguments("cannot read the plan " + plan_file);
-    std::string text((std::istreambuf_iterator<char>(in)),
-                     std::istreambuf_iterator<char>());
     try {
-      options.plan = korvane::ParsePlan(text, plan_file);
+      options.plan = korvane::ReadPlanFile(plan_file);
     } catch (const korvane::PlanError& e) {
       std::cerr << "korvane-sim: " << e.what() << "\n";
       return 2;
     }
   }
+  options.keep_weeks = !csv_file.empty();
 
   korvane::SimResult result = korvane::RunLevel(options, std::cout);
   if (result.status == korvane::SimResult::Status::kLoadFailed) {
@@ -108,12 +128,16 @@ int main(int argc, char** argv) {
     return 4;
   }
   if (!csv_file.empty()) {
-    std::ofstream csv(csv_file, std::ios::binary);
+    std::ostringstream csv;
     korvane::WriteWeeksCsv(result.weeks, csv);
-    if (!csv) {
-      std::cerr << "korvane-sim: cannot write " << csv_file << "\n";
+    try {
+      korvane::WriteWholeFile(csv_file, csv.str());
+    } catch (const korvane::FileError& e) {
+      std::cerr << "korvane-sim: " << e.what() << "\n";
       return 5;
     }
   }
   return 0;
 }
+
+}  // namespace

@@ -4,13 +4,14 @@
 // korvane-solve: searches for a plan that wins a level of a data folder and
 // reports how hard the level is. For level writers and for tests.
 #include <algorithm>
-#include <fstream>
+#include <exception>
 #include <iostream>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
 
+#include "host/file_access.h"
 #include "host/numbers.h"
 #include "solve/level_solver.h"
 #include "solve/seed_spread.h"
@@ -27,9 +28,23 @@ int BadArguments(const std::string& why) {
   return 2;
 }
 
+int Run(int argc, char** argv);
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Whatever goes wrong is told; nothing ends the program unexplained.
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& e) {
+    std::cerr << "korvane-solve: " << e.what() << "\n";
+    return 3;
+  }
+}
+
+namespace {
+
+int Run(int argc, char** argv) {
   korvane::SolveOptions options;
   options.threads =
       static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
@@ -117,10 +132,11 @@ int main(int argc, char** argv) {
     return 3;
   }
   if (!plan_out.empty()) {
-    std::ofstream out(plan_out, std::ios::binary);
-    out << solution.plan_text;
-    if (!out) {
-      std::cerr << "korvane-solve: cannot write the plan " << plan_out << "\n";
+    try {
+      korvane::WriteWholeFile(plan_out, solution.plan_text);
+    } catch (const korvane::FileError& e) {
+      std::cerr << "korvane-solve: the plan cannot be written: " << e.what()
+                << "\n";
       return 3;
     }
   }
@@ -131,3 +147,5 @@ int main(int argc, char** argv) {
   }
   return solution.report.won() ? 0 : 1;
 }
+
+}  // namespace

@@ -8,6 +8,7 @@
 
 #include "host/data_reader.h"
 #include "host/numbers.h"
+#include "host/text_excerpt.h"
 
 namespace korvane {
 
@@ -20,7 +21,7 @@ int16_t ReadLenient16(DataReader& reader, const std::string& what) {
   std::optional<int16_t> result = ToInt16(value);
   if (!result) {
     reader.Fail("expected a whole number from -32768 to 32767 for " + what +
-                ", found \"" + text + "\"");
+                ", found " + Excerpt(text));
   }
   return *result;
 }
@@ -40,8 +41,8 @@ BoardFile BoardFile::Read(DataReader& reader) {
     TypeEntry entry;
     entry.index =
         ReadLenient16(reader, "the index of square type " + std::to_string(j));
-    entry.file =
-        reader.ReadText("the square file of square type " + std::to_string(j));
+    entry.file = reader.ReadFileName("the square file of square type " +
+                                     std::to_string(j));
     entry.line = reader.line();
     board.types.push_back(std::move(entry));
   }

@@ -53,7 +53,7 @@ bool CountAndListAccept(double count, const std::vector<std::string>& list,
 SquareFile SquareFile::Read(DataReader& reader) {
   SquareFile file;
   file.name = reader.ReadText("the square type's name");
-  file.picture = reader.ReadText("the square type's picture file");
+  file.picture = reader.ReadFileName("the square type's picture file");
   file.picture_line = reader.line();
   reader.ReadText("the heading of the first list");
   ReadList(reader, "first", &file.can_count, &file.can_list, &file.can_lines);

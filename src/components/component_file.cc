@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "host/text_excerpt.h"
+
 namespace korvane {
 
 namespace {
@@ -159,7 +161,7 @@ void ReadFunctions(DataReader& reader, CompRecord& rec) {
       }
     }
     if (func.FuncAttb < 0) {
-      reader.Fail("the attribute \"" + name + "\" of function " +
+      reader.Fail("the attribute " + Excerpt(name) + " of function " +
                   std::to_string(i) + " is not an attribute of this component");
     }
     ReadFormulaLine(reader, Nth("the formula of function", i),
@@ -217,7 +219,7 @@ void ReadDisplays(DataReader& reader, CompRecord& rec) {
       cond.Threshold = reader.ReadDouble("the threshold" + of_cond);
       disp.Conds.push_back(std::move(cond));
     }
-    disp.DispPicture = reader.ReadText("the picture" + of);
+    disp.DispPicture = reader.ReadFileName("the picture" + of);
     disp.picture_line = reader.line();
     rec.Disps.push_back(std::move(disp));
   }
@@ -242,9 +244,9 @@ void ReadInfos(DataReader& reader, CompRecord& rec) {
 CompRecord ComponentFile::Read(DataReader& reader) {
   CompRecord rec;
   rec.Name = reader.ReadText("the component's name");
-  rec.ToolPicture = reader.ReadText("the toolbox picture");
+  rec.ToolPicture = reader.ReadFileName("the toolbox picture");
   rec.tool_picture_line = reader.line();
-  rec.BoardPicture = reader.ReadText("the board picture");
+  rec.BoardPicture = reader.ReadFileName("the board picture");
   rec.board_picture_line = reader.line();
   rec.Code = reader.ReadText("the component's code");
   ReadAttributes(reader, rec);

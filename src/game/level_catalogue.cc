@@ -4,6 +4,7 @@
 #include "game/level_catalogue.h"
 
 #include "game/data_counts.h"
+#include "host/data_folder.h"
 #include "host/numbers.h"
 
 namespace korvane {
@@ -17,8 +18,15 @@ std::string LevelCatalogue::LevelFilePath(int16_t n) const {
 
 LevelCatalogue ReadCatalogue(DataReader& reader) {
   LevelCatalogue catalogue;
-  catalogue.LevelFolder = reader.ReadText("the folder of the level files");
+  catalogue.LevelFolder = reader.ReadFileName("the folder of the level files");
   catalogue.LevelPrefix = reader.ReadText("the prefix of the level files");
+  // The prefix is part of every level file's name, which must stay inside
+  // the data folder too.
+  if (std::string why = DataFolder::Outside(catalogue.LevelFilePath(1));
+      !why.empty()) {
+    reader.Fail("the level files' names, such as " +
+                catalogue.LevelFilePath(1) + ", " + why);
+  }
   catalogue.LevelCount = reader.ReadInt16("the number of levels");
   catalogue.level_count_line = reader.line();
   catalogue.LevelOffset = reader.ReadInt16("the level number offset");

@@ -6,6 +6,7 @@
 #include "game/data_counts.h"
 #include "game/patron_globals.h"
 #include "host/numbers.h"
+#include "host/text_excerpt.h"
 
 namespace korvane {
 
@@ -13,7 +14,7 @@ LevelData ReadLevelFile(DataReader& reader) {
   LevelData level;
   reader.ReadText("the first note of the level file");
   reader.ReadText("the second note of the level file");
-  level.BoardFileName = reader.ReadText("the board file name");
+  level.BoardFileName = reader.ReadFileName("the board file");
   level.board_line = reader.line();
   level.LevelTitle = reader.ReadText("the level title");
 
@@ -37,7 +38,7 @@ LevelData ReadLevelFile(DataReader& reader) {
   for (int j = 1; j <= count; ++j) {
     std::string which = "component " + std::to_string(j);
     LevelComponent c;
-    c.file = reader.ReadText("the file of " + which);
+    c.file = reader.ReadFileName("the file of " + which);
     c.line = reader.line();
     c.price = reader.ReadDouble("the price of " + which);
     for (int k = 0; k < 4; ++k) {
@@ -50,6 +51,7 @@ LevelData ReadLevelFile(DataReader& reader) {
 
   level.BudgetAmount = reader.ReadInt32("the starting budget");
   count = ReadCount(reader, "the number of goals", kMaxGoals);
+  level.goal_count_line = reader.line();
   for (int k = 1; k <= count; ++k) {
     LevelGoal goal;
     goal.attribute =
@@ -59,12 +61,14 @@ LevelData ReadLevelFile(DataReader& reader) {
     goal.limit_line = reader.line();
     if (!StrictNumber(goal.limit)) {
       reader.Fail("expected a number for the threshold of goal " +
-                  std::to_string(k) + ", found \"" + goal.limit + "\"");
+                  std::to_string(k) + ", found " + Excerpt(goal.limit));
     }
     level.goals.push_back(std::move(goal));
   }
   level.WeekLimit = reader.ReadInt16("the week limit");
+  level.week_limit_line = reader.line();
   level.RaidLimit = reader.ReadInt16("the raid limit");
+  level.raid_limit_line = reader.line();
   return level;
 }
 

@@ -66,8 +66,11 @@ struct LevelData {
   std::vector<LevelComponent> components;
   int32_t BudgetAmount = 0;
   std::vector<LevelGoal> goals;
+  int goal_count_line = 0;
   int16_t WeekLimit = 0;
+  int week_limit_line = 0;
   int16_t RaidLimit = 0;
+  int raid_limit_line = 0;
 };
 
 // Reads a whole level file; raises DataError on any fault, a goal threshold

@@ -11,7 +11,10 @@
 #include "components/component_engine.h"
 #include "expr/var_table.h"
 #include "game/level_session.h"
+#include "game/save_text.h"
 #include "host/core_host.h"
+#include "host/file_access.h"
+#include "host/text_excerpt.h"
 
 namespace korvane {
 
@@ -27,14 +30,73 @@ bool IsPlusZero(double v) { return std::bit_cast<uint64_t>(v) == 0; }
   throw SaveError(file + ": " + what);
 }
 
+// The same, at a line of the save's text.
+[[noreturn]] void MisfitAt(const std::string& file, int line,
+                           const std::string& what) {
+  throw SaveError(file + ", line " + std::to_string(line) + ": " + what);
+}
+
+// What the clock and the goals of the level allow: a level in play has not
+// gone beyond its week limit (the first week is played whatever the limit)
+// nor met more goals than it has, and it plays the level it was saved from.
+void CheckCarried(const LevelSession& session, const SavedLevel& save,
+                  const std::string& file) {
+  const CarriedState& c = save.carried;
+  const int limit = std::max<int>(1, session.level().WeekLimit);
+  if (c.week_number > limit) {
+    MisfitAt(file, SaveLineOf(save, SaveItem::kWeek),
+             "week " + std::to_string(c.week_number) +
+                 " is out of range (1 to " + std::to_string(limit) +
+                 ", the week limit of level " + std::to_string(save.level) +
+                 ")");
+  }
+  if (c.goals_met > session.GoalCount()) {
+    MisfitAt(file, SaveLineOf(save, SaveItem::kGoalsMet),
+             "goals-met " + std::to_string(c.goals_met) +
+                 " is out of range (0 to " +
+                 std::to_string(session.GoalCount()) + ", the goals of level " +
+                 std::to_string(save.level) + ")");
+  }
+  if (c.level_number != save.level || c.played_level != save.level) {
+    Misfit(file, "level-number " + std::to_string(c.level_number) +
+                     " and played-level " + std::to_string(c.played_level) +
+                     " are not both level " + std::to_string(save.level) +
+                     ", the level the save names");
+  }
+}
+
+// Every standing building is on ground that takes its component, as a
+// build would have checked.
+void CheckGround(const LevelSession& session, const SavedLevel& save,
+                 const std::string& file) {
+  for (std::size_t i = 0; i < save.buildings.size(); ++i) {
+    const PlacedBlock& b = save.buildings[i];
+    if (b.erased() || session.GroundTakes(b.row, b.column, b.component)) {
+      continue;
+    }
+    MisfitAt(file, SaveLineOfBuilding(save, static_cast<int>(i) + 1),
+             "the building of " + session.ComponentName(b.component) +
+                 " at row " + std::to_string(b.row) + ", column " +
+                 std::to_string(b.column) +
+                 " stands on ground that does not take it");
+  }
+}
+
 void CheckPrints(const CoreHost& host, const SavedLevel& save,
                  const std::string& file) {
   for (const DataPrint& p : save.prints) {
-    const std::optional<uint64_t> now =
-        FileFingerprint(host.data().Resolve(p.file));
+    // Refused by its name alone: whether such a file exists outside the
+    // data folder is none of a save's business.
+    if (std::string why = DataFolder::Outside(p.file); !why.empty()) {
+      Misfit(file, "the data file " + Excerpt(p.file, 120) + " " + why);
+    }
+    const std::filesystem::path path = host.data().Resolve(p.file);
+    const std::optional<uint64_t> now = FileFingerprint(path);
     if (!now) {
-      Misfit(file, "the data file " + p.file + " of the saved level is " +
-                       "missing from " + save.folder);
+      std::string why = WhyNotAFile(path);
+      if (why.empty()) why = "cannot be read";
+      Misfit(file,
+             "the data file " + p.file + " in " + save.folder + " " + why);
     }
     if (*now != p.fingerprint) {
       Misfit(file, "the data file " + p.file + " has changed since the " +
@@ -148,6 +210,8 @@ void FitLevel(LevelSession& session, const SavedLevel& save,
         comps);
   }
   if (!wrong.empty()) Misfit(file, "the buildings do not fit: " + wrong);
+  CheckGround(session, save, file);
+  CheckCarried(session, save, file);
   for (int r = 1; r <= kSide; ++r) {
     for (int c = 1; c <= kSide; ++c) {
       const std::size_t i = static_cast<std::size_t>((r - 1) * kSide + c - 1);

@@ -3,44 +3,27 @@
 
 #include "game/save_file.h"
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <system_error>
-
 #include "game/save_text.h"
+#include "host/file_access.h"
 
 namespace korvane {
 
 void WriteSaveFile(const std::string& path, const SavedLevel& save) {
-  const std::string text = WriteSaveText(save);
-  const std::string temporary = path + ".new";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.flush();
-    if (!out) {
-      out.close();
-      std::remove(temporary.c_str());
-      throw SaveError(path + ": the level cannot be saved there");
-    }
-  }
-  std::error_code error;
-  std::filesystem::rename(temporary, path, error);
-  if (error) {
-    std::remove(temporary.c_str());
-    throw SaveError(path + ": the level cannot be saved there (" +
-                    error.message() + ")");
+  try {
+    ReplaceFile(path, WriteSaveText(save));
+  } catch (const FileError& e) {
+    throw SaveError(path + ": the level cannot be saved there: it " +
+                    e.reason());
   }
 }
 
 SavedLevel ReadSaveFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw SaveError(path + " cannot be read");
-  const std::string text((std::istreambuf_iterator<char>(in)),
-                         std::istreambuf_iterator<char>());
-  if (in.bad()) throw SaveError(path + " cannot be read");
+  std::string text;
+  try {
+    text = ReadWholeFile(path, kMaxSaveSize);
+  } catch (const FileError& e) {
+    throw SaveError(path + " " + e.reason());
+  }
   return ReadSaveText(text, path);
 }
 

@@ -3,7 +3,9 @@
 
 // A saved level on disk, without Qt: read whole, and written so that a
 // crash or a full disk during the write never damages the save that was
-// there (the text goes to a file beside it, which then takes its name).
+// there (the text goes to a file of a name of its own beside it, is flushed
+// to the disk, and then takes the save's name). Only a regular file is
+// read or replaced; a link to one is followed, so it stays a link.
 #ifndef KORVANE_GAME_SAVE_FILE_H_
 #define KORVANE_GAME_SAVE_FILE_H_
 

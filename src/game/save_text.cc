@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "components/comp_record.h"
+#include "host/data_folder.h"
+#include "host/text_excerpt.h"
 
 namespace korvane {
 
@@ -103,6 +105,10 @@ class Reader {
     ++line_;
     std::size_t end = text_.find('\n', pos_);
     if (end == std::string_view::npos) end = text_.size();
+    if (end - pos_ > kMaxSaveLine) {
+      Fail("the line is longer than " + std::to_string(kMaxSaveLine) +
+           " characters; no line of a save comes near");
+    }
     std::string_view line = text_.substr(pos_, end - pos_);
     pos_ = end + 1;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
@@ -137,8 +143,7 @@ class Reader {
         std::from_chars(field.data(), field.data() + field.size(), value);
     if (ec != std::errc() || end != field.data() + field.size() ||
         field.empty()) {
-      Fail(std::string(what) + " is not a whole number: \"" +
-           std::string(field) + "\"");
+      Fail(std::string(what) + " is not a whole number: " + Excerpt(field));
     }
     if (value < low || value > high) {
       Fail(std::string(what) + " " + std::to_string(value) +
@@ -154,8 +159,7 @@ class Reader {
         std::from_chars(field.data(), field.data() + field.size(), value);
     if (field.empty() || ec != std::errc() ||
         end != field.data() + field.size()) {
-      Fail(std::string(what) + " is not a number: \"" + std::string(field) +
-           "\"");
+      Fail(std::string(what) + " is not a number: " + Excerpt(field));
     }
     return value;
   }
@@ -246,9 +250,19 @@ void ReadHeader(Reader& in, const std::string& file) {
 
 void ReadCarried(Reader& in, CarriedState& c) {
   c.budget = in.KeyedInt<int32_t>("budget", -kI32 - 1, kI32);
-  c.tick_count = in.KeyedInt<int32_t>("tick", 0, kI32);
+  // The clock closes a week at every tick that ends in 5: the week follows
+  // from the tick, and a save where they disagree was not written by a
+  // level in play. A tick one short of the counter's end could not even
+  // tick once more.
+  c.tick_count = in.KeyedInt<int32_t>("tick", 0, kI32 - 1);
   c.week_number = in.KeyedInt<int32_t>("week", 1, kI32);
-  c.goals_met = in.KeyedInt<int16_t>("goals-met", 0, kI16);
+  const long long week_of_tick = (c.tick_count + 5LL) / 10 + 1;
+  if (c.week_number != week_of_tick) {
+    in.Fail("week " + std::to_string(c.week_number) +
+            " does not agree with tick " + std::to_string(c.tick_count) +
+            ", which falls in week " + std::to_string(week_of_tick));
+  }
+  c.goals_met = in.KeyedInt<int16_t>("goals-met", 0, kMaxGoals);
   c.patron_count = in.KeyedInt<int16_t>("patrons", -kI16 - 1, kI16);
   const std::vector<double> weights =
       in.Doubles(in.Keyed("weights"), 4, "weights");
@@ -256,8 +270,9 @@ void ReadCarried(Reader& in, CarriedState& c) {
   c.last_income = in.KeyedDouble("income");
   c.last_opcost = in.KeyedDouble("opcost");
   c.last_suspect = in.KeyedDouble("suspect");
-  c.last_pass_tick = in.KeyedInt<int32_t>("last-pass-tick", -1, kI32);
-  c.passes = in.KeyedInt<int32_t>("passes", 0, kI32);
+  // A pass runs at most once at each tick that ends in 0 or 5.
+  c.last_pass_tick = in.KeyedInt<int32_t>("last-pass-tick", -1, c.tick_count);
+  c.passes = in.KeyedInt<int32_t>("passes", 0, c.tick_count / 5 + 1);
   c.level_number = in.KeyedInt<int16_t>("level-number", 0, kI16);
   c.played_level = in.KeyedInt<int16_t>("played-level", 0, kI16);
   const std::string_view state = in.Keyed("run-state");
@@ -268,7 +283,12 @@ void ReadCarried(Reader& in, CarriedState& c) {
       known = true;
     }
   }
-  if (!known) in.Fail("no such run state: \"" + std::string(state) + "\"");
+  if (!known) in.Fail("no such run state: " + Excerpt(state));
+  // A level is kept while it is in play, and only then.
+  if (c.run_state != RunState::kGo) {
+    in.Fail("the run state is " + std::string(state) +
+            "; a saved level is one in play, whose run state is Go");
+  }
   const std::string_view outcome = in.Keyed("outcome");
   known = false;
   for (const OutcomeName& o : kOutcomes) {
@@ -277,7 +297,11 @@ void ReadCarried(Reader& in, CarriedState& c) {
       known = true;
     }
   }
-  if (!known) in.Fail("no such outcome: \"" + std::string(outcome) + "\"");
+  if (!known) in.Fail("no such outcome: " + Excerpt(outcome));
+  if (c.outcome != LevelOutcome::kNone) {
+    in.Fail("the outcome is " + std::string(outcome) +
+            "; a level in play has none yet");
+  }
   c.passcode = in.KeyedInt<int32_t>("passcode", -kI32 - 1, kI32);
   c.paused = in.KeyedFlag("paused");
   c.sound_on = in.KeyedFlag("sound");
@@ -404,6 +428,24 @@ std::string WriteSaveText(const SavedLevel& save) {
   return out;
 }
 
+// The text starts: the version, folder, level and files lines, K file
+// lines, then budget, tick, week, goals-met, ... one a line, and the
+// buildings' count on the 24th line after the files.
+int SaveLineOf(const SavedLevel& save, SaveItem item) {
+  const int files = static_cast<int>(save.prints.size());
+  switch (item) {
+    case SaveItem::kWeek:
+      return files + 7;
+    case SaveItem::kGoalsMet:
+      return files + 8;
+  }
+  return 0;
+}
+
+int SaveLineOfBuilding(const SavedLevel& save, int n) {
+  return static_cast<int>(save.prints.size()) + 28 + n;
+}
+
 SavedLevel ReadSaveText(std::string_view text, const std::string& file_name) {
   Reader in(text, file_name);
   SavedLevel save;
@@ -419,6 +461,10 @@ SavedLevel ReadSaveText(std::string_view text, const std::string& file_name) {
     if (hash.size() != 16 || ec != std::errc() ||
         end != hash.data() + hash.size()) {
       in.Fail("a data file's fingerprint is not 16 hex digits");
+    }
+    // Refused by the name alone, before anything looks for the file.
+    if (std::string why = DataFolder::Outside(name); !why.empty()) {
+      in.Fail("the data file " + Excerpt(name, 120) + " " + why);
     }
     save.prints.push_back({name, print});
   }
@@ -481,7 +527,7 @@ SavedLevel ReadSaveText(std::string_view text, const std::string& file_name) {
     auto [side_text, name] = in.Headed(in.Next(), "a state map's line");
     const int side = in.IntIn<int>(side_text, 1, 50, "a state map's side");
     if (side != kSide && side != 50) {
-      in.Fail("the state map \"" + name + "\" is " + std::to_string(side) +
+      in.Fail("the state map " + Excerpt(name) + " is " + std::to_string(side) +
               " by " + std::to_string(side) + "; a map is 15 or 50 a side");
     }
     SavedLevel::Map map{name, side, {}};

@@ -42,12 +42,16 @@
 //   end
 //
 // A file that does not start with "korvane-save", a version above the one
-// this game reads, a line that is not what its place asks for, a number
-// out of its range, or a file without its "end" raise SaveError with the
-// file's name, the line and what is wrong.
+// this game reads, a line that is not what its place asks for or longer
+// than kMaxSaveLine, a number out of its range, or a file without its
+// "end" raise SaveError with the file's name, the line and what is wrong;
+// the message quotes at most a short excerpt of the line. A save is of a
+// level in play: its run state is Go, its outcome none, and its tick and
+// week agree as the clock keeps them.
 #ifndef KORVANE_GAME_SAVE_TEXT_H_
 #define KORVANE_GAME_SAVE_TEXT_H_
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -55,10 +59,22 @@
 
 namespace korvane {
 
+// No line of a save comes near this, nor a whole save near kMaxSaveSize.
+inline constexpr std::size_t kMaxSaveLine = 64 * 1024;
+inline constexpr std::size_t kMaxSaveSize = 16 * 1024 * 1024;
+
 std::string WriteSaveText(const SavedLevel& save);
 
 // `file_name` is only used in messages.
 SavedLevel ReadSaveText(std::string_view text, const std::string& file_name);
+
+// The line of an item in the text of a save that ReadSaveText accepted
+// (whose layout its counts decide), for a message about a value that does
+// not fit the level.
+enum class SaveItem { kWeek, kGoalsMet };
+int SaveLineOf(const SavedLevel& save, SaveItem item);
+// The line of building entry n, from 1.
+int SaveLineOfBuilding(const SavedLevel& save, int n);
 
 }  // namespace korvane
 

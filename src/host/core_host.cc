@@ -3,6 +3,7 @@
 
 #include "host/core_host.h"
 
+#include <filesystem>
 #include <utility>
 
 namespace korvane {
@@ -14,7 +15,15 @@ CoreHost::~CoreHost() = default;
 void CoreHost::set_data(DataFolder data) { data_ = std::move(data); }
 
 std::string CoreHost::ResolvePath(const std::string& file) const {
-  return data_.Resolve(file).string();
+  // The toolbox keeps its pictures as the data folder's full path, a
+  // backslash and the name the component file gives: that name is the one
+  // that must stay inside the folder.
+  std::string name = file;
+  const std::string root =
+      std::filesystem::absolute(data_.root()).string() + "\\";
+  if (name.compare(0, root.size(), root) == 0) name.erase(0, root.size());
+  if (!DataFolder::Outside(name).empty()) return "";
+  return data_.Resolve(name).string();
 }
 
 PlainHost::PlainHost(DataFolder data, uint64_t seed)

@@ -49,7 +49,9 @@ class CoreHost {
 
   const DataFolder& data() const { return data_; }
   virtual void set_data(DataFolder data);
-  // The path on disk of a data file name.
+  // The path on disk of a data file name, or of the data folder's full
+  // path, a backslash and such a name (as the toolbox keeps its pictures);
+  // "" for a name outside the data folder, which names no file.
   std::string ResolvePath(const std::string& file) const;
 
  private:

@@ -3,8 +3,8 @@
 
 #include "host/data_fingerprint.h"
 
-#include <fstream>
-#include <iterator>
+#include "host/data_reader.h"
+#include "host/file_access.h"
 
 namespace korvane {
 
@@ -18,12 +18,11 @@ uint64_t Fnv1a64(std::string_view bytes) {
 }
 
 std::optional<uint64_t> FileFingerprint(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  const std::string bytes((std::istreambuf_iterator<char>(in)),
-                          std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return Fnv1a64(bytes);
+  try {
+    return Fnv1a64(ReadWholeFile(path, DataReader::kMaxFileSize));
+  } catch (const FileError&) {
+    return std::nullopt;
+  }
 }
 
 }  // namespace korvane

@@ -6,6 +6,8 @@
 #include <system_error>
 #include <utility>
 
+#include "host/data_error.h"
+
 namespace korvane {
 
 namespace fs = std::filesystem;
@@ -27,19 +29,53 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 
 DataFolder::DataFolder(fs::path root) : root_(std::move(root)) {}
 
+std::string DataFolder::Outside(std::string_view name) {
+  for (char c : name) {
+    if (static_cast<unsigned char>(c) < 0x20) {
+      return "holds a control character; it names no file";
+    }
+  }
+  const bool drive = name.size() >= 2 && name[1] == ':' &&
+                     ((name[0] >= 'A' && name[0] <= 'Z') ||
+                      (name[0] >= 'a' && name[0] <= 'z'));
+  if (drive || (!name.empty() && (name[0] == '\\' || name[0] == '/'))) {
+    return "is an absolute name; data files name files inside the data "
+           "folder";
+  }
+  // Count the depth part by part: a\..\b stays inside, a\..\..\b does
+  // not.
+  int depth = 0;
+  std::size_t start = 0;
+  while (start <= name.size()) {
+    std::size_t end = name.find_first_of("\\/", start);
+    if (end == std::string_view::npos) end = name.size();
+    const std::string_view part = name.substr(start, end - start);
+    if (part == "..") {
+      if (--depth < 0) return "climbs out of the data folder with \"..\"";
+    } else if (!part.empty() && part != ".") {
+      ++depth;
+    }
+    start = end + 1;
+  }
+  return "";
+}
+
 fs::path DataFolder::Resolve(std::string_view name) const {
+  if (std::string why = Outside(name); !why.empty()) {
+    throw DataError(std::string(name), 0, "the name " + why);
+  }
   std::string portable(name);
   for (char& c : portable) {
     if (c == '\\') c = '/';
   }
   fs::path relative(portable);
-  fs::path exact = relative.is_absolute() ? relative : root_ / relative;
+  fs::path exact = root_ / relative;
   std::error_code ec;
   if (fs::exists(exact, ec)) return exact;
 
   // Walk the parts, taking a case-insensitive match where the exact part is
   // missing.
-  fs::path current = relative.is_absolute() ? relative.root_path() : root_;
+  fs::path current = root_;
   for (const fs::path& part : relative.relative_path()) {
     std::string piece = part.string();
     if (piece.empty() || piece == ".") continue;
@@ -64,6 +100,7 @@ fs::path DataFolder::Resolve(std::string_view name) const {
 }
 
 bool DataFolder::Exists(std::string_view name) const {
+  if (!Outside(name).empty()) return false;
   std::error_code ec;
   return fs::is_regular_file(Resolve(name), ec);
 }

@@ -3,13 +3,13 @@
 
 #include "host/data_reader.h"
 
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <utility>
 
 #include "host/data_error.h"
+#include "host/file_access.h"
 #include "host/numbers.h"
+#include "host/text_excerpt.h"
 
 namespace korvane {
 
@@ -17,30 +17,16 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-std::string Quote(std::string_view text) {
-  constexpr std::size_t kShown = 40;
-  std::string shown(text.substr(0, kShown));
-  if (text.size() > kShown) shown += "...";
-  return "\"" + shown + "\"";
-}
-
 }  // namespace
 
 DataReader DataReader::Open(const DataFolder& folder, std::string_view name) {
-  std::filesystem::path path = folder.Resolve(name);
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) {
-    throw DataError(std::string(name), 0, "the file is missing");
+  const std::filesystem::path path = folder.Resolve(name);
+  std::string contents;
+  try {
+    contents = ReadWholeFile(path, kMaxFileSize);
+  } catch (const FileError& e) {
+    throw DataError(std::string(name), 0, "the file " + e.reason());
   }
-  auto size = std::filesystem::file_size(path, ec);
-  if (ec || size > kMaxFileSize) {
-    throw DataError(std::string(name), 0,
-                    ec ? "the file cannot be read" : "the file is too large");
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw DataError(std::string(name), 0, "the file cannot be read");
-  std::string contents((std::istreambuf_iterator<char>(in)),
-                       std::istreambuf_iterator<char>());
   return DataReader(std::string(name), std::move(contents));
 }
 
@@ -56,10 +42,20 @@ DataReader::DataReader(std::string name, std::string contents)
   }
   // CR LF and LF both end a line; the reader works on LF alone.
   text_.reserve(contents.size() - start);
+  int line = 1;
+  std::size_t line_start = 0;
   for (std::size_t i = start; i < contents.size(); ++i) {
     if (contents[i] == '\r' && i + 1 < contents.size() &&
         contents[i + 1] == '\n') {
       continue;
+    }
+    if (contents[i] == '\n') {
+      ++line;
+      line_start = text_.size() + 1;
+    } else if (text_.size() - line_start >= kMaxLine) {
+      throw DataError(name_, line,
+                      "the line is longer than " + std::to_string(kMaxLine) +
+                          " characters; no line of a data file comes near");
     }
     text_.push_back(contents[i]);
   }
@@ -149,7 +145,7 @@ double DataReader::ReadNumber(std::string_view what,
   std::string full = std::string(expected) + " for " + std::string(what);
   Item item = ReadItem(full);
   std::optional<double> value = StrictNumber(item.text);
-  if (!value) Fail("expected " + full + ", found " + Quote(item.text));
+  if (!value) Fail("expected " + full + ", found " + Excerpt(item.text));
   return *value;
 }
 
@@ -185,6 +181,15 @@ std::string DataReader::ReadLine(std::string_view what) {
   std::string line = text_.substr(start, pos_ - start);
   ConsumeLineEnd();
   return line;
+}
+
+std::string DataReader::ReadFileName(std::string_view what) {
+  std::string name = ReadText(what);
+  if (std::string why = DataFolder::Outside(name); !why.empty()) {
+    Fail("the name " + Excerpt(name, 120) + " of " + std::string(what) + " " +
+         why);
+  }
+  return name;
 }
 
 bool DataReader::AtEnd() const {

@@ -34,7 +34,11 @@
 //   levels\lev3.lts, line 12: expected a whole number for the number of
 //   goals, found "ten"
 // The file's whole text is read when it is opened, so a reader holds no open
-// file while the game reads a file that it names.
+// file while the game reads a file that it names. Only a regular file of at
+// most kMaxFileSize bytes is read (a folder, a device or a pipe is refused
+// by its kind), and a line longer than kMaxLine is refused at once: no data
+// file comes near either bound. A message quotes at most a short excerpt of
+// the text it refuses, with bytes that are not printable written as \xNN.
 #ifndef KORVANE_HOST_DATA_READER_H_
 #define KORVANE_HOST_DATA_READER_H_
 
@@ -51,12 +55,14 @@ class DataReader {
  public:
   // Files larger than this are refused: no data file of the game comes near.
   static constexpr std::size_t kMaxFileSize = 16 * 1024 * 1024;
+  static constexpr std::size_t kMaxLine = 64 * 1024;
 
   // Opens the data file `name` (as a data file writes it) in `folder`;
   // raises DataError when it is missing or unreadable.
   static DataReader Open(const DataFolder& folder, std::string_view name);
 
   // A reader over `contents`, reported under `name`: for tests and fuzzers.
+  // Raises DataError at a line longer than kMaxLine.
   DataReader(std::string name, std::string contents);
 
   // Field reads. `what` names the item for messages ("the number of goals").
@@ -67,6 +73,10 @@ class DataReader {
 
   // Whole-line read.
   std::string ReadLine(std::string_view what);
+
+  // A field read of a file name, which must name a file inside the data
+  // folder (DataFolder::Outside); refused at its line otherwise.
+  std::string ReadFileName(std::string_view what);
 
   // True when nothing but blank lines is left.
   bool AtEnd() const;

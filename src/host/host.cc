@@ -6,6 +6,8 @@
 #include <QImageReader>
 #include <utility>
 
+#include "host/file_access.h"
+
 namespace korvane {
 
 Host::Host(DataFolder data) : CoreHost(std::move(data)) {}
@@ -24,8 +26,13 @@ QPixmap Host::Picture(const std::string& file) {
   auto it = pictures_.find(path);
   if (it != pictures_.end()) return it->second;
   ++picture_file_reads_;
-  QImageReader reader(QString::fromStdString(path));
-  QImage image = reader.read();
+  // Only a regular file: a pipe would hang the reader and a device feed it
+  // without end.
+  QImage image;
+  if (!path.empty() && WhyNotAFile(path).empty()) {
+    QImageReader reader(QString::fromStdString(path));
+    image = reader.read();
+  }
   QPixmap pixmap = image.isNull() ? QPixmap() : QPixmap::fromImage(image);
   pictures_.emplace(path, pixmap);
   return pixmap;

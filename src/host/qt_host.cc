@@ -179,7 +179,7 @@ void QtHost::PlaySound(const std::string& file) {
   auto it = sounds_.find(path);
   if (it == sounds_.end()) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
+    if (path.empty() || !std::filesystem::is_regular_file(path, ec)) {
       sounds_.emplace(path, nullptr);  // remember the miss; stay silent
       return;
     }

@@ -113,6 +113,8 @@ TEST(LevelSaveTest, TheTextKeepsEveryDoubleBitForBit) {
   SavedLevel save;
   save.folder = "/data with blanks";
   save.level = 2;
+  save.carried.run_state = RunState::kGo;
+  save.carried.tick_count = 20;
   save.carried.week_number = 3;
   save.carried.weights = {0.1, -0.0, 1e300, -4.9e-324};
   save.carried.last_income = std::numeric_limits<double>::infinity();
@@ -128,6 +130,13 @@ TEST(LevelSaveTest, TheTextKeepsEveryDoubleBitForBit) {
   save.carried.last_suspect = std::nan("");
   EXPECT_TRUE(std::isnan(
       ReadSaveText(WriteSaveText(save), "nan.sav").carried.last_suspect));
+}
+
+// Replaces line `n` (from 1) by `to`.
+std::string EditLine(std::string text, int n, const std::string& to) {
+  std::size_t at = 0;
+  for (int i = 1; i < n; ++i) at = text.find('\n', at) + 1;
+  return text.replace(at, text.find('\n', at) - at, to);
 }
 
 // Replaces the first line that starts with `from` by `to`.
@@ -161,6 +170,38 @@ TEST(LevelSaveTest, TheReaderNamesTheFileAndWhatIsWrong) {
       {good + "more\n", "text follows the \"end\""},
       {Edit(good, "folder ", "folder data\r\r"),
        "s.sav, line 2: the line ends in a stray carriage return"},
+      // A 50 MB line froze the game for minutes and came back whole in the
+      // message; the reader stops at the bound.
+      {Edit(good, "folder ", "folder " + std::string(50'000'000, 'x')),
+       "s.sav, line 2: the line is longer than 65536 characters; no line of "
+       "a save comes near"},
+      {Edit(good, "budget ", "budget \x1b[31m\xff"),
+       "s.sav, line 30: budget is not a whole number: \"\\x1b[31m\\xff\""},
+      // Counters that cannot run on: a tick that cannot tick once more, and
+      // a week that the tick does not reach.
+      {Edit(good, "tick ", "tick 2147483647"),
+       "s.sav, line 31: tick 2147483647 is out of range (0 to 2147483646)"},
+      {Edit(good, "tick ", "tick 2147483600"),
+       "s.sav, line 32: week 4 does not agree with tick 2147483600, which "
+       "falls in week 214748361"},
+      {Edit(good, "week ", "week 2147483647"),
+       "s.sav, line 32: week 2147483647 does not agree with tick"},
+      {Edit(good, "last-pass-tick ", "last-pass-tick 900"),
+       "s.sav, line 39: last-pass-tick 900 is out of range (-1 to"},
+      {Edit(good, "passes ", "passes 900"),
+       "s.sav, line 40: passes 900 is out of range (0 to"},
+      {Edit(good, "goals-met ", "goals-met 41"),
+       "s.sav, line 33: goals-met 41 is out of range (0 to 40)"},
+      {Edit(good, "run-state ", "run-state End"),
+       "s.sav, line 43: the run state is End; a saved level is one in play"},
+      {Edit(good, "outcome ", "outcome won"),
+       "s.sav, line 44: the outcome is won; a level in play has none yet"},
+      // A save's file list cannot be made to look outside the data folder.
+      {EditLine(good, 5, "0123456789abcdef ..\\..\\etc\\passwd"),
+       "s.sav, line 5: the data file \"..\\..\\etc\\passwd\" climbs out of "
+       "the data folder"},
+      {EditLine(good, 5, "0123456789abcdef /etc/passwd"),
+       "s.sav, line 5: the data file \"/etc/passwd\" is an absolute name"},
   };
   for (const auto& c : cases) {
     try {
@@ -230,6 +271,29 @@ TEST_F(SaveFolderTest, ASaveThatDoesNotFitIsRefusedAndTheGameStaysAsItWas) {
        "the random generator's state is damaged"},
       {"a level the catalogue lacks", [](SavedLevel& s) { s.level = 7; },
        "no level 7"},
+      // The week limit of level 1 is 12: a save beyond it never ends.
+      {"a week beyond the week limit",
+       [](SavedLevel& s) {
+         s.carried.tick_count = 395;
+         s.carried.week_number = 41;
+       },
+       "x.sav, line 16: week 41 is out of range (1 to 12, the week limit of "
+       "level 1)"},
+      {"more goals met than the level has",
+       [](SavedLevel& s) { s.carried.goals_met = 2; },
+       "x.sav, line 17: goals-met 2 is out of range (0 to 1, the goals of "
+       "level 1)"},
+      {"a building on ground that does not take it",
+       [](SavedLevel& s) {
+         s.buildings[0].row = 1;
+         s.buildings[0].column = 1;
+       },
+       "x.sav, line 38: the building of Diner at row 1, column 1 stands on "
+       "ground that does not take it"},
+      {"another level's number",
+       [](SavedLevel& s) { s.carried.level_number = 2; },
+       "level-number 2 and played-level 1 are not both level 1, the level the "
+       "save names"},
   };
   const SavedLevel before = game.Save();
   for (const auto& c : cases) {
@@ -240,7 +304,7 @@ TEST_F(SaveFolderTest, ASaveThatDoesNotFitIsRefusedAndTheGameStaysAsItWas) {
       CheckSavedLevel(save, "x.sav");
       ADD_FAILURE() << "accepted " << c.what;
     } catch (const SaveError& e) {
-      EXPECT_EQ(std::string(e.what()).rfind("x.sav: ", 0), 0u) << e.what();
+      EXPECT_EQ(std::string(e.what()).rfind("x.sav", 0), 0u) << e.what();
       EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos)
           << c.what << ": " << e.what();
     }
@@ -269,16 +333,60 @@ TEST_F(SaveFolderTest, WritingReplacesTheSaveWholeOrNotAtAll) {
   const std::string path = (folder_ / "level.sav").string();
   WriteSaveFile(path, save);
   EXPECT_EQ(ReadSaveFile(path), save);
-  EXPECT_FALSE(fs::exists(path + ".new"));
 
-  // A folder that cannot take the file leaves the save that was there.
-  const std::string blocked = (folder_ / "blocked.sav").string();
-  WriteSaveFile(blocked, save);
-  fs::create_directory(blocked + ".new");
+  // A save whose name leaves no room for a temporary's beside it cannot be
+  // replaced; the save that was there stays whole.
+  const std::string blocked = (folder_ / std::string(250, 's')).string();
+  std::ofstream(blocked, std::ios::binary) << WriteSaveText(save);
   SavedLevel other = save;
   other.carried.budget += 1;
   EXPECT_THROW(WriteSaveFile(blocked, other), SaveError);
   EXPECT_EQ(ReadSaveFile(blocked), save);
+  int named = 0;  // the save and any temporary left beside it
+  for (const auto& entry : fs::directory_iterator(folder_)) {
+    named +=
+        entry.path().filename().string().rfind(std::string(250, 's'), 0) == 0;
+  }
+  EXPECT_EQ(named, 1);
+}
+
+// Saves go only where a save belongs, and a special file named as a save
+// is refused by its kind, never read.
+TEST_F(SaveFolderTest, SpecialFilesAreNoSaves) {
+  Game game(folder_.string(), 3);
+  const SavedLevel save = PlayAndSave(game);
+  fs::create_symlink("/dev/full", folder_ / "full.sav");
+  const struct {
+    std::string path;
+    const char* read;
+    const char* write;
+  } cases[] = {
+      {folder_.string(), " is a folder, not a file",
+       ": the level cannot be saved there: it is a folder, not a file"},
+      {"/dev/zero", " is a device, not a file",
+       ": the level cannot be saved there: it is a device, not a file"},
+      {(folder_ / "full.sav").string(), " is a device, not a file",
+       ": the level cannot be saved there: it is a link to /dev/full, which "
+       "is a device, not a file"},
+      {(folder_ / "none.sav").string(), " is missing", nullptr},
+  };
+  for (const auto& c : cases) {
+    try {
+      ReadSaveFile(c.path);
+      ADD_FAILURE() << "read " << c.path;
+    } catch (const SaveError& e) {
+      EXPECT_EQ(std::string(e.what()), c.path + c.read);
+    }
+    if (c.write == nullptr) continue;
+    try {
+      WriteSaveFile(c.path, save);
+      ADD_FAILURE() << "wrote " << c.path;
+    } catch (const SaveError& e) {
+      EXPECT_EQ(std::string(e.what()), c.path + c.write);
+    }
+  }
+  EXPECT_TRUE(fs::is_symlink(folder_ / "full.sav"));
+  EXPECT_TRUE(fs::is_character_file("/dev/full"));
 }
 
 }  // namespace

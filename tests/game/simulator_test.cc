@@ -44,6 +44,13 @@ TEST(PlanTest, UnreadableLinesAreNamed) {
       {"1 build \"Car 1 1\n", "p.plan, line 1: a quote is not closed"},
       {"1 destroy a b\n", "p.plan, line 1: expected a row and a column"},
       {"1 jump\n", "p.plan, line 1: expected WEEK build"},
+      // Numbers no int holds, and bytes that are not text, quoted escaped.
+      {"1e300 pause\n",
+       "p.plan, line 1: expected a week number from 1 on, found \"1e300\""},
+      {"1 destroy 1e300 -1e300\n",
+       "p.plan, line 1: expected a row and a column"},
+      {"\x1b[2J pause\n",
+       "p.plan, line 1: expected a week number from 1 on, found \"\\x1b[2J\""},
   };
   for (const auto& [text, message] : bad) {
     try {
@@ -91,8 +98,16 @@ TEST(SimulatorTest, AFixtureLevelReproducesItsTable) {
   }
   EXPECT_EQ(count, result.weeks.size());
   EXPECT_GT(count, 0u);
+
+  // Without a call for the weeks (the simulator's --csv) a run keeps none,
+  // and prints the same.
+  options.keep_weeks = false;
+  std::ostringstream again;
+  EXPECT_TRUE(RunLevel(options, again).weeks.empty());
+  EXPECT_EQ(again.str(), out.str());
 }
 
+// A pause the plan never resumes ends the run, and says so.
 TEST(SimulatorTest, AnEmptyPlanRunsOutOfTimeAndAPauseNeverResumedStops) {
   SimOptions options;
   options.data = std::string(KORVANE_TEST_FIXTURES) + "/game";
@@ -105,10 +120,12 @@ TEST(SimulatorTest, AnEmptyPlanRunsOutOfTimeAndAPauseNeverResumedStops) {
 
   options.plan = ParsePlan("2 pause\n", "p.plan");
   std::ostringstream paused;
-  EXPECT_EQ(RunLevel(options, paused).outcome, "running");
+  EXPECT_EQ(RunLevel(options, paused).outcome, "paused");
   EXPECT_EQ(paused.str(),
             "week\tbudget\tpatrons\tincome\topcost\tsuspect\tgoals_met\n"
-            "2\t5000\t0\t0\t0\t0\t0\noutcome: running\n");
+            "2\t5000\t0\t0\t0\t0\t0\noutcome: paused\n"
+            "stopped: the clock is paused in week 2 and the plan does not "
+            "resume it\n");
 }
 
 TEST(SimulatorTest, AFolderThatDoesNotLoadIsReported) {

@@ -7,7 +7,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
+#include "host/core_host.h"
+#include "host/data_error.h"
 #include "support/temp_folder.h"
 
 namespace korvane {
@@ -36,6 +39,63 @@ TEST_F(DataFolderTest, BackslashesAndLetterCaseAreResolved) {
   EXPECT_FALSE(folder.Exists("comps"));  // a folder is not a data file
   // A name that matches nothing keeps its exact path, for the message.
   EXPECT_EQ(folder.Resolve("comps\\info.bmp"), root_ / "comps" / "info.bmp");
+}
+
+// Names in data files and saves stay inside the data folder, whether or
+// not the file they would reach exists; the game and the checker share
+// this one answer.
+TEST_F(DataFolderTest, ANameThatLeavesTheFolderIsRefused) {
+  DataFolder folder(root_ / "Comps");
+  const struct {
+    std::string name;
+    const char* why;  // "" for a name inside the folder
+  } cases[] = {
+      {"Erase.BMP", ""},
+      {"sub\\..\\Erase.BMP", ""},
+      {".\\Erase.BMP", ""},
+      {"..\\levinfo", "climbs out of the data folder with \"..\""},
+      {"sub\\..\\..\\levinfo", "climbs out of the data folder with \"..\""},
+      {"../levinfo", "climbs out of the data folder with \"..\""},
+      {"/etc/passwd",
+       "is an absolute name; data files name files inside the "
+       "data folder"},
+      {"\\etc\\passwd",
+       "is an absolute name; data files name files inside "
+       "the data folder"},
+      {"C:\\x.bmp",
+       "is an absolute name; data files name files inside the "
+       "data folder"},
+      {std::string("Erase.BMP\0..\\..\\levinfo", 23),
+       "holds a control character; it names no file"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(DataFolder::Outside(c.name), c.why) << c.name;
+    if (*c.why == '\0') {
+      EXPECT_EQ(folder.Resolve(c.name).lexically_normal(),
+                root_ / "Comps" / "Erase.BMP");
+      continue;
+    }
+    EXPECT_FALSE(folder.Exists(c.name)) << c.name;
+    try {
+      folder.Resolve(c.name);
+      ADD_FAILURE() << "resolved " << c.name;
+    } catch (const DataError& e) {
+      EXPECT_EQ(e.message(), std::string("the name ") + c.why) << c.name;
+    }
+  }
+}
+
+// The toolbox keeps its pictures as the folder's full path and the name the
+// data gives; the host finds them, and the name still stays inside.
+TEST_F(DataFolderTest, TheHostFindsPicturesKeptWithTheFoldersFullPath) {
+  PlainHost host{DataFolder(root_)};
+  const std::string full = fs::absolute(root_).string() + "\\";
+  EXPECT_EQ(host.ResolvePath(full + "comps\\erase.bmp"),
+            (root_ / "Comps" / "Erase.BMP").string());
+  EXPECT_EQ(host.ResolvePath("comps\\erase.bmp"),
+            (root_ / "Comps" / "Erase.BMP").string());
+  EXPECT_EQ(host.ResolvePath(full + "..\\levinfo"), "");
+  EXPECT_EQ(host.ResolvePath("/etc/passwd"), "");
 }
 
 }  // namespace

@@ -4,14 +4,19 @@
 #include "host/data_reader.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
 #include "host/data_error.h"
+#include "support/temp_folder.h"
 
 namespace korvane {
 namespace {
+
+namespace fs = std::filesystem;
 
 TEST(DataReaderTest, FieldReadsSplitAtCommasAndLineEnds) {
   DataReader r("f.txt", "Diner, Motel\r\n\"Diner, Motel\" trailing, next\n");
@@ -114,6 +119,20 @@ TEST(DataReaderTest, FailuresNameFileLineAndItem) {
       {"", [](DataReader& r) { r.ReadLine("the amount formula"); },
        "levels\\lev3.lts, line 1: expected the amount formula, found the end "
        "of the file"},
+      // Flipped bytes are quoted escaped, never echoed raw.
+      {"\x1b[2J\x80\n", [](DataReader& r) { r.ReadInt16("the goal count"); },
+       "levels\\lev3.lts, line 1: expected a whole number for the goal "
+       "count, found \"\\x1b[2J\\x80\""},
+      {"comps\\diner.cmp\n..\\..\\etc\\passwd\n",
+       [](DataReader& r) {
+         r.ReadFileName("the file of component 1");
+         r.ReadFileName("the file of component 2");
+       },
+       "levels\\lev3.lts, line 2: the name \"..\\..\\etc\\passwd\" of the "
+       "file of component 2 climbs out of the data folder with \"..\""},
+      {"/etc/passwd\n", [](DataReader& r) { r.ReadFileName("the board file"); },
+       "levels\\lev3.lts, line 1: the name \"/etc/passwd\" of the board file "
+       "is an absolute name; data files name files inside the data folder"},
   };
   for (const Case& c : cases) {
     DataReader r("levels\\lev3.lts", c.contents);
@@ -123,6 +142,50 @@ TEST(DataReaderTest, FailuresNameFileLineAndItem) {
     } catch (const DataError& e) {
       EXPECT_STREQ(e.what(), c.message);
       EXPECT_EQ(e.file(), "levels\\lev3.lts");
+    }
+  }
+}
+
+// A line that no data file comes near is refused at once, at its line; a
+// long line below the bound reads.
+TEST(DataReaderTest, ALineBeyondTheBoundIsRefusedAtItsLine) {
+  const std::string longest(DataReader::kMaxLine, 'x');
+  DataReader fits("f.txt", "1\r\n" + longest + "\r\n");
+  fits.ReadText("one");
+  EXPECT_EQ(fits.ReadLine("the longest"), longest);
+  try {
+    DataReader("f.txt", "1\n2\n" + longest + "x\n");
+    ADD_FAILURE() << "read a line beyond the bound";
+  } catch (const DataError& e) {
+    EXPECT_STREQ(e.what(),
+                 "f.txt, line 3: the line is longer than 65536 characters; no "
+                 "line of a data file comes near");
+  }
+}
+
+// A folder, a device or a pipe named as a data file is refused by its kind,
+// with the file's name, before anything is read from it.
+TEST(DataReaderTest, ASpecialFileIsRefusedByItsKind) {
+  TempFolder temp("korvane-reader");
+  fs::create_directories(temp.path() / "levels" / "lev1.lts");
+  ASSERT_EQ(::mkfifo((temp.path() / "levinfo").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", temp.path() / "board.brd");
+  const DataFolder folder(temp.path());
+  const struct {
+    const char* name;
+    const char* message;
+  } cases[] = {
+      {"levels\\lev1.lts",
+       "levels\\lev1.lts: the file is a folder, not a file"},
+      {"levinfo", "levinfo: the file is a pipe, not a file"},
+      {"board.brd", "board.brd: the file is a device, not a file"},
+  };
+  for (const auto& c : cases) {
+    try {
+      DataReader::Open(folder, c.name);
+      ADD_FAILURE() << "opened " << c.name;
+    } catch (const DataError& e) {
+      EXPECT_STREQ(e.what(), c.message);
     }
   }
 }

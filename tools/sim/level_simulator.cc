@@ -43,7 +43,7 @@ class WeekPrinter : public SimulationObserver {
   }
 
   void WeekClosed(const LevelSession& session) override {
-    weeks_.push_back(RecordWeek(session));
+    if (options_.keep_weeks) weeks_.push_back(RecordWeek(session));
     out_ << session.WeekNumber() << '\t' << session.BudgetAmount() << '\t'
          << session.PatronCount() << '\t' << DecimalText(session.last_income())
          << '\t' << DecimalText(session.last_opcost()) << '\t'
@@ -93,7 +93,11 @@ SimResult RunLevel(const SimOptions& options, std::ostream& out) {
   result.weeks = std::move(printer.weeks());
   if (result.status == SimResult::Status::kRan) {
     out << "outcome: " << result.outcome << "\n";
-    if (result.outcome != "running") {
+    if (result.outcome == "paused") {
+      out << "stopped: the clock is paused in week "
+          << simulation.session().WeekNumber()
+          << " and the plan does not resume it\n";
+    } else if (result.outcome != "running") {
       out << "passcode: " << result.passcode << "\n";
     }
     if (!printer.error().empty()) result.error = printer.error();

@@ -41,10 +41,17 @@ struct SimOptions {
   uint64_t seed = 1;
   std::vector<PlanAction> plan;
   std::optional<int> weeks;  // default: the level's week limit + 1
+  // Whether SimResult::weeks holds a record of every week; without it a
+  // run of any length keeps nothing per week.
+  bool keep_weeks = true;
   std::optional<int> save_at;
   std::string save_file;
   std::string load_file;
 };
+
+// The last week the clock can begin without its tick counter running over:
+// the most that `weeks` and `save_at` may ask for.
+inline constexpr int kMaxSimWeeks = 214748366;
 
 // Runs the level, writing the week table, refusals and the outcome to `out`.
 SimResult RunLevel(const SimOptions& options, std::ostream& out);

@@ -3,10 +3,13 @@
 
 #include "plan.h"
 
+#include <fstream>
 #include <optional>
 #include <sstream>
 
+#include "host/file_access.h"
 #include "host/numbers.h"
+#include "host/text_excerpt.h"
 
 namespace korvane {
 
@@ -50,33 +53,87 @@ bool SplitWords(const std::string& line, std::vector<std::string>* words,
   return true;
 }
 
+// A whole number that fits an int; nothing for anything else (1e300 and
+// nan included).
 std::optional<int> WholeNumber(const std::string& word) {
   std::optional<double> value = StrictNumber(word);
-  if (!value || *value != static_cast<int>(*value)) return std::nullopt;
+  if (!value || !(*value >= -2147483648.0 && *value <= 2147483647.0) ||
+      *value != static_cast<int>(*value)) {
+    return std::nullopt;
+  }
   return static_cast<int>(*value);
+}
+
+// Reads the next line of `in` into `line`, without its line end; false at
+// the end of the stream. Stops at kMaxPlanLine + 1 characters, so that an
+// endless line costs no more than that.
+bool NextLine(std::streambuf& in, std::string& line, std::size_t& bytes) {
+  line.clear();
+  int c = in.sbumpc();
+  if (c == std::char_traits<char>::eof()) return false;
+  while (c != std::char_traits<char>::eof() && c != '\n') {
+    ++bytes;
+    line.push_back(static_cast<char>(c));
+    if (line.size() > kMaxPlanLine) return true;
+    c = in.sbumpc();
+  }
+  if (c == '\n') ++bytes;
+  return true;
 }
 
 }  // namespace
 
 std::vector<PlanAction> ParsePlan(const std::string& text,
                                   const std::string& file_name) {
-  std::vector<PlanAction> plan;
   std::istringstream in(text);
+  return ParsePlan(in, file_name);
+}
+
+std::vector<PlanAction> ReadPlanFile(const std::string& path) {
+  if (std::string why = WhyNotAFile(path); !why.empty()) {
+    throw PlanError("the plan " + path + " " + why);
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw PlanError("the plan " + path + " cannot be read");
+  std::vector<PlanAction> plan = ParsePlan(in, path);
+  if (in.bad()) throw PlanError("the plan " + path + " cannot be read");
+  return plan;
+}
+
+std::vector<PlanAction> ParsePlan(std::istream& stream,
+                                  const std::string& file_name) {
+  std::vector<PlanAction> plan;
   std::string line;
   int number = 0;
-  while (std::getline(in, line)) {
+  std::size_t bytes = 0;
+  std::streambuf* in = stream.rdbuf();
+  while (in != nullptr && NextLine(*in, line, bytes)) {
     ++number;
     auto fail = [&](const std::string& what) {
       throw PlanError(file_name + ", line " + std::to_string(number) + ": " +
                       what);
     };
+    if (line.size() > kMaxPlanLine) {
+      fail("the line is longer than " + std::to_string(kMaxPlanLine) +
+           " characters; no line of a plan comes near");
+    }
+    if (bytes > kMaxPlanBytes) {
+      fail("the plan goes on beyond " + std::to_string(kMaxPlanBytes) +
+           " bytes; no plan comes near");
+    }
     std::vector<std::string> words;
     PlanAction action;
     if (!SplitWords(line, &words, &action.text)) fail("a quote is not closed");
     if (words.empty()) continue;
+    if (plan.size() >= kMaxPlanActions) {
+      fail("the plan has more than " + std::to_string(kMaxPlanActions) +
+           " actions; no level takes that many");
+    }
     action.line = number;
     std::optional<int> week = WholeNumber(words[0]);
-    if (!week || *week < 1) fail("expected a week number from 1 on");
+    if (!week || *week < 1) {
+      fail("expected a week number from 1 on, found " + Excerpt(words[0]));
+    }
     action.week = *week;
     const std::string verb = words.size() > 1 ? words[1] : "";
     std::size_t numbers_from = 0;

@@ -131,7 +131,8 @@ void Simulation::Act() {
   while (next_ < plan_.size() && plan_[next_].week <= week) Do(plan_[next_++]);
   const bool more_this_week = next_ < plan_.size() && plan_[next_].week <= week;
   if (session_.Paused() && !more_this_week) {
-    // Nothing will resume the clock: the run ends here.
+    // Nothing will resume the clock: the run ends here, and says so.
+    result_.outcome = "paused";
     session_.SetRunState(RunState::kEnd);
   }
 }

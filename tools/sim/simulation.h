@@ -39,10 +39,12 @@ struct SavedLevel;
 struct SimResult {
   enum class Status { kRan, kLoadFailed };
   Status status = Status::kRan;
-  std::string outcome = "running";  // won, raid, time or running
-  std::string passcode;             // as DoneLevel showed it
-  std::string error;                // the message of a failed load
-  std::vector<WeekRecord> weeks;    // one per week boundary (the simulator's)
+  // won, raid, time, paused (the plan leaves the clock stopped) or running
+  // (the run reached its last week first)
+  std::string outcome = "running";
+  std::string passcode;           // as DoneLevel showed it
+  std::string error;              // the message of a failed load
+  std::vector<WeekRecord> weeks;  // one per week boundary (the simulator's)
 };
 
 class SimulationObserver {
