@@ -48,6 +48,8 @@ void DataChecker::CheckFixedMedia() {
 }
 
 std::string DataChecker::Key(const std::string& file) const {
+  // The readers refuse a name outside the folder before it gets here.
+  if (!DataFolder::Outside(file).empty()) return file;
   return folder_.Resolve(file).lexically_normal().string();
 }
 
@@ -200,8 +202,15 @@ const LoadedComponent* DataChecker::Component(const std::string& file,
 const LoadedBoard* DataChecker::Board(const std::string& file,
                                       const NamedBy& by) {
   const LoadedBoard* board =
-      Load(boards_, file, by, [](DataReader& reader, LoadedBoard& loaded) {
-        loaded.board = BoardFile::Read(reader);
+      Load(boards_, file, by, [this](DataReader& reader, LoadedBoard& loaded) {
+        const DataReader start = reader;
+        try {
+          loaded.board = BoardFile::Read(reader);
+        } catch (const DataError&) {
+          CheckBoardRows(start, out_);
+          throw;
+        }
+        CheckBoardRows(start, out_);
       });
   if (board == nullptr || checked_.count(board)) return board;
   checked_.insert(board);

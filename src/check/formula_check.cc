@@ -9,6 +9,7 @@
 #include "check/level_names.h"
 #include "expr/equator.h"
 #include "host/numbers.h"
+#include "host/text_excerpt.h"
 
 namespace korvane {
 
@@ -80,6 +81,10 @@ class Checker {
     out_.Warning(site_.file, site_.line, site_.what + ": " + message,
                  site_.level);
   }
+  void Error(const std::string& message) {
+    out_.Error(site_.file, site_.line, site_.what + ": " + message,
+               site_.level);
+  }
 
  private:
   void Nothing(const FormulaReference& ref) {
@@ -143,22 +148,34 @@ void CheckFormula(const std::string& formula, const FormulaSite& site,
   FormulaScan scan = FormulaScan::Of(formula);
   for (const FormulaReference& ref : scan.references) checker.Reference(ref);
   if (scan.unclosed) {
-    checker.Warn("a \"[\" has no \"]\", so the formula reads 0");
+    checker.Error("a \"[\" has no \"]\", so the formula reads 0");
     return;
   }
-  Equator equator;
-  equator.SetEquation(scan.sample);
-  equator.Calculate();
-  // 2 and 3 are faults of particular values (division by zero, a negative
-  // number to a fraction); 1 is a fault of the formula's form.
-  if (equator.SolveError() == 1) {
-    // Long formulas are cut in the message; the line tells which it is.
-    constexpr std::size_t kShown = 60;
-    std::string shown = formula.substr(0, kShown);
-    if (formula.size() > kShown) shown += "...";
-    checker.Warn("\"" + shown +
-                 "\" cannot be computed, so the formula reads 0");
+  // 1 is a fault of the formula's form, whatever its values: never what the
+  // writer meant. 2 and 3 are faults of values (division by zero, a
+  // negative number to a fraction), found only where they come whatever
+  // the variables hold: with each of several stand-ins for them.
+  const auto solve = [](const std::string& sample) {
+    Equator equator;
+    equator.SetEquation(sample);
+    equator.Calculate();
+    return equator.SolveError();
+  };
+  // Long formulas are cut in the message; the line tells which it is.
+  const std::string shown = Excerpt(formula, 60);
+  const int16_t error = solve(scan.sample);
+  if (error == 1) {
+    checker.Error(shown + " cannot be computed, so the formula reads 0");
+    return;
   }
+  if (error != 2 && error != 3) return;
+  for (const char* other : {"7.25", "-3.5", "1000.5"}) {
+    if (solve(scan.SampleWith(other)) != error) return;
+  }
+  checker.Warn(
+      shown +
+      (error == 2 ? " divides by zero" : " takes a root of a negative number") +
+      " whatever the values it reads, so the formula reads 0");
 }
 
 }  // namespace korvane

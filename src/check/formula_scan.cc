@@ -29,8 +29,13 @@ class Scanner : public FormulaReader::Handler {
   Scanner(std::string_view formula, FormulaScan& scan)
       : formula_(formula), scan_(scan) {}
 
-  void Text(std::string_view text) override { scan_.sample.append(text); }
-  void OnMarker(FormulaReader::Marker) override { scan_.sample += " 1"; }
+  void Text(std::string_view text) override {
+    scan_.pieces.back().append(text);
+  }
+  void OnMarker(FormulaReader::Marker) override {
+    scan_.pieces.back() += ' ';
+    scan_.pieces.emplace_back();
+  }
 
   bool OnReference(const FormulaReader::Reference& ref) override {
     FormulaReference found;
@@ -55,7 +60,7 @@ class Scanner : public FormulaReader::Handler {
     }
     found.malformed = ref.row_carried;
     scan_.references.push_back(std::move(found));
-    scan_.sample.push_back('1');
+    scan_.pieces.emplace_back();
     return true;
   }
 
@@ -87,7 +92,17 @@ FormulaScan FormulaScan::Of(std::string_view formula) {
   FormulaReader reader;
   scan.unclosed =
       reader.ReadFormula(formula, scanner) == FormulaReader::Outcome::kUnclosed;
+  scan.sample = scan.SampleWith("1");
   return scan;
+}
+
+std::string FormulaScan::SampleWith(std::string_view value) const {
+  std::string sample = pieces.front();
+  for (std::size_t i = 1; i < pieces.size(); ++i) {
+    sample.append(value);
+    sample += pieces[i];
+  }
+  return sample;
 }
 
 }  // namespace korvane

@@ -38,8 +38,14 @@ struct FormulaScan {
   // The formula with every reference and marker replaced by 1: whether it
   // computes does not depend on the values.
   std::string sample;
+  // The formula with every reference and marker replaced by `value`.
+  std::string SampleWith(std::string_view value) const;
 
   static FormulaScan Of(std::string_view formula);
+
+  // The text between the stand-ins of the references and markers; a
+  // marker's piece ends in the blank that the bound marker brings.
+  std::vector<std::string> pieces{std::string()};
 };
 
 }  // namespace korvane

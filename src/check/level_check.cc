@@ -148,6 +148,30 @@ void CheckGoals(const LoadedLevel& level, const LevelNames& names,
   }
 }
 
+// Limits that end a level before the player can do anything: no goals win
+// it at once, a week limit below 1 loses it at the first week's end, and a
+// raid limit below 0 brings the police at the first week's end whatever
+// is built.
+void CheckLimits(const LoadedLevel& level, FindingList& out) {
+  const LevelData& d = level.data;
+  if (d.goals.empty()) {
+    out.Warning(level.file, d.goal_count_line,
+                "the level has no goals, so it is won as soon as it starts");
+  }
+  if (d.WeekLimit < 1) {
+    out.Warning(level.file, d.week_limit_line,
+                "the week limit is " + std::to_string(d.WeekLimit) +
+                    ", below 1: the level is lost at the end of its first "
+                    "week");
+  }
+  if (d.RaidLimit < 0) {
+    out.Warning(level.file, d.raid_limit_line,
+                "the raid limit is " + std::to_string(d.RaidLimit) +
+                    ", below 0: the police raid at the end of the first week "
+                    "whatever is built");
+  }
+}
+
 // A component that no square of the board accepts can never be built.
 void CheckBuildable(const LoadedLevel& level, FindingList& out) {
   const LoadedBoard* board = level.board;
@@ -187,6 +211,7 @@ void CheckLevel(const LoadedLevel& level, FindingList& out) {
   }
   LevelNames names(records);
   CheckRoom(level, out);
+  CheckLimits(level, out);
   CheckBuildable(level, out);
   CheckIdleGrounds(level, out);
   CheckGoalText(level, out);

@@ -26,6 +26,12 @@ void CheckPictureFile(const DataFolder& folder, const std::string& picture,
                 what + " " + picture +
                     " is not a BMP, GIF, PNG, JPEG or icon picture");
       return;
+    case MediaState::kCutShort:
+      out.Error(file, line,
+                what + " " + picture +
+                    " is not a whole picture: it is cut short or damaged, "
+                    "and the game shows nothing");
+      return;
   }
 }
 
@@ -38,6 +44,7 @@ void CheckSoundFile(const DataFolder& folder, const std::string& sound,
       out.Warning(sound, 0, "the sound is missing; the game plays nothing");
       return;
     case MediaState::kWrongKind:
+    case MediaState::kCutShort:
       out.Warning(sound, 0,
                   "the sound is not a wave file; the game plays nothing");
       return;

@@ -3,7 +3,8 @@
 
 // A small data set for checker tests: a copy of the game fixture with the
 // sounds the game plays and a second level that has a pump for the diner's
-// fuel, so that it checks clean. Each test breaks one thing in its copy.
+// fuel and a goal, so that it checks clean. Each test breaks one thing in its
+// copy.
 #ifndef KORVANE_TESTS_CHECK_CHECK_DATA_H_
 #define KORVANE_TESTS_CHECK_CHECK_DATA_H_
 
@@ -33,6 +34,8 @@ class CheckData {
     // The lot takes any building, so the pump needs a block for it too.
     Replace("comps/pump.cmp", "Productions\n1\nVerge, 1\nFuel, 5\n",
             "Productions\n2\nVerge, 1\nFuel, 5\nLot, 1\nFuel, 2\n");
+    // A level without goals is won at once, which the checker warns of.
+    Replace("levels/lev2.lts", "1000\n0\n", "1000\n1\nIncome, 100\n");
   }
   const std::filesystem::path& dir() const { return folder_.path(); }
 

@@ -50,8 +50,8 @@ TEST(DataCheckerTest, ByteOrderMarksChangeNothing) {
 }
 
 // The fixture as it stands: it has no sounds, its pump may stand on the lot
-// where it produces nothing, and its second level has a diner without any
-// pump to serve the diner's request for fuel.
+// where it produces nothing, and its second level has no goals and a diner
+// without any pump to serve the diner's request for fuel.
 TEST(DataCheckerTest, GameFixtureLacksSoundsAndAPump) {
   FindingList findings =
       DataChecker(DataFolder(KORVANE_TEST_FIXTURES "/game")).Run();
@@ -65,6 +65,9 @@ TEST(DataCheckerTest, GameFixtureLacksSoundsAndAPump) {
       "comps\\pump.cmp:22: warning: Pump can be built on Lot "
       "(squares\\lot.sq on boards\\plot.brd), but no production block names "
       "Lot; built there it produces nothing (level 1)");
+  expected.push_back(
+      "levels\\lev2.lts:11: warning: the level has no goals, so it is won as "
+      "soon as it starts");
   expected.push_back(
       "comps\\diner.cmp:17: warning: no component of this level replies to "
       "request \"Fuel\"; it is never served (level 2)");
@@ -158,6 +161,7 @@ struct BrokenCase {
   std::function<void(const CheckData&)> do_break;
   const char* finding;  // one line that must be among the findings
   int errors;           // how many errors in all
+  bool absent = false;  // the line must not be among them
 };
 
 void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
@@ -169,9 +173,11 @@ TEST_P(BrokenDataTest, ReportsTheFaultAtItsLine) {
   GetParam().do_break(data);
   FindingList findings = DataChecker(DataFolder(data.dir())).Run();
   std::vector<std::string> lines = Lines(findings);
-  EXPECT_NE(std::find(lines.begin(), lines.end(), GetParam().finding),
-            lines.end())
-      << "missing: " << GetParam().finding << "\nfound:\n"
+  EXPECT_EQ(
+      std::find(lines.begin(), lines.end(), GetParam().finding) == lines.end(),
+      GetParam().absent)
+      << (GetParam().absent ? "there: " : "missing: ") << GetParam().finding
+      << "\nfound:\n"
       << Joined(lines);
   EXPECT_EQ(findings.errors(), GetParam().errors) << Joined(lines);
 }
@@ -359,14 +365,91 @@ const BrokenCase kBrokenCases[] = {
      "[Noise(#y,#x)]: #x and #y are 0 here, so the whole formula reads 0 "
      "(levels 1 and 2)",
      0},
+    // A formula that does not parse reads 0, which no writer means.
     {"FormulaThatCannotCompute", DinerFunction("[Din.Income(#n)]*(2+"),
-     "comps\\diner.cmp:30: warning: function 1: \"[Din.Income(#n)]*(2+\" "
+     "comps\\diner.cmp:30: error: function 1: \"[Din.Income(#n)]*(2+\" "
      "cannot be computed, so the formula reads 0 (levels 1 and 2)",
+     1},
+    {"DivisionByZero", DinerFunction("[Din.Income(#n)]/(2-2)"),
+     "comps\\diner.cmp:30: warning: function 1: \"[Din.Income(#n)]/(2-2)\" "
+     "divides by zero whatever the values it reads, so the formula reads 0 "
+     "(levels 1 and 2)",
      0},
-    {"UnclosedReference", DinerFunction("[Din.Income(#n)+1"),
-     "comps\\diner.cmp:30: warning: function 1: a \"[\" has no \"]\", so the "
+    {"RootOfANegativeNumber", DinerFunction("(0-4)^0.5+[Din.Income(#n)]"),
+     "comps\\diner.cmp:30: warning: function 1: \"(0-4)^0.5+[Din.Income(#n)]\" "
+     "takes a root of a negative number whatever the values it reads, so the "
      "formula reads 0 (levels 1 and 2)",
      0},
+    // A division by zero for some values only is the writer's business.
+    {"DivisionByAVariable",
+     DinerFunction("[Din.Income(#n)]/([Din.Fuel(#n)]-1)"),
+     "comps\\diner.cmp:30: warning: function 1: "
+     "\"[Din.Income(#n)]/([Din.Fuel(#n)]-1)\" "
+     "divides by zero whatever the values it reads, so the formula reads 0 "
+     "(levels 1 and 2)",
+     0, true},
+    // Limits that end a level before the player can play it.
+    {"NoGoals",
+     [](const CheckData& d) {
+       d.SetLine(kLev1, 16, "0");
+       d.SetLine(kLev1, 17, "");
+     },
+     "levels\\lev1.lts:16: warning: the level has no goals, so it is won as "
+     "soon as it starts",
+     0},
+    {"WeekLimitZero", [](const CheckData& d) { d.SetLine(kLev1, 18, "0"); },
+     "levels\\lev1.lts:18: warning: the week limit is 0, below 1: the level "
+     "is lost at the end of its first week",
+     0},
+    {"RaidLimitNegative",
+     [](const CheckData& d) { d.SetLine(kLev1, 19, "-1"); },
+     "levels\\lev1.lts:19: warning: the raid limit is -1, below 0: the police "
+     "raid at the end of the first week whatever is built",
+     0},
+    // A short row is named at its own line, not at the end of the file.
+    {"BoardRowShort",
+     [](const CheckData& d) {
+       d.SetLine(kBoard, 9, "1,1,1,1,1,1,1,1,1,1,1,1,1,1");
+     },
+     "boards\\plot.brd:9: error: row 3 of the board holds 14 square values; "
+     "each row holds 15, and the squares after it are read into the wrong "
+     "places",
+     2},
+    {"BoardRowsThatMakeUpTheCount",
+     [](const CheckData& d) {
+       d.SetLine(kBoard, 9, "1,1,1,1,1,1,1,1,1,1,1,1,1,1");
+       d.SetLine(kBoard, 10, "1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1");
+     },
+     "boards\\plot.brd:10: error: row 4 of the board holds 16 square values; "
+     "each row holds 15, and the squares after it are read into the wrong "
+     "places",
+     2},
+    {"PictureCutShort",
+     [](const CheckData& d) {
+       const std::string picture = d.Read("comps/diner.bmp");
+       d.Write("comps/diner.bmp", picture.substr(0, picture.size() / 2));
+     },
+     "comps\\diner.cmp:3: error: the board picture comps\\diner.bmp is not a "
+     "whole picture: it is cut short or damaged, and the game shows nothing",
+     2},
+    // Names that leave the data folder, refused whether or not such a file
+    // exists.
+    {"ComponentOutsideTheFolder",
+     [](const CheckData& d) {
+       d.SetLine(kLev1, 12, "..\\..\\diner.cmp, 500, 4, 2, 0, 1, -0.25");
+     },
+     "levels\\lev1.lts:12: error: the name \"..\\..\\diner.cmp\" of the file "
+     "of component 1 climbs out of the data folder with \"..\"",
+     1},
+    {"BoardByAnAbsoluteName",
+     [](const CheckData& d) { d.SetLine(kLev1, 3, "/etc/passwd"); },
+     "levels\\lev1.lts:3: error: the name \"/etc/passwd\" of the board file is "
+     "an absolute name; data files name files inside the data folder",
+     1},
+    {"UnclosedReference", DinerFunction("[Din.Income(#n)+1"),
+     "comps\\diner.cmp:30: error: function 1: a \"[\" has no \"]\", so the "
+     "formula reads 0 (levels 1 and 2)",
+     1},
     {"ReleaseOfAnUndeclaredState",
      [](const CheckData& d) { d.SetLine(kDiner, 37, "Noyse"); },
      "comps\\diner.cmp:37: warning: release 1 spreads the state \"Noyse\", "
