@@ -13,6 +13,7 @@
 #include "host/data_fingerprint.h"
 #include "host/host.h"
 #include "host/numbers.h"
+#include "save_writer.h"
 
 namespace korvane {
 
@@ -54,6 +55,14 @@ LevelKeeper::LevelKeeper(Host& host, Korvane& game, fs::path save_folder)
       game_(game),
       folder_(AbsoluteFolder(host.data().root())),
       continue_(save_folder / ContinueFileName(folder_)) {
+  std::error_code ec;
+  fs::create_directories(continue_.parent_path(), ec);
+  lock_ = std::make_unique<QLockFile>(
+      QString::fromStdString(continue_.string() + ".lock"));
+  // Held for the window's life: only a dead holder makes it stale, never
+  // its age.
+  lock_->setStaleLockTime(0);
+  KeepsTheLevel();
   game_.set_level_keeper([this] { return Keep(); });
   game_.set_start_guard([this] { return MayReplace(); });
   // A level in play is never also waiting to be continued.
@@ -68,9 +77,19 @@ LevelKeeper::~LevelKeeper() {
   game_.set_start_guard({});
 }
 
-bool LevelKeeper::HasContinue() const {
+bool LevelKeeper::KeepsTheLevel() {
+  // Only another running game's lock stops this one: where no lock can be
+  // made at all, the level cannot be written either, and that is told when
+  // it is kept.
+  if (!locked_) {
+    locked_ = lock_->tryLock(0) || lock_->error() != QLockFile::LockFailedError;
+  }
+  return locked_;
+}
+
+bool LevelKeeper::HasContinue() {
   std::error_code ec;
-  return fs::is_regular_file(continue_, ec);
+  return KeepsTheLevel() && fs::is_regular_file(continue_, ec);
 }
 
 std::optional<SavedLevel> LevelKeeper::Load(const fs::path& path, bool fits,
@@ -97,9 +116,14 @@ SavedLevel LevelKeeper::Capture() const {
 
 bool LevelKeeper::Keep() {
   try {
+    if (!KeepsTheLevel()) {
+      throw SaveError(
+          "Another Korvane 5 already running on this data folder keeps its "
+          "level; this window cannot keep its own over it.");
+    }
     std::error_code ec;
     fs::create_directories(continue_.parent_path(), ec);
-    WriteSaveFile(continue_.string(), Capture());
+    WriteSave(continue_, Capture());
     return true;
   } catch (const std::exception& e) {
     return host_.MessageBox(
@@ -109,7 +133,18 @@ bool LevelKeeper::Keep() {
   }
 }
 
+void LevelKeeper::TellKeptElsewhere() {
+  Tell(
+      "The level of this data folder is kept by a Korvane 5 already running. "
+      "This window does not continue it, and a level played here is not "
+      "kept when the window closes.");
+}
+
 bool LevelKeeper::OfferContinue() {
+  if (!KeepsTheLevel()) {
+    TellKeptElsewhere();
+    return false;
+  }
   if (!HasContinue()) return false;
   std::string why;
   const std::optional<SavedLevel> save = Load(continue_, true, why);
@@ -128,6 +163,10 @@ bool LevelKeeper::OfferContinue() {
 }
 
 bool LevelKeeper::Continue() {
+  if (!KeepsTheLevel()) {
+    TellKeptElsewhere();
+    return false;
+  }
   std::string why;
   const std::optional<SavedLevel> save = Load(continue_, false, why);
   if (!save) {
@@ -144,7 +183,7 @@ bool LevelKeeper::SaveAs(const fs::path& path) {
     return false;
   }
   try {
-    WriteSaveFile(path.string(), Capture());
+    WriteSave(path, Capture());
     return true;
   } catch (const std::exception& e) {
     Tell(e.what());
@@ -166,6 +205,8 @@ bool LevelKeeper::Open(const fs::path& path) {
 }
 
 bool LevelKeeper::MayReplace() {
+  // A level started here replaces nothing that another game keeps.
+  if (!KeepsTheLevel()) return true;
   std::string why;
   const std::optional<SavedLevel> kept = Load(continue_, true, why);
   // A kept level that cannot be played has been told of; it goes quietly.
@@ -184,6 +225,7 @@ bool LevelKeeper::LeaveLevelInPlay() {
 }
 
 void LevelKeeper::Forget() {
+  if (!KeepsTheLevel()) return;
   std::error_code ec;
   fs::remove(continue_, ec);
 }

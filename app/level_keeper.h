@@ -18,11 +18,21 @@
 // A save that cannot be read, is of another data folder, or no longer fits
 // the data (a file changed since) is told in one message naming the file
 // and what is wrong, and the game stays as it was.
+//
+// One game at a time keeps the level of a data folder: the keeper holds a
+// QLockFile beside the continue save while its window is open. A second
+// window on the same folder says that a game already running keeps the
+// level, neither continues it nor keeps its own over it, and leaves the
+// continue save alone; it takes the lock over once the first has closed.
+// A lock left by a game that was killed is stale and taken over at once.
+// Every save is written through save_writer.h.
 #ifndef KORVANE_APP_LEVEL_KEEPER_H_
 #define KORVANE_APP_LEVEL_KEEPER_H_
 
+#include <QLockFile>
 #include <QMetaObject>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -47,7 +57,11 @@ class LevelKeeper {
   LevelKeeper& operator=(const LevelKeeper&) = delete;
 
   const std::filesystem::path& continue_file() const { return continue_; }
-  bool HasContinue() const;
+  // Whether there is a kept level this game may continue.
+  bool HasContinue();
+  // Whether this game keeps the level of its data folder: it holds the
+  // lock, or takes it now that no other running game does.
+  bool KeepsTheLevel();
 
   // Asks whether to continue the kept level, when there is one; true when
   // it was continued. A kept level that cannot be played is told instead.
@@ -75,11 +89,15 @@ class LevelKeeper {
   bool LeaveLevelInPlay();
   void Forget();
   void Tell(const std::string& text);
+  // Tells that a game already running keeps the level.
+  void TellKeptElsewhere();
 
   Host& host_;
   Korvane& game_;
   std::filesystem::path folder_;  // the data folder, absolute
   std::filesystem::path continue_;
+  std::unique_ptr<QLockFile> lock_;
+  bool locked_ = false;
   QMetaObject::Connection shown_;
   QMetaObject::Connection ended_;
 };

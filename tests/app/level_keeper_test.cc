@@ -12,11 +12,13 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QLabel>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -479,6 +481,110 @@ TEST(LevelKeeperTest, ASaveOfAnotherDataFolderIsNotOpened) {
   EXPECT_FALSE(run.keeper().Open(file));
   EXPECT_TRUE(run.Told("saved from the data folder"));
   EXPECT_EQ(run.game().run_state(), RunState::kReady);
+}
+
+// Two windows on one data folder: the first keeps the level; the second
+// says so, neither continues nor replaces it, and takes the keeping over
+// once the first has closed. Before, whichever quit last silently replaced
+// the other's level.
+TEST(LevelKeeperTest, TwoWindowsOnOneDataFolderKeepOneLevel) {
+  QTemporaryDir dir;
+  std::optional<GameRun> first;
+  first.emplace(kFixture, dir);
+  GameRun second(kFixture, dir);
+  EXPECT_TRUE(first->keeper().KeepsTheLevel());
+  EXPECT_FALSE(second.keeper().KeepsTheLevel());
+
+  PlayAndQuit(*first, 1, Player{FixturePlan()}, 3,
+              [](Korvane& g) { return g.BetweenTurns(); });
+  const fs::path file = first->keeper().continue_file();
+  const std::string kept = ReadFile(file);
+  ASSERT_EQ(ReadSaveFile(file.string()).carried.week_number, 3);
+
+  EXPECT_FALSE(second.keeper().OfferContinue());
+  ASSERT_EQ(second.host.messages().size(), 1u);
+  EXPECT_NE(second.host.messages()[0].text.find(
+                "kept by a Korvane 5 already running"),
+            std::string::npos);
+  EXPECT_FALSE(second.keeper().HasContinue());
+  EXPECT_FALSE(second.keeper().Continue());
+  EXPECT_EQ(second.game().run_state(), RunState::kReady);
+
+  // A level of the second window starts without a question about the kept
+  // one, and quitting it keeps nothing over it.
+  PlayAndQuit(second, 1, Player{FixturePlan()}, 2,
+              [](Korvane& g) { return g.BetweenTurns(); });
+  // Told twice above, then asked whether to quit, then whether to quit
+  // without keeping the level.
+  ASSERT_EQ(second.host.messages().size(), 4u);
+  EXPECT_NE(second.host.messages()[3].text.find("Quit without keeping"),
+            std::string::npos);
+  EXPECT_EQ(ReadFile(file), kept);
+
+  first.reset();
+  EXPECT_TRUE(second.keeper().KeepsTheLevel());
+  EXPECT_TRUE(second.keeper().HasContinue());
+}
+
+// A game killed while it keeps its level, before or after the new save
+// takes the old one's place, leaves a whole level that the next start
+// offers to continue: the old one or the new one, never a damaged file. A
+// lock left by a killed game does not stand in the way.
+TEST(LevelKeeperTest, AKillWhileKeepingLeavesALevelToContinue) {
+  QTemporaryDir dir;
+  QTemporaryDir later_dir;
+  {
+    GameRun run(kFixture, dir);
+    PlayAndQuit(run, 1, Player{FixturePlan()}, 2,
+                [](Korvane& g) { return g.BetweenTurns(); });
+  }
+  std::string later;
+  {
+    GameRun run(kFixture, later_dir);
+    PlayAndQuit(run, 1, Player{FixturePlan()}, 3,
+                [](Korvane& g) { return g.BetweenTurns(); });
+    later = run.keeper().continue_file().string();
+  }
+  const fs::path file = fs::path(dir.filePath("saves").toStdString()) /
+                        ContinueFileName(kFixture);
+  ASSERT_TRUE(fs::exists(file));
+  const std::string earlier = ReadFile(file);
+
+  const struct {
+    const char* point;
+    const char* offered;
+  } cases[] = {
+      {"written", "week 2"},
+      {"replaced", "week 3"},
+      {"lock", "week 2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.point);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << earlier;
+    QProcess killed;
+    killed.start(KORVANE_SAVE_KILL_HELPER,
+                 {QString::fromStdString(later),
+                  QString::fromStdString(file.string()), c.point});
+    ASSERT_TRUE(killed.waitForFinished(30000));
+    EXPECT_EQ(killed.exitStatus(), QProcess::CrashExit)
+        << killed.readAllStandardError().toStdString();
+    EXPECT_TRUE(fs::exists(fs::path(file.string() + ".lock")) ==
+                (std::string(c.point) == "lock"));
+
+    GameRun next(kFixture, dir);
+    EXPECT_TRUE(next.keeper().KeepsTheLevel());
+    bool continued = false;
+    next.host.SetYieldHook([&](bool) {
+      if (next.game().run_state() != RunState::kGo) return;
+      continued = true;
+      next.game().ShutDown();
+    });
+    EXPECT_TRUE(next.keeper().OfferContinue());
+    EXPECT_TRUE(continued);
+    ASSERT_FALSE(next.host.messages().empty());
+    EXPECT_NE(next.host.messages()[0].text.find(c.offered), std::string::npos)
+        << next.host.messages()[0].text;
+  }
 }
 
 }  // namespace
