@@ -12,8 +12,11 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/
 
 install(FILES ${PROJECT_SOURCE_DIR}/assets/install/${KORVANE_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES
-          ${PROJECT_SOURCE_DIR}/assets/install/${KORVANE_APP_ID}.metainfo.xml
+# The metainfo's newest release is this one, with its version and date.
+configure_file(
+  ${PROJECT_SOURCE_DIR}/assets/install/${KORVANE_APP_ID}.metainfo.xml.in
+  ${PROJECT_BINARY_DIR}/${KORVANE_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/${KORVANE_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 foreach(size 16 22 24 32 48 64 128 256)

@@ -65,4 +65,4 @@ if [ -n "$missing" ]; then
   exit 77
 fi
 desktop-file-validate "$prefix/share/applications/$app_id.desktop"
-appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml"
+appstreamcli validate --pedantic --no-net "$prefix/share/metainfo/$app_id.metainfo.xml"
