@@ -47,18 +47,25 @@ std::vector<fs::path> DataFolderCandidates(const fs::path& program,
     if (dir.is_absolute()) candidates.push_back(dir / "korvane");
     start = end + 1;
   }
+#ifdef KORVANE_SOURCE_DATA_DIR
   candidates.push_back(KORVANE_SOURCE_DATA_DIR);
+#endif
   return candidates;
 }
 
 fs::path DefaultDataFolder(const fs::path& program, const EnvReader& env) {
   std::error_code ec;
-  for (const fs::path& dir : DataFolderCandidates(program, env)) {
+  const std::vector<fs::path> candidates = DataFolderCandidates(program, env);
+  for (const fs::path& dir : candidates) {
     if (fs::is_regular_file(dir / "levinfo", ec)) {
       return fs::weakly_canonical(dir, ec);
     }
   }
+#ifdef KORVANE_SOURCE_DATA_DIR
   return KORVANE_SOURCE_DATA_DIR;
+#else
+  return candidates.empty() ? fs::path() : candidates.front();
+#endif
 }
 
 fs::path ProgramFile(const char* argv0) {

@@ -19,12 +19,15 @@ using EnvReader = std::function<const char*(const char*)>;
 // folder), then "korvane" in each XDG data folder ($XDG_DATA_HOME, by
 // default ~/.local/share, then each entry of $XDG_DATA_DIRS, by default
 // /usr/local/share and /usr/share), and last the data folder of the source
-// tree the program was built from.
+// tree the program was built from, unless the build leaves it out
+// (KORVANE_SOURCE_DATA_FALLBACK off, as the Debian package does, so that no
+// build path is written into the program).
 std::vector<std::filesystem::path> DataFolderCandidates(
     const std::filesystem::path& program, const EnvReader& env);
 
 // The first candidate that holds a level catalogue, else the source tree's
-// data folder (so that the message about it names a real place).
+// data folder (so that the message about it names a real place), or where
+// the build leaves that out, the first candidate.
 std::filesystem::path DefaultDataFolder(const std::filesystem::path& program,
                                         const EnvReader& env);
 

@@ -2,53 +2,47 @@
 # SPDX-FileCopyrightText: 2026 The Korvane 5 developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# Unpacks a built korvane package into a throwaway root with dpkg -x and
-# runs what it installed: the game checks the installed data and finds
-# nothing, and korvane-sim wins every campaign level on it with the level's
-# plan. Usage: scripts/check_package.sh [DEB] (default: build-deb/korvane_*.deb)
+# Installs a built korvane package the way the README says, into a fresh
+# minimal Debian system (the essential packages and apt, from this machine's
+# configured apt sources), and runs what it installed there
+# (scripts/check_installed.sh): the package's autopkgtest (the installed
+# game checks its installed data; korvane-sim wins every campaign level on
+# it), the tools, the manual pages and the game's window. The installed
+# desktop entries and AppStream metainfo are validated. Needs root (or
+# sudo). Usage: scripts/check_package.sh [DEB] (default:
+# build-deb/korvane_*.deb)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/debian_env.sh
 
 deb=${1:-$(ls build-deb/korvane_*.deb | grep -v dbgsym | head -n 1)}
-root=$(mktemp -d)
-trap 'rm -rf "$root"' EXIT
-dpkg -x "$deb" "$root"
+deb=$(realpath "$deb")
+host_install mmdebstrap appstream desktop-file-utils
 
-for path in usr/games/korvane usr/games/korvane-check usr/games/korvane-sim \
-    usr/games/korvane-eval usr/share/korvane/levinfo \
-    usr/share/korvane/rules.html \
-    usr/share/applications/io.github.korvane.Korvane5.desktop \
-    usr/share/metainfo/io.github.korvane.Korvane5.metainfo.xml \
-    usr/share/icons/hicolor/256x256/apps/io.github.korvane.Korvane5.png \
-    usr/share/man/man6/korvane.6.gz usr/share/doc/korvane/copyright; do
-  test -e "$root/$path" || { echo "$deb lacks /$path"; exit 1; }
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+mkdir -p "$stage/deb" "$stage/src/debian" "$stage/src/tests"
+cp "$deb" "$stage/deb/"
+cp -r debian/tests "$stage/src/debian/"
+cp -r tests/campaign "$stage/src/tests/"
+cp scripts/check_installed.sh "$stage/"
+chmod -R a+rX "$stage"
+
+# Run on this machine against the fresh system's files.
+validate='set -e
+for f in "$1"/usr/share/applications/*.desktop; do
+  desktop-file-validate "$f"; echo "desktop-file-validate: ${f#$1} is valid"
 done
+for f in "$1"/usr/share/metainfo/*.xml; do
+  echo "appstreamcli validate --pedantic ${f#$1}:"
+  appstreamcli validate --pedantic --no-net "$f"
+done'
 
-# Started with nothing around it that holds data, the installed game must
-# find the installed data beside it, and find no fault in it.
-empty="$root/empty"
-mkdir -p "$empty"
-run() {
-  (cd "$empty" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
-    HOME="$empty" XDG_DATA_HOME="$empty" XDG_DATA_DIRS="$empty" "$@")
-}
-findings=$(run "$root/usr/games/korvane" --check 2>&1) || {
-  echo "the installed korvane --check failed:"; echo "$findings"; exit 1
-}
-if [ "$findings" != "0 errors, 0 warnings" ]; then
-  echo "the installed korvane --check has findings:"; echo "$findings"; exit 1
-fi
-run "$root/usr/games/korvane" --version | grep -q "GPL-3.0-or-later" || {
-  echo "the installed korvane --version does not name the licence"; exit 1
-}
-
-data="$root/usr/share/korvane"
-for level in 1 2 3 4 5 6 7 8; do
-  played=$(run "$root/usr/games/korvane-sim" --data "$data" --level "$level" \
-    --plan "$PWD/tests/campaign/level$level.plan")
-  if ! grep -qx "outcome: won" <<<"$played" ||
-      grep -q "^refused:" <<<"$played"; then
-    echo "level $level on the installed data:"; echo "$played"; exit 1
-  fi
-done
-echo "The package installs a game that checks and plays its installed data."
+mapfile -t sources < <(debian_sources)
+"${as_root[@]}" mmdebstrap --quiet --mode=root --variant=apt \
+  --customize-hook='mkdir -p "$1/check"' \
+  --customize-hook="copy-in $stage/deb $stage/src $stage/check_installed.sh /check" \
+  --customize-hook='chroot "$1" bash /check/check_installed.sh' \
+  --customize-hook="$validate" \
+  "$(debian_suite)" /dev/null "${sources[@]}"
+echo "The package installs with apt on a fresh system, and what it installs works."

@@ -2,35 +2,38 @@
 # SPDX-FileCopyrightText: 2026 The Korvane 5 developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# Builds the Debian package korvane_VERSION_ARCH.deb into build-deb/,
-# installing the build dependencies first where they are missing (apt-get as
-# root, or through sudo for a user). The package is built from a clean copy
-# of the source tree in build-deb/src, so the checkout's own build folders
-# play no part; a compiler cache is used where the machine has one. Tests are
-# not built and no debug symbol package is made (DEB_BUILD_OPTIONS holds
-# nocheck and noautodbgsym unless set otherwise). Where
-# lintian is installed it checks the package, and an error fails the script.
+# Builds the Debian package into build-deb/ the way Debian's own builders
+# do: in a fresh minimal Debian system (mmdebstrap's buildd variant, which
+# holds the essential packages and build-essential) made from this
+# machine's configured apt sources, into which only what debian/control's
+# Build-Depends name is installed. A package the build needs that
+# Build-Depends leaves out stops the build there. The source package and
+# korvane_VERSION_ARCH.deb land in build-deb/; lintian then checks them and
+# fails the script on any error or warning.
+#
+#   scripts/package.sh            build once
+#   scripts/package.sh --twice    build again in another folder, three days
+#                                 later by the clock, and require the same
+#                                 .deb byte for byte
+#
+# Needs root (or sudo), mmdebstrap and lintian (installed where missing),
+# and about 3 GB in /tmp. Tests are not built (CTest runs in the project's
+# own build) and no debug symbol package is made.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/debian_env.sh
 
-sudo=()
-if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
-apt_install() {
-  "${sudo[@]}" apt-get update -qq
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
-    apt-get "$@" -y -qq --no-install-recommends
-}
+twice=()
+case "${1:-}" in
+  --twice) twice=(--twice) ;;
+  "") ;;
+  *) echo "usage: scripts/package.sh [--twice]" >&2; exit 2 ;;
+esac
 
-if ! command -v dpkg-checkbuilddeps >/dev/null; then
-  apt_install install dpkg-dev
-fi
-if ! dpkg-checkbuilddeps 2>/dev/null; then
-  apt_install build-dep ./
-fi
+host_install mmdebstrap lintian dpkg-dev
 
 # The package's version is the project's.
-version=$(grep -o 'project(Korvane5 VERSION [0-9.]*' CMakeLists.txt |
-  awk '{print $3}')
+version=$(project_version)
 changelog=$(dpkg-parsechangelog -S Version)
 if [ "$version" != "$changelog" ]; then
   echo "debian/changelog is at $changelog but CMakeLists.txt at $version;" \
@@ -41,6 +44,8 @@ fi
 out=$PWD/build-deb
 rm -rf "$out"
 mkdir -p "$out/src"
+# The tracked files (and new ones not ignored) alone: the checkout's own
+# build folders play no part.
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
   git ls-files -z --cached --others --exclude-standard |
     while IFS= read -r -d '' f; do [ -e "$f" ] && printf '%s\0' "$f"; done |
@@ -50,22 +55,22 @@ else
     --exclude='./debian/.debhelper' -cf - . | tar -xf - -C "$out/src"
 fi
 
-flags=""
-if command -v ccache >/dev/null; then
-  flags="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"
-  # debhelper gives the build a throwaway home: the cache is named outright.
-  CCACHE_DIR=${CCACHE_DIR:-$(ccache --get-config cache_dir)}
-  export CCACHE_DIR
+mapfile -t sources < <(debian_sources)
+if ((${#sources[@]} == 0)); then
+  echo "no apt sources are configured on this machine" >&2
+  exit 1
 fi
-# No debug symbol package: nothing here uses it, and it doubles the time
-# spent packing.
-options=${DEB_BUILD_OPTIONS:-"nocheck noautodbgsym parallel=$(nproc)"}
-(cd "$out/src" && DEB_BUILD_OPTIONS=$options KORVANE_DEB_CMAKE_FLAGS="$flags" \
-  dpkg-buildpackage -us -uc -b)
+echo "Making a minimal $(debian_suite) build system from ${sources[*]}"
+"${as_root[@]}" mmdebstrap --quiet --mode=root --variant=buildd \
+  --customize-hook='mkdir -p "$1/build"' \
+  --customize-hook="copy-in $out/src /build" \
+  --customize-hook="chroot \"\$1\" bash /build/src/scripts/build_in_chroot.sh ${twice[*]}" \
+  --customize-hook="sync-out /build/out $out" \
+  "$(debian_suite)" /dev/null "${sources[@]}"
+"${as_root[@]}" chown -R "$(id -u):$(id -g)" "$out"
 
 deb="$out/korvane_${version}_$(dpkg-architecture -qDEB_HOST_ARCH).deb"
 test -s "$deb"
-if command -v lintian >/dev/null; then
-  lintian --fail-on error "$deb"
-fi
+changes=$(ls "$out"/korvane_"${version}"_*.changes)
+lintian --fail-on error,warning --display-info "$changes"
 echo "Built $deb"
