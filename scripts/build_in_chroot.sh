@@ -42,8 +42,11 @@ cp /build/one/*.deb /build/one/*.changes /build/one/*.buildinfo \
 
 if ((twice)); then
   apt-get install -y -qq --no-install-recommends faketime >/dev/null
-  build /build/another/folder/korvane-source faketime -f '+3d' \
-    env TZ=Pacific/Kiritimati LC_ALL=C.UTF-8 LANG=C.UTF-8 \
+  # libfaketime itself: its wrapper wants shared memory the chroot lacks.
+  libfaketime=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/faketime/libfaketime.so.1
+  build /build/another/folder/korvane-source \
+    env LD_PRELOAD="$libfaketime" FAKETIME=+3d \
+    TZ=Pacific/Kiritimati LC_ALL=C.UTF-8 LANG=C.UTF-8 \
     sh -c 'umask 0002; exec "$@"' -
   mkdir -p /build/out/again
   cp /build/another/folder/*.deb /build/out/again/

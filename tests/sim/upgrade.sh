@@ -6,7 +6,9 @@
 # under this version and plays on as it did there, to the same weeks and
 # outcome. Its data files kept as they were (tests/fixtures/upgrade/data);
 # where one has changed since, or the save is of a newer format, it is
-# refused in words that name the save and why.
+# refused in words that name the save and why. Where a change of the rules
+# plays the kept level on otherwise, that is news for players upgrading:
+# say so in NEWS.md, then save the new output as the expected one.
 # Usage: upgrade.sh SIMULATOR SOURCE_DIR
 set -uo pipefail
 sim=$1
