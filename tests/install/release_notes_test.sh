@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The release history agrees with the project's version: the newest entry of
-# debian/changelog is VERSION of DATE, and debian/changelog, NEWS.md and the
+# debian/changelog is VERSION of DATE, not dated in the future, and debian/changelog, NEWS.md and the
 # metainfo name the same releases in the same order, the metainfo's newest
 # being the project's own.
 # Usage: release_notes_test.sh SOURCE_DIR VERSION DATE
@@ -25,6 +25,10 @@ mapfile -t metainfo < <(grep -o '<release version="[^"]*"' \
 trailer=$(grep -m1 '^ -- ' "$src/debian/changelog" | sed 's/.*>  //')
 [ "$(date -u -d "$trailer" +%F)" = "$date" ] ||
   fail "debian/changelog's newest entry is of $trailer, the release of $date"
+# The package dates its files no later than this entry; an entry in the
+# future would leave files dated at build time, and builds would differ.
+(($(date -u -d "$trailer" +%s) <= $(date -u +%s))) ||
+  fail "debian/changelog's newest entry is dated in the future: $trailer"
 grep -q "^## $version ($date)\$" "$src/NEWS.md" ||
   fail "NEWS.md has no heading \"## $version ($date)\""
 [ "${news[*]}" = "${changelog[*]}" ] ||
