@@ -21,6 +21,13 @@ pandoc --standalone --from gfm --to man \
   awk 'NR == 1 {
          print ".\\\" SPDX-" "FileCopyrightText: 2026 The Korvane 5 developers"
          print ".\\\" SPDX-" "License-Identifier: CC-BY-SA-4.0"
+       }
+       # The NAME line that whatis and lintian read, before the page.
+       /^\.SH Korvane 5 data files$/ {
+         print ".SH NAME"
+         print "korvane-data \\- the data files of Korvane 5: levels, boards, ground and facilities"
+         print ".SH DESCRIPTION"
+         next
        } { print }' \
   >"$out"
 echo "wrote $out"

@@ -35,5 +35,9 @@ grep -q "^## $version ($date)\$" "$src/NEWS.md" ||
   fail "NEWS.md names the releases ${news[*]}, debian/changelog ${changelog[*]}"
 [ "${metainfo[*]}" = "${changelog[*]}" ] ||
   fail "the metainfo names the releases ${metainfo[*]}, debian/changelog ${changelog[*]}"
+for page in "$src"/assets/man/*.[56]; do
+  grep -q "^\.TH .*\"Korvane 5 $version\"" "$page" ||
+    fail "$(basename "$page") does not name Korvane 5 $version in its title line"
+done
 ((${#changelog[@]} >= 2)) || fail "debian/changelog holds fewer than two releases"
 exit $failed
