@@ -110,6 +110,8 @@ struct RelDef {
   Formula RelAmount;
   Formula RelRadius;
   int line = 0;  // of RelState
+  // Where the passes find RelState's map in the variable table.
+  mutable VarTable::Handle map;
 };
 
 struct CondDef {

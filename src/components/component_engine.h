@@ -100,6 +100,11 @@ class ComponentEngine {
   // nothing, for a component that is not loaded or a count outside 0..500.
   bool RestoreUnitNo(int c, int16_t count);
   double TotalAttb(const std::string& tAttb) const;
+  // The same with the attribute's arrays looked up once per change of the
+  // table's names, as the clock books its totals each week.
+  double TotalAttb(const AttbTotal& total) const {
+    return units_.TotalAttb(total);
+  }
   // What the Info dialog shows of unit `iUnit` of component `iComp`;
   // nothing for a component that is not loaded or a unit number outside
   // 1 to 500.
@@ -108,6 +113,12 @@ class ComponentEngine {
   void ClearAll();
   void AddGlobal(const std::string& globName);
   void SetGlobal(const std::string& globName, double globVal);
+  // SetGlobal and SetTotal with the scalar looked up once per change of the
+  // table's names (`place` keeps where it was found).
+  void SetGlobal(std::string_view globName, VarTable::Handle& place,
+                 double globVal) {
+    var_table_.SetVarAt(var_table_.VarSlot(globName, place), globVal);
+  }
   void SetTotal(const std::string& thComp, double thval);
   std::string GetCompCode(int16_t thComp) const;
   void SetAttb(int16_t attbInd, int16_t attbUnit, const std::string& attbName,

@@ -29,11 +29,13 @@ int OntoBoard(int v) {
 
 // The cells of a state's map, or nullptr when the state has no map (its
 // releases are lost). A release touches dozens of cells: one lookup by name
-// for all of them instead of two per cell. The table hands out its map
-// storage read-only, for compiled formulas; the storage itself is the
-// table's own and never const, so a release may write through it.
-double* MapCells(VarTable& table, const std::string& state) {
-  int slot = table.FindArray2(state);
+// for all of them instead of two per cell, and none at all while the
+// table's names stay as they were (the release keeps where it found it). The
+// table hands out its map storage read-only, for compiled formulas; the storage
+// itself is the table's own and never const, so a release may write through it.
+double* MapCells(VarTable& table, const std::string& state,
+                 VarTable::Handle& place) {
+  int slot = table.Array2Slot(state, place);
   if (slot < 0) return nullptr;
   return const_cast<double*>(table.Array2Values(slot));
 }
@@ -172,13 +174,13 @@ void RequestOps::DoReleases(int16_t thy, int16_t thx, int rComp,
     int radius = SaturateInt16(
         RoundHalfEven(formulas_.EvalFormula(rel.RelRadius, thx, thy, rUnit)));
     if (radius < 0) continue;  // a negative radius releases nothing
-    Release(rel.RelState, thy, thx, amount / (radius + 1), radius);
+    Release(rel, thy, thx, amount / (radius + 1), radius);
   }
 }
 
-void RequestOps::Release(const std::string& state, int16_t thy, int16_t thx,
+void RequestOps::Release(const RelDef& rel, int16_t thy, int16_t thx,
                          double share, int radius) {
-  double* cells = MapCells(table_, state);
+  double* cells = MapCells(table_, rel.RelState, rel.map);
   if (cells == nullptr) return;
   // Ring k adds one share to every square of the (2k+1)-wide square round
   // the building: the building's own square gets the whole amount, and the

@@ -19,6 +19,7 @@ namespace korvane {
 
 class CompRegistry;
 struct CompRecord;
+struct RelDef;
 class FormulaOps;
 class VarTable;
 
@@ -45,7 +46,7 @@ class RequestOps {
   void DoReleases(int16_t thy, int16_t thx, int rComp, int16_t rUnit);
 
  private:
-  void Release(const std::string& state, int16_t thy, int16_t thx, double share,
+  void Release(const RelDef& rel, int16_t thy, int16_t thx, double share,
                int radius);
   // The slot of the array of attribute `attb` of a component, -1 if none.
   int AttributeSlot(const CompRecord& rec, const std::string& attb);

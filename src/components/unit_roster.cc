@@ -3,6 +3,8 @@
 
 #include "components/unit_roster.h"
 
+#include <algorithm>
+
 #include "components/comp_record.h"
 #include "components/comp_registry.h"
 #include "expr/var_table.h"
@@ -12,6 +14,7 @@ namespace korvane {
 
 namespace {
 constexpr int kBoardSize = 15;
+static_assert(kBoardSize <= VarTable::kArray2Side);
 }  // namespace
 
 UnitRoster::UnitRoster(CompRegistry& registry, VarTable& table)
@@ -47,23 +50,47 @@ void UnitRoster::RemUnit(int c, int unit) {
 }
 
 double UnitRoster::TotalAttb(const std::string& name) const {
+  return TotalAttb(AttbTotal(name));
+}
+
+double UnitRoster::TotalAttb(const AttbTotal& t) const {
+  const int count = registry_.count();
+  if (t.generation != table_.generation() || t.comps != count) {
+    t.places.assign(static_cast<std::size_t>(count), -1);
+    std::string array;
+    for (int c = 1; c <= count; ++c) {
+      array = registry_.record(c)->Code;
+      array += '.';
+      array += t.name;
+      t.places[c - 1] = table_.FindArray(array);
+    }
+    t.generation = table_.generation();
+    t.comps = count;
+  }
+  // A component without the attribute adds nothing: its units would each
+  // add a 0, which leaves the sum as it is (the sum starts at +0, so it is
+  // never -0).
   double total = 0;
-  for (int c = 1; c <= registry_.count(); ++c) {
-    const CompRecord* rec = registry_.record(c);
-    std::string array = rec->Code + "." + name;
-    for (int u = 1; u <= rec->UnitNo; ++u) total += table_.GetArray(array, u);
+  for (int c = 1; c <= count; ++c) {
+    const int slot = t.places[c - 1];
+    if (slot < 0) continue;
+    const double* values = table_.ArrayValues(slot);
+    const int units = registry_.record(c)->UnitNo;
+    for (int u = 0; u < units; ++u) total += values[u];
   }
   return total;
 }
 
 void UnitRoster::ClearAll() {
   for (const std::string& name : registry_.StateList()) {
-    // One search per map, not one per square.
+    // One search per map, not one per square, and the board's part of each
+    // row of the map at once.
     const int slot = table_.FindArray2(name);
-    for (int16_t y = 1; y <= kBoardSize; ++y) {
-      for (int16_t x = 1; x <= kBoardSize; ++x) {
-        table_.Set2ArrayAt(slot, y, x, 0);
-      }
+    if (slot < 0) continue;
+    double* cells = table_.MutableArray2Values(slot);
+    for (int y = 0; y < kBoardSize; ++y) {
+      double* row = cells + y * VarTable::kArray2Side;
+      std::fill(row, row + kBoardSize, 0.0);
     }
   }
 }

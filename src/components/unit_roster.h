@@ -9,13 +9,28 @@
 #ifndef KORVANE_COMPONENTS_UNIT_ROSTER_H_
 #define KORVANE_COMPONENTS_UNIT_ROSTER_H_
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace korvane {
 
 class CompRegistry;
 class VarTable;
+
+// An attribute to total over every unit of every component, as the clock
+// books it each week: the name, and where each component keeps that
+// attribute in the variable table, looked up again only when the table's
+// names or the components change.
+struct AttbTotal {
+  explicit AttbTotal(std::string attb) : name(std::move(attb)) {}
+  std::string name;
+  mutable uint64_t generation = ~uint64_t{0};
+  mutable int comps = -1;
+  mutable std::vector<int> places;  // component c at c - 1; -1 without it
+};
 
 class UnitRoster {
  public:
@@ -35,6 +50,7 @@ class UnitRoster {
   // The sum of attribute `name` over all units of all components; a
   // component without that attribute adds 0.
   double TotalAttb(const std::string& name) const;
+  double TotalAttb(const AttbTotal& total) const;
 
   // Sets every listed state's map to 0 on the board.
   void ClearAll();

@@ -39,13 +39,10 @@ VarTable::VarTable()
     : var_names_(new std::string[kVarSlots]),
       var_values_(new double[kVarSlots]()),
       array_names_(new std::string[kArraySlots]),
-      array_values_(new double[kArraySlots * kArrayLength]()),
+      arrays_(new std::unique_ptr<ArrayBlock>[kArraySlots]),
       array2_names_(new std::string[kArray2Slots]),
-      array2_values_(new double[kArray2Slots * kArray2Side * kArray2Side]()),
-      var_text_(new TextValueCell[kVarSlots]),
-      array_text_(new TextValueCell[kArraySlots * kArrayLength]),
-      array2_text_(
-          new TextValueCell[kArray2Slots * kArray2Side * kArray2Side]) {}
+      maps_(new std::unique_ptr<MapBlock>[kArray2Slots]),
+      var_text_(new TextValueCell[kVarSlots]) {}
 
 VarTable::~VarTable() = default;
 
@@ -108,7 +105,9 @@ int16_t VarTable::AddArray(const std::string& name) {
   if (array_count_ == kArraySlots) OutOfRange();
   int slot = array_count_++;
   array_names_[slot] = name;
-  double* values = &array_values_[slot * kArrayLength];
+  if (!arrays_[slot])
+    arrays_[slot] = std::make_unique_for_overwrite<ArrayBlock>();
+  double* values = arrays_[slot]->values;
   std::fill(values, values + kArrayLength, 0.0);
   array_index_.emplace(name, slot);
   ++generation_;
@@ -122,7 +121,7 @@ int16_t VarTable::SetArray(const std::string& name, int16_t x, double value) {
 int16_t VarTable::SetArrayAt(int slot, int16_t x, double value) {
   if (slot < 0) return -1;
   if (!InArray(x)) OutOfRange();
-  array_values_[slot * kArrayLength + (x - 1)] = value;
+  arrays_[slot]->values[x - 1] = value;
   return 1;
 }
 
@@ -133,16 +132,16 @@ double VarTable::GetArray(const std::string& name, int16_t x) const {
 double VarTable::GetArrayAt(int slot, int16_t x) const {
   if (slot < 0) return 0;
   if (!InArray(x)) OutOfRange();
-  return array_values_[slot * kArrayLength + (x - 1)];
+  return arrays_[slot]->values[x - 1];
 }
 
 int16_t VarTable::Add2Array(const std::string& name) {
   if (array2_count_ == kArray2Slots) OutOfRange();
   int slot = array2_count_++;
   array2_names_[slot] = name;
-  constexpr int kCells = kArray2Side * kArray2Side;
-  double* values = &array2_values_[slot * kCells];
-  std::fill(values, values + kCells, 0.0);
+  if (!maps_[slot]) maps_[slot] = std::make_unique_for_overwrite<MapBlock>();
+  double* values = maps_[slot]->values;
+  std::fill(values, values + kArray2Side * kArray2Side, 0.0);
   array2_index_.emplace(name, slot);
   ++generation_;
   return 1;
@@ -156,8 +155,7 @@ int16_t VarTable::Set2Array(const std::string& name, int16_t y, int16_t x,
 int16_t VarTable::Set2ArrayAt(int slot, int16_t y, int16_t x, double value) {
   if (slot < 0) return 0;
   if (!InArray2(y, x)) OutOfRange();
-  array2_values_[(slot * kArray2Side + (y - 1)) * kArray2Side + (x - 1)] =
-      value;
+  maps_[slot]->values[(y - 1) * kArray2Side + (x - 1)] = value;
   return 0;
 }
 
@@ -166,7 +164,7 @@ double VarTable::Get2Array(const std::string& name, int16_t y,
   int slot = FindArray2(name);
   if (slot < 0) return 0;
   if (!InArray2(y, x)) OutOfRange();
-  return array2_values_[(slot * kArray2Side + (y - 1)) * kArray2Side + (x - 1)];
+  return maps_[slot]->values[(y - 1) * kArray2Side + (x - 1)];
 }
 
 namespace {

@@ -9,6 +9,11 @@
 // name: a name added twice is found in its first slot only. ResetVar only
 // empties the counts; each add sets the values of the slot it takes.
 //
+// The capacities are limits, not allocations: the elements of an array or
+// map slot are allocated when the slot is first taken and kept for the
+// table's life, so a table costs what its levels use, and a pointer to a
+// taken slot's elements never dangles.
+//
 // Translate copies EquationIn to EquationOut, replacing each reference
 // [Name], [Name(x)] or [Name(y,x)] by the value's decimal text (150, 0.5,
 // 0.333333333333333, 1E-05, 1E+15). Blanks inside a reference are ignored.
@@ -75,6 +80,13 @@ class VarTable {
   };
   // The slot of the first array (or map) of that name, -1 when there is
   // none.
+  int VarSlot(std::string_view name, Handle& handle) const {
+    if (handle.generation != generation_) {
+      handle.slot = FindVar(name);
+      handle.generation = generation_;
+    }
+    return handle.slot;
+  }
   int ArraySlot(std::string_view name, Handle& handle) const {
     if (handle.generation != generation_) {
       handle.slot = FindArray(name);
@@ -89,7 +101,14 @@ class VarTable {
     }
     return handle.slot;
   }
-  // GetArray, SetArray and Set2Array by slot (-1: a name not found).
+  // GetVar, SetVar, GetArray, SetArray and Set2Array by slot (-1: a name
+  // not found).
+  double GetVarAt(int slot) const { return slot < 0 ? 0 : var_values_[slot]; }
+  int16_t SetVarAt(int slot, double value) {
+    if (slot < 0) return -1;
+    var_values_[slot] = value;
+    return 1;
+  }
   double GetArrayAt(int slot, int16_t x) const;
   int16_t SetArrayAt(int slot, int16_t x, double value);
   int16_t Set2ArrayAt(int slot, int16_t y, int16_t x, double value);
@@ -107,8 +126,9 @@ class VarTable {
   const PropertyList& properties();
 
   // Fast access for compiled formulas. A slot number counts from 0 and is
-  // -1 for a name that is not found. The storage never moves, so a pointer
-  // to a slot stays good for the life of the table; which name a slot holds
+  // -1 for a name that is not found; only slots below the count (taken at
+  // least once) have elements. The storage never moves, so a pointer to a
+  // slot stays good for the life of the table; which name a slot holds
   // changes only with generation().
   uint64_t generation() const { return generation_; }
   int FindVar(std::string_view name) const;
@@ -116,13 +136,9 @@ class VarTable {
   int FindArray2(std::string_view name) const;
   const double* VarValue(int slot) const { return &var_values_[slot]; }
   // Element x (1 to 500) is at [x - 1].
-  const double* ArrayValues(int slot) const {
-    return &array_values_[slot * kArrayLength];
-  }
+  const double* ArrayValues(int slot) const { return arrays_[slot]->values; }
   // Element (y, x) is at [(y - 1) * 50 + (x - 1)].
-  const double* Array2Values(int slot) const {
-    return &array2_values_[slot * kArray2Side * kArray2Side];
-  }
+  const double* Array2Values(int slot) const { return maps_[slot]->values; }
   // What a saved level reads and restores: the live slots of each table in
   // the order they were added, their names and their values. Writing a
   // value through these pointers is seen by every reader at once, the
@@ -134,20 +150,17 @@ class VarTable {
   const std::string& ArrayName(int slot) const { return array_names_[slot]; }
   const std::string& Array2Name(int slot) const { return array2_names_[slot]; }
   double* MutableVarValue(int slot) { return &var_values_[slot]; }
-  double* MutableArrayValues(int slot) {
-    return &array_values_[slot * kArrayLength];
-  }
-  double* MutableArray2Values(int slot) {
-    return &array2_values_[slot * kArray2Side * kArray2Side];
-  }
+  double* MutableArrayValues(int slot) { return arrays_[slot]->values; }
+  double* MutableArray2Values(int slot) { return maps_[slot]->values; }
   // The text values of the same elements, laid out the same way, for
-  // compiled formulas to read through CachedTextValue.
+  // compiled formulas to read through CachedTextValue. Those of an array or
+  // map are allocated when a formula first asks for them.
   TextValueCell* VarTextValues(int slot) { return &var_text_[slot]; }
   TextValueCell* ArrayTextValues(int slot) {
-    return &array_text_[slot * kArrayLength];
+    return Cells(arrays_[slot]->text, kArrayLength);
   }
   TextValueCell* Array2TextValues(int slot) {
-    return &array2_text_[slot * kArray2Side * kArray2Side];
+    return Cells(maps_[slot]->text, kArray2Side * kArray2Side);
   }
 
  private:
@@ -161,7 +174,22 @@ class VarTable {
   using NameIndex =
       std::unordered_map<std::string, int, NameHash, std::equal_to<>>;
 
+  // The elements of one array or map slot, and their text values once a
+  // compiled formula reads them.
+  template <int kLength>
+  struct Block {
+    double values[kLength];
+    std::unique_ptr<TextValueCell[]> text;
+  };
+  using ArrayBlock = Block<kArrayLength>;
+  using MapBlock = Block<kArray2Side * kArray2Side>;
+
   static int Find(const NameIndex& index, std::string_view name);
+  static TextValueCell* Cells(std::unique_ptr<TextValueCell[]>& cells,
+                              int length) {
+    if (!cells) cells.reset(new TextValueCell[length]);
+    return cells.get();
+  }
   HostMode mode() const { return site_ ? site_->mode() : HostMode::kUser; }
   void Notify(const char* key) const;
   bool TranslateInto(std::string& out);
@@ -172,12 +200,10 @@ class VarTable {
   std::unique_ptr<std::string[]> var_names_;
   std::unique_ptr<double[]> var_values_;
   std::unique_ptr<std::string[]> array_names_;
-  std::unique_ptr<double[]> array_values_;
+  std::unique_ptr<std::unique_ptr<ArrayBlock>[]> arrays_;
   std::unique_ptr<std::string[]> array2_names_;
-  std::unique_ptr<double[]> array2_values_;
+  std::unique_ptr<std::unique_ptr<MapBlock>[]> maps_;
   std::unique_ptr<TextValueCell[]> var_text_;
-  std::unique_ptr<TextValueCell[]> array_text_;
-  std::unique_ptr<TextValueCell[]> array2_text_;
   NameIndex var_index_;
   NameIndex array_index_;
   NameIndex array2_index_;

@@ -93,6 +93,7 @@ void LevelSession::Unload() {
   squares_.ResetSq();
   for (auto& row : layout_) row.fill(0);
   placed_.Clear();
+  ++board_version_;
   prints_.clear();
 }
 
@@ -121,6 +122,10 @@ void LevelSession::ReadLevel(const std::string& path) {
 
   DataReader reader = DataReader::Open(host_.data(), path);
   level_ = ReadLevelFile(reader);
+  goal_totals_.clear();
+  for (const LevelGoal& goal : level_.goals) {
+    goal_totals_.emplace_back(goal.attribute);
+  }
   for (std::size_t j = 0; j < level_.components.size(); ++j) {
     engine_.AddComp(static_cast<int16_t>(j + 1), level_.components[j].file);
   }
@@ -132,6 +137,7 @@ void LevelSession::ReadLevel(const std::string& path) {
     engine_.SetGlobal(kPatronGlobals[k], values[k]);
   }
   placed_.Clear();
+  ++board_version_;
   ReadBoard(level_.BoardFileName);
 }
 
@@ -241,8 +247,9 @@ void LevelSession::RunPass() {
   phase([&](int, const PlacedBlock& b) {
     const int16_t index = BoardLayout(b.row, b.column);
     const SquareCatalogue::SquareType* type = squares_.FindByIndex(index);
+    static const std::string kNoGround;
     engine_.DoProds(b.row, b.column, b.component, b.unit,
-                    type != nullptr ? type->data.name : std::string());
+                    type != nullptr ? type->data.name : kNoGround);
   });
   phase([&](int i, const PlacedBlock&) { matcher_.MatchRequests(i); });
   phase([&](int, const PlacedBlock& b) {
@@ -258,7 +265,7 @@ TickResult LevelSession::Tick() {
   if (!Going() || paused_) return result;
   result.kind = TickResult::Kind::kTicked;
   ++tick_count_;
-  engine_.SetGlobal(kTimeGlobal, tick_count_);
+  engine_.SetGlobal(kTimeGlobal, time_place_, tick_count_);
   UpdatePatronWeights();
   if (tick_count_ % 10 == 5 && Going()) {
     CloseWeek();
@@ -271,50 +278,108 @@ TickResult LevelSession::Tick() {
   return result;
 }
 
+std::vector<LevelSession::ClockComp>& LevelSession::ClockComps() {
+  const int count = static_cast<int>(level_.components.size());
+  const uint64_t generation = engine_.VarTable1().generation();
+  if (generation != clock_generation_ ||
+      clock_comps_.size() != static_cast<std::size_t>(count)) {
+    clock_comps_.assign(static_cast<std::size_t>(count), ClockComp());
+    for (int c = 1; c <= count; ++c) {
+      const std::string code = engine_.GetCompCode(static_cast<int16_t>(c));
+      clock_comps_[c - 1].total = "T" + code;
+      // Each car park spreads the patrons over more room.
+      clock_comps_[c - 1].car_park = code == "SLot";
+    }
+    clock_generation_ = generation;
+  }
+  return clock_comps_;
+}
+
 void LevelSession::UpdatePatronWeights() {
   const auto& components = level_.components;
   const int count = static_cast<int>(components.size());
-  double divisor = 0.5;
-  std::vector<int> earlier(count + 1, -1);
-  std::vector<double> units(count + 1, 0);
-  weights_ = level_.BaseWeights;
+  std::vector<ClockComp>& clock = ClockComps();
+  WeightsCount& sums = weights_count_;
+  // Adds building entry n's component c (0: nothing to count) to the sums.
+  auto add = [&](int n, int16_t c) {
+    sums.entries[n - 1] = c;
+    if (c == 0) return;
+    upkeep_busy_ = -1;
+    const LevelComponent& comp = components[c - 1];
+    const int k_th = ++sums.earlier[c];
+    for (int k = 0; k < 4; ++k) {
+      sums.weights[k] += comp.weights[k] * (1 + comp.repeat * k_th);
+    }
+    sums.units[c] += 1;
+    if (clock[c - 1].car_park) sums.divisor += 0.5;
+    upkeep_busy_ = 1;
+  };
+  auto restart = [&](int last) {
+    sums.weights = level_.BaseWeights;
+    sums.divisor = 0.5;
+    sums.earlier.assign(static_cast<std::size_t>(count + 1), -1);
+    sums.units.assign(static_cast<std::size_t>(count + 1), 0);
+    sums.entries.assign(static_cast<std::size_t>(last), 0);
+  };
 
   const int last = placed_.PlacedCount();
-  for (int i = 1; i <= last; ++i) {
-    const PlacedBlock b = placed_.Entry(i);
-    if (!b.erased() && b.component >= 1 && b.component <= count) {
-      upkeep_busy_ = -1;
-      const LevelComponent& c = components[b.component - 1];
-      const int n = ++earlier[b.component];
-      for (int k = 0; k < 4; ++k) {
-        weights_[k] += c.weights[k] * (1 + c.repeat * n);
-      }
-      units[b.component] += 1;
-      // Each car park spreads the patrons over more room.
-      if (engine_.GetCompCode(b.component) == "SLot") divisor += 0.5;
-      upkeep_busy_ = 1;
+  const uint64_t board = board_version_;
+  int next = 1;
+  if (sums.board == board && sums.names == clock_generation_ &&
+      sums.units.size() == static_cast<std::size_t>(count + 1) &&
+      sums.entries.size() == static_cast<std::size_t>(last)) {
+    // The buildings counted last time stand as they stood: so do the sums.
+    // The count still yields after every building, as when it sums; should
+    // the board change in a yield, the buildings after it are counted as
+    // they stand then, the ones before as they stood.
+    for (; next <= last; ++next) {
+      host_.Yield();
+      if (board_version_ != board) break;
     }
+    if (next <= last) {
+      const std::vector<int16_t> counted = sums.entries;
+      restart(last);
+      for (int n = 1; n <= next; ++n) add(n, counted[n - 1]);
+      ++next;
+    }
+  } else {
+    restart(last);
+  }
+  for (int n = next; n <= last; ++n) {
+    const PlacedBlock b = placed_.Entry(n);
+    const bool counts = !b.erased() && b.component >= 1 && b.component <= count;
+    add(n, counts ? b.component : int16_t{0});
     host_.Yield();
   }
+  // Kept for the next tick only when the board stood still meanwhile.
+  sums.board = board_version_ == board ? board : ~uint64_t{0};
+  sums.names = clock_generation_;
+
+  weights_ = sums.weights;
+  double divisor = sums.divisor;
   for (int c = 1; c <= count; ++c) {
-    if (units[c] == 0) units[c] = 1;
-    engine_.SetTotal(engine_.GetCompCode(c), units[c]);
+    // Each kind counts at least one building.
+    const double units = sums.units[c] == 0 ? 1 : sums.units[c];
+    ClockComp& comp = clock[c - 1];
+    engine_.SetGlobal(comp.total, comp.total_place, units);
   }
   if (divisor >= 1) {
     for (double& w : weights_) w = std::max(0.0, w / divisor);
   }
   const auto values = PatronGlobalValues(weights_);
-  for (int k = 0; k < 5; ++k) engine_.SetGlobal(kPatronGlobals[k], values[k]);
+  for (int k = 0; k < 5; ++k) {
+    engine_.SetGlobal(kPatronGlobals[k], patron_places_[k], values[k]);
+  }
 }
 
 int16_t LevelSession::CountPatrons() const {
-  return SaturateInt16(WholePart(engine_.TotalAttb("Patrons")));
+  return SaturateInt16(WholePart(engine_.TotalAttb(patrons_total_)));
 }
 
 void LevelSession::CloseWeek() {
   ++week_number_;
-  last_opcost_ = engine_.TotalAttb("Opcost");
-  last_income_ = engine_.TotalAttb("Income");
+  last_opcost_ = engine_.TotalAttb(opcost_total_);
+  last_income_ = engine_.TotalAttb(income_total_);
   patron_count_ = CountPatrons();
   // Income less cost, added wide and kept within the budget's range.
   budget_ = SaturateInt32(static_cast<double>(budget_) +
@@ -322,15 +387,16 @@ void LevelSession::CloseWeek() {
 
   goals_met_ = 0;
   goal_readings_.clear();
-  for (const LevelGoal& goal : level_.goals) {
+  for (std::size_t g = 0; g < level_.goals.size(); ++g) {
+    const LevelGoal& goal = level_.goals[g];
     const int16_t total =
-        SaturateInt16(WholePart(engine_.TotalAttb(goal.attribute)));
+        SaturateInt16(WholePart(engine_.TotalAttb(goal_totals_[g])));
     const std::optional<double> limit = StrictNumber(goal.limit);
     const bool met = limit && total > *limit;
     if (met) ++goals_met_;
     goal_readings_.push_back({total, met});
   }
-  last_suspect_ = engine_.TotalAttb("Suspect");
+  last_suspect_ = engine_.TotalAttb(suspect_total_);
   const int16_t suspect = SaturateInt16(WholePart(last_suspect_));
   if (suspect > level_.RaidLimit) EndLevel(LevelOutcome::kRaided);
   if (week_number_ > level_.WeekLimit) EndLevel(LevelOutcome::kOutOfTime);
@@ -401,6 +467,7 @@ void LevelSession::RestoreCarried(const CarriedState& s,
   erase_mode_ = s.erase_mode;
   info_mode_ = s.info_mode;
   placed_ = placed;
+  ++board_version_;
 }
 
 // ---- The player ----
@@ -422,6 +489,7 @@ BuildResult LevelSession::Build(int16_t row, int16_t column) {
   PlaySoundIfOn(media::kBuildSound);
   engine_.AddUnit();
   placed_.Place(row, column, chosen, engine_.GetCompUnit());
+  ++board_version_;
   budget_ = SaturateInt32(static_cast<double>(budget_) - price);
   return BuildResult::kBuilt;
 }
@@ -436,6 +504,7 @@ bool LevelSession::DestroyEntry(int n) {
   if (now.erased()) return false;
   engine_.RemUnit(now.component, now.unit);
   placed_.Erase(n);
+  ++board_version_;
   return true;
 }
 

@@ -34,6 +34,8 @@
 #include <vector>
 
 #include "board/board_side.h"
+#include "components/unit_roster.h"
+#include "expr/var_table.h"
 #include "game/building_table.h"
 #include "game/level_catalogue.h"
 #include "game/level_file.h"
@@ -127,7 +129,10 @@ class LevelSession {
   void LoadLevel(int16_t n);
   // Forgets the level's buildings (the engine keeps its units until the
   // next load).
-  void RemoveBuildings() { placed_.Clear(); }
+  void RemoveBuildings() {
+    placed_.Clear();
+    ++board_version_;
+  }
   const LevelData& level() const { return level_; }
   // Every data file the loaded level read (the catalogue, the level file,
   // its components, its board and its grounds), with the fingerprint its
@@ -246,6 +251,14 @@ class LevelSession {
   void EndLevel(LevelOutcome outcome);
   void PlayEngineSound();
   bool Going() const { return run_state_ == RunState::kGo; }
+  // What a component means to the clock, looked up again when the table's
+  // names change (a level loaded or a global added).
+  struct ClockComp {
+    std::string total;  // "T" and the code: its count of buildings
+    VarTable::Handle total_place;
+    bool car_park = false;
+  };
+  std::vector<ClockComp>& ClockComps();
 
   CoreHost& host_;
   ComponentEngine& engine_;
@@ -277,6 +290,32 @@ class LevelSession {
   std::vector<GoalReading> goal_readings_;
   int32_t last_pass_tick_ = -1;
   int passes_ = 0;
+
+  // The clock's names, found once per change of the tables rather than
+  // every tick.
+  std::vector<ClockComp> clock_comps_;
+  uint64_t clock_generation_ = ~uint64_t{0};
+  std::array<VarTable::Handle, 5> patron_places_;
+  VarTable::Handle time_place_;
+  mutable AttbTotal opcost_total_{"Opcost"};
+  mutable AttbTotal income_total_{"Income"};
+  mutable AttbTotal patrons_total_{"Patrons"};
+  mutable AttbTotal suspect_total_{"Suspect"};
+  std::vector<AttbTotal> goal_totals_;  // the level's goals, in order
+  // The sums of the last count of the buildings (UpdatePatronWeights),
+  // which the next tick takes as they are while the board stands still.
+  struct WeightsCount {
+    uint64_t board = ~uint64_t{0};  // board_version_ when counted
+    uint64_t names = ~uint64_t{0};  // clock_generation_ when counted
+    std::vector<int16_t> entries;   // the component counted per entry, or 0
+    std::array<double, 4> weights{};
+    double divisor = 0.5;
+    std::vector<int> earlier;   // per component: its buildings counted - 1
+    std::vector<double> units;  // per component: its buildings counted
+  };
+  WeightsCount weights_count_;
+  // Changes with every change of the building table.
+  uint64_t board_version_ = 0;
 
   BuildingTable placed_;
   bool paused_ = false;

@@ -113,6 +113,34 @@ TEST_F(UnitsTest, TotalAttbSumsOverAllUnitsOfAllComponents) {
   EXPECT_EQ(engine().TotalAttb("Nothing"), 0);
 }
 
+// The clock keeps where each component holds an attribute between weeks;
+// what it keeps must follow the units, and a new load that puts the
+// components in other places.
+TEST_F(UnitsTest, AKeptTotalFollowsUnitsAndANewLoad) {
+  const AttbTotal income("Income");
+  EXPECT_EQ(engine().TotalAttb(income), 0);
+  AddUnits(1, 2);
+  AddUnits(3, 1);
+  vars().SetArray("Din.Income", 1, 1.5);
+  vars().SetArray("Din.Income", 2, 2);
+  vars().SetArray("Frm.Income", 1, 10);
+  EXPECT_EQ(engine().TotalAttb(income), 13.5);
+  engine().RemUnit(1, 1);
+  EXPECT_EQ(engine().TotalAttb(income), 12);
+  EXPECT_EQ(engine().TotalAttb(income), engine().TotalAttb("Income"));
+
+  // The farm alone, then the diner: their arrays change places.
+  engine().ResetComp();
+  AddNext("comps\\farm.cmp");
+  AddNext("comps\\diner.cmp");
+  AddUnits(1, 1);
+  AddUnits(2, 1);
+  vars().SetArray("Frm.Income", 1, 4);
+  vars().SetArray("Din.Income", 1, 0.25);
+  EXPECT_EQ(engine().TotalAttb(income), 4.25);
+  EXPECT_EQ(engine().TotalAttb(AttbTotal("Nothing")), 0);
+}
+
 TEST_F(UnitsTest, ClearAllEmptiesTheBoardOfEveryState) {
   for (const std::string& state : engine().StateList()) {
     vars().Set2Array(state, 1, 1, 3);

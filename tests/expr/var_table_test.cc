@@ -195,6 +195,10 @@ TEST(VarTableMethodsTest, ResetClearsCountsAndAddsClearSlots) {
   t.SetArray("A", 10, 8);
   t.Add2Array("M");
   t.Set2Array("M", 3, 4, 6);
+  // Compiled formulas keep pointers into a slot's elements.
+  const double* array_elements = t.ArrayValues(0);
+  const double* map_elements = t.Array2Values(0);
+  const TextValueCell* array_texts = t.ArrayTextValues(0);
   uint64_t before = t.generation();
   t.ResetVar();
   EXPECT_NE(t.generation(), before);
@@ -209,12 +213,35 @@ TEST(VarTableMethodsTest, ResetClearsCountsAndAddsClearSlots) {
   EXPECT_EQ(t.GetArray("B", 10), 0);
   EXPECT_EQ(t.Get2Array("N", 3, 4), 0);
   EXPECT_EQ(t.GetVar("a"), 0);  // the old name is gone with its count
+  EXPECT_EQ(t.ArrayValues(0), array_elements);
+  EXPECT_EQ(t.Array2Values(0), map_elements);
+  EXPECT_EQ(t.ArrayTextValues(0), array_texts);
   // Sets do not change the generation; adds do.
   uint64_t g = t.generation();
   t.SetVar("b", 3);
   EXPECT_EQ(t.generation(), g);
   t.AddVar("c");
   EXPECT_NE(t.generation(), g);
+}
+
+// A kept handle finds its name again once the names change, and the
+// accessors by slot do what those by name do.
+TEST(VarTableMethodsTest, HandlesFollowTheNames) {
+  VarTable t;
+  t.AddVarV("x", 1);
+  t.AddVarV("y", 2);
+  VarTable::Handle y;
+  EXPECT_EQ(t.SetVarAt(t.VarSlot("y", y), 5), 1);
+  EXPECT_EQ(t.GetVar("y"), 5);
+  EXPECT_EQ(t.GetVarAt(t.VarSlot("y", y)), 5);
+  t.ResetVar();
+  t.AddVarV("y", 7);  // now in the first slot
+  EXPECT_EQ(t.GetVarAt(t.VarSlot("y", y)), 7);
+  EXPECT_EQ(t.SetVarAt(t.VarSlot("y", y), 8), 1);
+  EXPECT_EQ(t.GetVar("y"), 8);
+  VarTable::Handle none;
+  EXPECT_EQ(t.SetVarAt(t.VarSlot("z", none), 1), -1);
+  EXPECT_EQ(t.GetVarAt(t.VarSlot("z", none)), 0);
 }
 
 TEST(VarTableMethodsTest, PropertiesAndRefusals) {
