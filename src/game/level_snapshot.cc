@@ -152,16 +152,21 @@ void WriteTable(VarTable& table, const SavedLevel& save) {
   for (std::size_t i = 0; i < save.arrays.size(); ++i) {
     double* values = table.MutableArrayValues(static_cast<int>(i));
     const std::vector<double>& saved = save.arrays[i].values;
-    std::fill(values, values + VarTable::kArrayLength, 0.0);
-    std::copy(saved.begin(), saved.end(), values);
+    // Every element written once: the saved ones, then 0 for the rest.
+    const std::size_t kept =
+        std::min<std::size_t>(saved.size(), VarTable::kArrayLength);
+    std::copy_n(saved.begin(), kept, values);
+    std::fill(values + kept, values + VarTable::kArrayLength, 0.0);
   }
   for (std::size_t i = 0; i < save.maps.size(); ++i) {
     double* cells = table.MutableArray2Values(static_cast<int>(i));
     const SavedLevel::Map& m = save.maps[i];
-    std::fill(cells, cells + kMapSide * kMapSide, 0.0);
     for (int r = 0; r < m.side; ++r) {
-      std::copy_n(m.cells.begin() + r * m.side, m.side, cells + r * kMapSide);
+      double* row = cells + r * kMapSide;
+      std::copy_n(m.cells.begin() + r * m.side, m.side, row);
+      std::fill(row + m.side, row + kMapSide, 0.0);
     }
+    std::fill(cells + m.side * kMapSide, cells + kMapSide * kMapSide, 0.0);
   }
 }
 
@@ -181,7 +186,7 @@ void WriteLevel(LevelSession& session, const SavedLevel& save,
 // Checks a save against the level the session has loaded and, when it
 // fits, writes it over the session.
 void FitLevel(LevelSession& session, const SavedLevel& save,
-              const std::string& file) {
+              const std::string& file, const RandomSource* generator) {
   std::vector<std::string> names, saved_names;
   for (const DataPrint& p : session.DataPrints()) names.push_back(p.file);
   for (const DataPrint& p : save.prints) saved_names.push_back(p.file);
@@ -224,7 +229,9 @@ void FitLevel(LevelSession& session, const SavedLevel& save,
   }
   CheckTable(engine.VarTable1(), save, file);
   RandomSource random = session.host().random();
-  if (!random.SetState(save.random)) {
+  if (generator != nullptr) {
+    random = *generator;
+  } else if (!random.SetState(save.random)) {
     Misfit(file, "the random generator's state is damaged");
   }
 
@@ -234,8 +241,8 @@ void FitLevel(LevelSession& session, const SavedLevel& save,
 
 }  // namespace
 
-SavedLevel CaptureLevel(const LevelSession& session,
-                        const std::string& folder) {
+SavedLevel CaptureLevel(const LevelSession& session, const std::string& folder,
+                        RandomSource* generator) {
   SavedLevel save;
   const ComponentEngine& engine = session.engine();
   save.folder = folder;
@@ -243,7 +250,11 @@ SavedLevel CaptureLevel(const LevelSession& session,
   save.prints = session.DataPrints();
   save.carried = session.Carried();
   save.chosen = engine.CompClicked();
-  save.random = session.host().random().State();
+  if (generator != nullptr) {
+    *generator = session.host().random();
+  } else {
+    save.random = session.host().random().State();
+  }
 
   const BuildingTable& placed = session.PlacedBlocks();
   for (int n = 1; n <= placed.PlacedCount(); ++n) {
@@ -311,17 +322,17 @@ void RestoreLevel(LevelSession& session, const SavedLevel& save,
     Misfit(file, std::string("the saved level cannot be loaded: ") + e.what());
   }
   session.BeginRun();
-  FitLevel(session, save, file);
+  FitLevel(session, save, file, nullptr);
 }
 
 void RewindLevel(LevelSession& session, const SavedLevel& save,
-                 const std::string& file) {
+                 const std::string& file, const RandomSource* generator) {
   if (session.PlayedLevel() != save.level ||
       session.DataPrints() != save.prints) {
     Misfit(file, "the session holds another level than the save");
   }
   // Not BeginRun: the level's globals are registered already.
-  FitLevel(session, save, file);
+  FitLevel(session, save, file, generator);
 }
 
 void CheckSavedLevel(const SavedLevel& save, const std::string& file) {

@@ -24,9 +24,13 @@
 namespace korvane {
 
 class LevelSession;
+class RandomSource;
 
-// `folder` is written as the save's data folder.
-SavedLevel CaptureLevel(const LevelSession& session, const std::string& folder);
+// `folder` is written as the save's data folder. With `generator`, the
+// random generator is copied there instead of written into the save as
+// text: a save kept in memory for RewindLevel, never written to a file.
+SavedLevel CaptureLevel(const LevelSession& session, const std::string& folder,
+                        RandomSource* generator = nullptr);
 
 // The session's host must serve the save's data folder. `file_name` names
 // the save in messages.
@@ -36,9 +40,12 @@ void RestoreLevel(LevelSession& session, const SavedLevel& save,
 // Puts the session back as `save` has it, where RestoreLevel has loaded
 // the save's level before (from this save or another of the same level and
 // data): the data files are neither read nor fingerprinted again, the other
-// checks are made. SaveError when the session holds another level.
+// checks are made. SaveError when the session holds another level. With
+// `generator`, the random generator is taken from there (as CaptureLevel
+// copied it) instead of from the save's text.
 void RewindLevel(LevelSession& session, const SavedLevel& save,
-                 const std::string& file_name);
+                 const std::string& file_name,
+                 const RandomSource* generator = nullptr);
 
 // RestoreLevel on a session of its own over the save's data folder.
 void CheckSavedLevel(const SavedLevel& save, const std::string& file_name);

@@ -6,8 +6,10 @@
 // what the report says.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <sstream>
 #include <string>
 
@@ -112,6 +114,82 @@ TEST(PlanRunnerTest, PlaysAsTheSimulatorDoes) {
       EXPECT_EQ(k, run.weeks.size());
       if (run.outcome == PlanRun::Outcome::kWon) {
         EXPECT_EQ(run.victory_week, run.weeks.back().week);
+      }
+    }
+  }
+}
+
+// Everything a search reads of a run, simulated_weeks aside.
+void ExpectSameRun(const PlanRun& a, const PlanRun& b) {
+  EXPECT_EQ(a.outcome, b.outcome);
+  EXPECT_EQ(a.victory_week, b.victory_week);
+  ASSERT_EQ(a.weeks.size(), b.weeks.size());
+  for (std::size_t k = 0; k < a.weeks.size(); ++k) {
+    EXPECT_EQ(a.weeks[k].week, b.weeks[k].week);
+    EXPECT_EQ(a.weeks[k].budget, b.weeks[k].budget);
+    EXPECT_EQ(a.weeks[k].suspect, b.weeks[k].suspect);
+    EXPECT_EQ(a.weeks[k].goals, b.weeks[k].goals);
+  }
+  EXPECT_EQ(a.budget_at_week, b.budget_at_week);
+  EXPECT_EQ(a.lowest_budget, b.lowest_budget);
+  EXPECT_EQ(a.highest_suspect, b.highest_suspect);
+  EXPECT_EQ(a.refused, b.refused);
+}
+
+TEST(PlanRunnerTest, FindsTheFirstWeekInWhichPlansPart) {
+  const std::vector<Build> base = {{1, 1, 2, 2}, {3, 2, 4, 4}, {3, 1, 5, 5}};
+  struct Case {
+    std::vector<Build> plan;
+    int week;
+  };
+  const Case cases[] = {
+      {base, std::numeric_limits<int>::max()},
+      {{{1, 1, 2, 2}, {3, 2, 4, 4}}, 3},                // the last one gone
+      {{{1, 1, 2, 2}, {3, 2, 4, 4}, {3, 1, 5, 6}}, 3},  // moved a square
+      {{{1, 1, 2, 2}, {2, 2, 4, 4}, {3, 1, 5, 5}}, 2},  // a week earlier
+      {{{1, 1, 2, 2}, {3, 2, 4, 4}, {3, 1, 5, 5}, {9, 1, 1, 1}},
+       9},                                              // one more
+      {{{1, 2, 2, 2}, {3, 2, 4, 4}, {3, 1, 5, 5}}, 1},  // another kind
+      {{}, 1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FirstDifferentWeek(c.plan, base), c.week);
+    EXPECT_EQ(FirstDifferentWeek(base, c.plan), c.week);
+  }
+}
+
+// A play resumed from a stop of another plan, or from the level's start
+// kept in memory, is the play from the level's files: for changed hand
+// plans of several levels and two level seeds, and for a plan recorded
+// from another.
+TEST(PlanRunnerTest, PlaysFromMemoryAsFromTheFiles) {
+  for (int level : {1, 5, 8}) {
+    for (uint64_t seed : {1u, 23u}) {
+      SCOPED_TRACE(testing::Message() << "level " << level << " seed " << seed);
+      const LevelFacts facts = FactsOf(level);
+      const std::vector<Build> hand = HandPlan(level, facts);
+      PlanRunner runner(KORVANE_SOURCE_DATA, static_cast<int16_t>(level), seed);
+      PlanRunner fresh(KORVANE_SOURCE_DATA, static_cast<int16_t>(level), seed);
+      const PlayedPlan base = runner.Record(hand, facts, nullptr);
+      ExpectSameRun(base.run, fresh.RunFromFiles(hand, facts));
+
+      std::vector<std::vector<Build>> changed(4, hand);
+      changed[0].back().column += changed[0].back().column < 15 ? 1 : -1;
+      changed[1].erase(changed[1].begin());
+      changed[2].push_back({2, 1, 15, 15});
+      std::stable_sort(
+          changed[2].begin(), changed[2].end(),
+          [](const Build& a, const Build& b) { return a.week < b.week; });
+      changed[3].push_back({40, 1, 15, 15});  // after the level's end
+      for (const std::vector<Build>& plan : changed) {
+        const PlanRun whole = fresh.RunFromFiles(plan, facts);
+        const PlanRun resumed = runner.Run(plan, facts, base);
+        ExpectSameRun(resumed, whole);
+        ExpectSameRun(runner.Run(plan, facts), whole);
+        EXPECT_LE(resumed.simulated_weeks, whole.simulated_weeks);
+        const PlayedPlan again = runner.Record(plan, facts, &base);
+        ExpectSameRun(again.run, whole);
+        ExpectSameRun(runner.Run(hand, facts, again), base.run);
       }
     }
   }

@@ -25,8 +25,24 @@ Simulation::Simulation(CoreHost& host, int16_t level,
       observer_(observer),
       resume_(resume),
       load_file_(std::move(load_file)),
-      engine_(host),
-      session_(host, engine_, squares_) {}
+      own_table_(std::make_unique<LevelTable>(host)),
+      engine_(own_table_->engine),
+      session_(own_table_->session) {}
+
+Simulation::Simulation(CoreHost& host, LevelTable& table, int16_t level,
+                       const std::vector<PlanAction>& plan,
+                       std::optional<int> weeks, SimulationObserver& observer,
+                       const SavedLevel* rewind, const RandomSource* generator)
+    : host_(host),
+      level_(level),
+      plan_(plan),
+      weeks_(weeks),
+      observer_(observer),
+      resume_(rewind),
+      rewind_(rewind != nullptr),
+      generator_(generator),
+      engine_(table.engine),
+      session_(table.session) {}
 
 SimResult Simulation::Run() {
   if (resume_ ? !Resume() : !Load()) {
@@ -59,7 +75,11 @@ bool Simulation::Load() {
 
 bool Simulation::Resume() {
   try {
-    RestoreLevel(session_, *resume_, load_file_);
+    if (rewind_) {
+      RewindLevel(session_, *resume_, load_file_, generator_);
+    } else {
+      RestoreLevel(session_, *resume_, load_file_);
+    }
   } catch (const std::exception& e) {
     result_.error = e.what();
     return false;

@@ -15,12 +15,15 @@
 //
 // A run resumes a save instead of loading the level when given one: the
 // plan's lines before the save's week are skipped, and the run goes on from
-// the plan's actions of that week.
+// the plan's actions of that week. A run on a LevelTable that outlives it
+// (the plan solver's) rewinds that table to a save taken on it before,
+// without reading the level's files again.
 #ifndef KORVANE_TOOLS_SIM_SIMULATION_H_
 #define KORVANE_TOOLS_SIM_SIMULATION_H_
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,6 +37,7 @@
 namespace korvane {
 
 class CoreHost;
+class RandomSource;
 struct SavedLevel;
 
 struct SimResult {
@@ -62,6 +66,17 @@ class SimulationObserver {
   virtual void Refused(const PlanAction&, const std::string&) {}
 };
 
+// The objects a level plays on.
+struct LevelTable {
+  explicit LevelTable(CoreHost& host)
+      : engine(host), session(host, engine, squares) {}
+  LevelTable(const LevelTable&) = delete;
+  LevelTable& operator=(const LevelTable&) = delete;
+  ComponentEngine engine;
+  SquareCatalogue squares;
+  LevelSession session;
+};
+
 class Simulation {
  public:
   // `weeks`: the run ends once this week has begun; by default the level's
@@ -71,6 +86,14 @@ class Simulation {
   Simulation(CoreHost& host, int16_t level, const std::vector<PlanAction>& plan,
              std::optional<int> weeks, SimulationObserver& observer,
              const SavedLevel* resume = nullptr, std::string load_file = "");
+  // Plays on `table`, whose host is `host`: loads the level when `rewind`
+  // is null, else rewinds the table to `rewind`, a save taken on this table
+  // (or another of the same level and data), and its random generator to
+  // `generator` when given (see RewindLevel).
+  Simulation(CoreHost& host, LevelTable& table, int16_t level,
+             const std::vector<PlanAction>& plan, std::optional<int> weeks,
+             SimulationObserver& observer, const SavedLevel* rewind,
+             const RandomSource* generator = nullptr);
   Simulation(const Simulation&) = delete;
   Simulation& operator=(const Simulation&) = delete;
 
@@ -94,10 +117,12 @@ class Simulation {
   std::optional<int> weeks_;
   SimulationObserver& observer_;
   const SavedLevel* resume_;
+  bool rewind_ = false;
+  const RandomSource* generator_ = nullptr;
   std::string load_file_;
-  ComponentEngine engine_;
-  SquareCatalogue squares_;
-  LevelSession session_;
+  std::unique_ptr<LevelTable> own_table_;
+  ComponentEngine& engine_;
+  LevelSession& session_;
   SimResult result_;
   std::size_t next_ = 0;
 };

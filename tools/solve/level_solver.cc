@@ -70,7 +70,7 @@ Solution SolveLevel(const SolveOptions& options) {
   report.highest_suspicion = best.run.highest_suspect;
   report.builds = static_cast<int>(best.plan.size());
   report.plans_played = pool.runs();
-  report.weeks_simulated = pool.work() - pool.runs();
+  report.weeks_simulated = pool.work();
 
   solution.plan = best.plan;
   solution.plan_text = PlanText(

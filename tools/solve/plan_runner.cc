@@ -4,12 +4,16 @@
 #include "plan_runner.h"
 
 #include <algorithm>
+#include <limits>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <utility>
 
 #include "board/board_side.h"
 #include "board/square_catalogue.h"
+#include "components/unit_roster.h"
+#include "game/level_snapshot.h"
 #include "host/core_host.h"
 #include "host/numbers.h"
 #include "sim/simulation.h"
@@ -77,15 +81,35 @@ class FactsReader : public SimulationObserver {
   LevelFacts& facts_;
 };
 
-// Keeps the figures of a run as the simulation reports them.
+// Keeps the figures of a run as the simulation reports them, and with
+// `stops` a stop as each week's actions fall due. A resumed run goes on
+// from the figures it is given.
 class RunRecorder : public SimulationObserver {
  public:
-  RunRecorder(const LevelFacts& facts, PlanRun& run)
-      : facts_(facts), run_(run) {}
+  RunRecorder(const LevelFacts& facts, PlanRun& run, bool resumed,
+              std::vector<std::shared_ptr<const PlayedPlan::Stop>>* stops,
+              const std::string& folder)
+      : run_(run), resumed_(resumed), stops_(stops), folder_(folder) {
+    for (const LevelFacts::Goal& goal : facts.goals) {
+      goals_.emplace_back(goal.attribute);
+    }
+  }
 
   void Loaded(const LevelSession& session) override {
+    if (resumed_) return;
     run_.lowest_budget = session.BudgetAmount();
     run_.budget_at_week.push_back(session.BudgetAmount());
+  }
+
+  void ActionsDue(LevelSession& session) override {
+    if (stops_ == nullptr ||
+        session.WeekNumber() != static_cast<int>(stops_->size()) + 1) {
+      return;
+    }
+    auto stop = std::make_shared<PlayedPlan::Stop>();
+    stop->save = CaptureLevel(session, folder_, &stop->random);
+    stop->run = run_;
+    stops_->push_back(std::move(stop));
   }
 
   void WeekClosed(const LevelSession& session) override {
@@ -93,8 +117,8 @@ class RunRecorder : public SimulationObserver {
     week.week = session.WeekNumber();
     week.budget = session.BudgetAmount();
     week.suspect = SaturateInt16(WholePart(session.last_suspect()));
-    for (const LevelFacts::Goal& goal : facts_.goals) {
-      week.goals.push_back(session.engine().TotalAttb(goal.attribute));
+    for (const AttbTotal& goal : goals_) {
+      week.goals.push_back(session.engine().TotalAttb(goal));
     }
     run_.lowest_budget = std::min(run_.lowest_budget, week.budget);
     run_.highest_suspect = std::max(run_.highest_suspect, week.suspect);
@@ -112,9 +136,19 @@ class RunRecorder : public SimulationObserver {
   }
 
  private:
-  const LevelFacts& facts_;
+  std::vector<AttbTotal> goals_;
   PlanRun& run_;
+  bool resumed_;
+  std::vector<std::shared_ptr<const PlayedPlan::Stop>>* stops_;
+  const std::string& folder_;
 };
+
+PlanRun::Outcome OutcomeOf(const SimResult& result) {
+  if (result.outcome == "won") return PlanRun::Outcome::kWon;
+  if (result.outcome == "raid") return PlanRun::Outcome::kRaided;
+  if (result.outcome == "time") return PlanRun::Outcome::kOutOfTime;
+  return PlanRun::Outcome::kRunning;
+}
 
 }  // namespace
 
@@ -158,8 +192,35 @@ std::string PlanText(const std::vector<Build>& plan, const LevelFacts& facts,
   return out.str();
 }
 
+int FirstDifferentWeek(const std::vector<Build>& plan,
+                       const std::vector<Build>& base) {
+  const std::size_t common = std::min(plan.size(), base.size());
+  std::size_t i = 0;
+  while (i < common && plan[i] == base[i]) ++i;
+  if (i == plan.size() && i == base.size()) {
+    return std::numeric_limits<int>::max();
+  }
+  if (i == plan.size()) return base[i].week;
+  if (i == base.size()) return plan[i].week;
+  return std::min(plan[i].week, base[i].week);
+}
+
+// The runner's host and objects, with the level loaded on them, and the
+// level's start: the stop as the first week's actions fall due.
+struct PlanRunner::Table {
+  Table(const std::filesystem::path& data, uint64_t seed)
+      : host(DataFolder(data), seed), objects(host) {}
+  QuietHost host;
+  LevelTable objects;
+  std::shared_ptr<const PlayedPlan::Stop> start;
+};
+
 PlanRunner::PlanRunner(std::filesystem::path data, int16_t level, uint64_t seed)
     : data_(std::move(data)), level_(level), seed_(seed) {}
+
+PlanRunner::~PlanRunner() = default;
+PlanRunner::PlanRunner(PlanRunner&&) noexcept = default;
+PlanRunner& PlanRunner::operator=(PlanRunner&&) noexcept = default;
 
 LevelFacts PlanRunner::ReadFacts() {
   LevelFacts facts;
@@ -174,21 +235,102 @@ LevelFacts PlanRunner::ReadFacts() {
   return facts;
 }
 
+PlanRunner::Table& PlanRunner::Loaded() {
+  if (table_) return *table_;
+  auto table = std::make_unique<Table>(data_, seed_);
+  // No week is played: the run stops where the first week's actions fall
+  // due, which is the stop every play starts from.
+  const LevelFacts none;
+  PlanRun run;
+  std::vector<std::shared_ptr<const PlayedPlan::Stop>> stops;
+  RunRecorder recorder(none, run, false, &stops, data_.string());
+  const std::vector<PlanAction> no_actions;
+  Simulation simulation(table->host, table->objects, level_, no_actions, 0,
+                        recorder, nullptr);
+  const SimResult result = simulation.Run();
+  if (result.status == SimResult::Status::kLoadFailed) {
+    throw std::runtime_error(result.error);
+  }
+  if (stops.empty()) {
+    throw std::runtime_error("level " + std::to_string(level_) +
+                             " ended before its first week");
+  }
+  table->start = stops.front();
+  table_ = std::move(table);
+  return *table_;
+}
+
+PlanRun PlanRunner::Play(
+    const std::vector<Build>& plan, const LevelFacts& facts,
+    const PlayedPlan::Stop& from,
+    std::vector<std::shared_ptr<const PlayedPlan::Stop>>* stops) {
+  Table& table = Loaded();
+  PlanRun run = from.run;
+  RunRecorder recorder(facts, run, true, stops, data_.string());
+  const std::vector<PlanAction> actions = ToActions(plan, facts);
+  Simulation simulation(table.host, table.objects, level_, actions,
+                        std::nullopt, recorder, &from.save, &from.random);
+  const SimResult result = simulation.Run();
+  if (result.status == SimResult::Status::kLoadFailed) {
+    throw std::runtime_error(result.error);
+  }
+  run.outcome = OutcomeOf(result);
+  if (run.outcome == PlanRun::Outcome::kWon) {
+    run.victory_week = simulation.session().WeekNumber();
+  }
+  run.simulated_weeks =
+      simulation.session().WeekNumber() - from.save.carried.week_number + 1;
+  return run;
+}
+
 PlanRun PlanRunner::Run(const std::vector<Build>& plan,
                         const LevelFacts& facts) {
+  return Play(plan, facts, *Loaded().start, nullptr);
+}
+
+PlanRun PlanRunner::Run(const std::vector<Build>& plan, const LevelFacts& facts,
+                        const PlayedPlan& base) {
+  const int week = FirstDifferentWeek(plan, base.plan);
+  if (week > static_cast<int>(base.stops.size())) {
+    // The level ended before the plans part: this one plays as the base.
+    PlanRun run = base.run;
+    run.simulated_weeks = 0;
+    return run;
+  }
+  return Play(plan, facts, *base.stops[week - 1], nullptr);
+}
+
+PlayedPlan PlanRunner::Record(const std::vector<Build>& plan,
+                              const LevelFacts& facts, const PlayedPlan* base) {
+  PlayedPlan played;
+  played.plan = plan;
+  if (base == nullptr) {
+    played.run = Play(plan, facts, *Loaded().start, &played.stops);
+    return played;
+  }
+  const int week = FirstDifferentWeek(plan, base->plan);
+  if (week > static_cast<int>(base->stops.size())) {
+    played.run = base->run;
+    played.run.simulated_weeks = 0;
+    played.stops = base->stops;
+    return played;
+  }
+  played.stops.assign(base->stops.begin(), base->stops.begin() + (week - 1));
+  played.run = Play(plan, facts, *base->stops[week - 1], &played.stops);
+  return played;
+}
+
+PlanRun PlanRunner::RunFromFiles(const std::vector<Build>& plan,
+                                 const LevelFacts& facts) {
   PlanRun run;
-  RunRecorder recorder(facts, run);
+  RunRecorder recorder(facts, run, false, nullptr, data_.string());
   QuietHost host(DataFolder(data_), seed_);
   const std::vector<PlanAction> actions = ToActions(plan, facts);
   Simulation simulation(host, level_, actions, std::nullopt, recorder);
   const SimResult result = simulation.Run();
-  if (result.outcome == "won") {
-    run.outcome = PlanRun::Outcome::kWon;
+  run.outcome = OutcomeOf(result);
+  if (run.outcome == PlanRun::Outcome::kWon) {
     run.victory_week = simulation.session().WeekNumber();
-  } else if (result.outcome == "raid") {
-    run.outcome = PlanRun::Outcome::kRaided;
-  } else if (result.outcome == "time") {
-    run.outcome = PlanRun::Outcome::kOutOfTime;
   }
   run.simulated_weeks = simulation.session().WeekNumber();
   return run;

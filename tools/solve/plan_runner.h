@@ -5,18 +5,25 @@
 // search and the report need of each run: the outcome, the week of victory,
 // the budget and suspicion of every week and each goal's weekly total.
 //
-// A run is the simulator's own play of the plan (Simulation) on fresh
-// objects and a host seeded with the level's seed, so a plan scores here
-// exactly as korvane-sim plays it. A runner belongs to one thread.
+// A run is the simulator's own play of the plan (Simulation) on a host
+// seeded with the level's seed, so a plan scores here exactly as
+// korvane-sim plays it. A runner loads the level once, on its first play,
+// and from then on rewinds its objects to a save kept in memory: the
+// level's start, or the week where a plan parts from one played before
+// (PlayedPlan). A runner belongs to one thread; a PlayedPlan may be shared
+// by all.
 #ifndef KORVANE_TOOLS_SOLVE_PLAN_RUNNER_H_
 #define KORVANE_TOOLS_SOLVE_PLAN_RUNNER_H_
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "game/saved_level.h"
+#include "host/random_source.h"
 #include "sim/plan.h"
 
 namespace korvane {
@@ -73,6 +80,28 @@ struct PlanRun {
 
 const char* OutcomeText(PlanRun::Outcome outcome);
 
+// A plan played with the level saved where each of its weeks' actions fell
+// due, so that a plan which shares its first weeks resumes from there.
+struct PlayedPlan {
+  std::vector<Build> plan;
+  PlanRun run;
+  struct Stop {
+    SavedLevel save;      // the level as the week's actions fell due
+    RandomSource random;  // its random generator (not kept in `save`)
+    PlanRun run;          // the run's figures until then
+  };
+  // Week w at w - 1, for every week reached; shared by the plans recorded
+  // from this one.
+  std::vector<std::shared_ptr<const Stop>> stops;
+};
+
+// The first week in which `plan` may play otherwise than `base` (both
+// sorted by week): the week of the first build in which they differ, the
+// earlier of the two. Every build before it is the same in both. A very
+// large week when they are the same plan.
+int FirstDifferentWeek(const std::vector<Build>& plan,
+                       const std::vector<Build>& base);
+
 // The plan in the simulator's form, builds in week order.
 std::vector<PlanAction> ToActions(const std::vector<Build>& plan,
                                   const LevelFacts& facts);
@@ -83,17 +112,43 @@ std::string PlanText(const std::vector<Build>& plan, const LevelFacts& facts,
 class PlanRunner {
  public:
   PlanRunner(std::filesystem::path data, int16_t level, uint64_t seed);
+  ~PlanRunner();
+  PlanRunner(PlanRunner&&) noexcept;
+  PlanRunner& operator=(PlanRunner&&) noexcept;
 
   // Reads the level; throws std::runtime_error with the loader's message
   // when it cannot.
   LevelFacts ReadFacts();
-  // Plays `plan` (sorted by week) to the level's end.
+  // Plays `plan` (sorted by week) to the level's end, from the level's
+  // start. Its simulated_weeks are the weeks it played.
   PlanRun Run(const std::vector<Build>& plan, const LevelFacts& facts);
+  // The same, resumed where `plan` parts from `base`: the weeks before that
+  // are taken from `base`, and only the weeks played count in
+  // simulated_weeks (none when the plans play alike to the level's end).
+  PlanRun Run(const std::vector<Build>& plan, const LevelFacts& facts,
+              const PlayedPlan& base);
+  // Plays `plan` keeping a stop at each of its weeks; resumed from `base`
+  // where they part, when given.
+  PlayedPlan Record(const std::vector<Build>& plan, const LevelFacts& facts,
+                    const PlayedPlan* base);
+  // Plays `plan` on objects of its own, reading the level's files again, as
+  // korvane-sim does: the peer of the plays from memory.
+  PlanRun RunFromFiles(const std::vector<Build>& plan, const LevelFacts& facts);
 
  private:
+  struct Table;
+  // Loads the level on the runner's own objects, once.
+  Table& Loaded();
+  // Plays `plan` from `from` (week `from_week`) to the level's end; with
+  // `stops`, keeps a stop at each week.
+  PlanRun Play(const std::vector<Build>& plan, const LevelFacts& facts,
+               const PlayedPlan::Stop& from,
+               std::vector<std::shared_ptr<const PlayedPlan::Stop>>* stops);
+
   std::filesystem::path data_;
   int16_t level_;
   uint64_t seed_;
+  std::unique_ptr<Table> table_;
 };
 
 }  // namespace korvane

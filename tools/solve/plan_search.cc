@@ -67,7 +67,8 @@ class Search {
 
   SearchResult Run() {
     start_work_ = pool_.work();
-    Keep(best_, {}, pool_.RunOne({}, facts_));
+    base_ = pool_.Record({}, facts_, nullptr);
+    Keep(best_, {}, base_.run);
     // A level without components leaves nothing to build.
     if (comps_.empty()) return best_;
     Construct();
@@ -85,9 +86,17 @@ class Search {
     into.run = std::move(run);
   }
 
+  // The candidates of the next batch resume from the new best plan's
+  // stops, so it is played again keeping them, from where it parts from
+  // the plan it replaces.
+  void TakeBest(SearchResult top) {
+    if (top.plan != best_.plan) base_ = pool_.Record(top.plan, facts_, &base_);
+    best_ = std::move(top);
+  }
+
   // Plays every plan; the first of the best scores wins.
   SearchResult BestOf(std::vector<Plan> plans) {
-    std::vector<PlanRun> runs = pool_.RunAll(plans, facts_);
+    std::vector<PlanRun> runs = pool_.RunAll(plans, facts_, &base_);
     SearchResult top;
     top.score = -1;
     for (std::size_t i = 0; i < runs.size(); ++i) {
@@ -213,7 +222,7 @@ class Search {
       }
       SearchResult top = BestOf(std::move(plans));
       if (top.score > best_.score) {
-        best_ = std::move(top);
+        TakeBest(std::move(top));
       } else {
         ++week;
       }
@@ -316,7 +325,7 @@ class Search {
       if (plans.empty()) return;
       SearchResult top = BestOf(std::move(plans));
       // Equal scores move on too, so the search can cross a plateau.
-      if (top.score >= best_.score) best_ = std::move(top);
+      if (top.score >= best_.score) TakeBest(std::move(top));
     }
   }
 
@@ -328,6 +337,7 @@ class Search {
   std::vector<std::pair<int, int>> pairs_;  // (asks, hands over)
   std::vector<Map> holds_;
   SearchResult best_;
+  PlayedPlan base_;  // best_'s plan, with its stops
   int64_t start_work_ = 0;
 };
 

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <exception>
+#include <mutex>
 #include <thread>
 
 namespace korvane {
@@ -17,12 +19,23 @@ RunPool::RunPool(std::filesystem::path data, int16_t level, uint64_t seed,
 }
 
 std::vector<PlanRun> RunPool::RunAll(
-    const std::vector<std::vector<Build>>& plans, const LevelFacts& facts) {
+    const std::vector<std::vector<Build>>& plans, const LevelFacts& facts,
+    const PlayedPlan* base) {
   std::vector<PlanRun> runs(plans.size());
   std::atomic<std::size_t> next{0};
+  std::exception_ptr failure;
+  std::mutex failure_lock;
   auto work = [&](PlanRunner& runner) {
-    for (std::size_t i = next++; i < plans.size(); i = next++) {
-      runs[i] = runner.Run(plans[i], facts);
+    try {
+      for (std::size_t i = next++; i < plans.size(); i = next++) {
+        runs[i] = base == nullptr ? runner.Run(plans[i], facts)
+                                  : runner.Run(plans[i], facts, *base);
+      }
+    } catch (...) {
+      // Handed to the caller once every thread has stopped.
+      const std::lock_guard<std::mutex> hold(failure_lock);
+      if (!failure) failure = std::current_exception();
+      next = plans.size();
     }
   };
   const std::size_t helpers =
@@ -33,9 +46,18 @@ std::vector<PlanRun> RunPool::RunAll(
   }
   work(runners_[0]);
   for (std::thread& t : threads) t.join();
-  for (const PlanRun& run : runs) work_ += run.simulated_weeks + 1;
+  if (failure) std::rethrow_exception(failure);
+  for (const PlanRun& run : runs) work_ += run.simulated_weeks;
   runs_ += static_cast<int64_t>(runs.size());
   return runs;
+}
+
+PlayedPlan RunPool::Record(const std::vector<Build>& plan,
+                           const LevelFacts& facts, const PlayedPlan* base) {
+  PlayedPlan played = runners_.front().Record(plan, facts, base);
+  work_ += played.run.simulated_weeks;
+  ++runs_;
+  return played;
 }
 
 PlanRun RunPool::RunOne(const std::vector<Build>& plan,
