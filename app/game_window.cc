@@ -65,7 +65,9 @@ GameWindow::GameWindow(Host& host, GameSettings& settings,
                      QDockWidget::DockWidgetFloatable);
   addDockWidget(Qt::RightDockWidgetArea, dock_);
 
-  history_ = new HistoryWindow(this);
+  // The history chart is made when it is first shown: most starts never
+  // show it.
+  history_ = nullptr;
   notice_ = new RefusalNotice(game_);
   hover_ = new QLabel(this);
   hover_->setObjectName("HoverLine");
@@ -90,7 +92,6 @@ GameWindow::GameWindow(Host& host, GameSettings& settings,
     if (fit != ScaleInUse()) Rescale(fit);
   });
   RefreshPanel();
-  history_->Show(weeks_, game_->session(), false);
 
   // The control keeps its size.
   game_->setFixedSize(game_->size());
@@ -119,19 +120,19 @@ void GameWindow::ConnectGame() {
     }
     settings_.ReachedLevel(game_->LevelNumber());
     RefreshPanel();
-    history_->Show(weeks_, game_->session(), true);
+    if (history_) history_->Show(weeks_, game_->session(), true);
     menus_->sound->setChecked(game_->SoundOn());
   });
   connect(game_, &Korvane::WeekClosed, this, [this] {
     weeks_.push_back(RecordWeek(game_->session()));
     RefreshPanel();
-    if (history_->isVisible()) history_->Show(weeks_, game_->session(), true);
+    if (HistoryShown()) history_->Show(weeks_, game_->session(), true);
     // A building's readout changes with the week.
     if (hover_row_ != 0) Hover(hover_row_, hover_column_);
   });
   connect(game_, &Korvane::LevelEnded, this, [this] {
     RefreshPanel();
-    if (history_->isVisible()) history_->Show(weeks_, game_->session(), true);
+    if (HistoryShown()) history_->Show(weeks_, game_->session(), true);
   });
   connect(game_, &Korvane::BoardHover, this,
           [this](int row, int column) { Hover(row, column); });
@@ -212,8 +213,17 @@ void GameWindow::SetSpeed(GameSpeed speed) {
   menus_->fast->setChecked(speed == GameSpeed::kFast);
 }
 
+HistoryWindow& GameWindow::history() {
+  if (history_ == nullptr) history_ = new HistoryWindow(this);
+  return *history_;
+}
+
+bool GameWindow::HistoryShown() const {
+  return history_ != nullptr && history_->isVisible();
+}
+
 void GameWindow::ShowHistory() {
-  history_->Show(weeks_, game_->session(), level_loaded_);
+  history().Show(weeks_, game_->session(), level_loaded_);
   history_->show();
   history_->raise();
 }
@@ -363,13 +373,13 @@ void GameWindow::Rescale(int percent) {
     if (game_->LevelInProgress()) {
       handover_.level = keeper_->Capture();
       handover_.weeks = weeks_;
-      handover_.history_shown = history_->isVisible();
+      handover_.history_shown = HistoryShown();
     }
     const qreal ratio = devicePixelRatioF();
     handover_.geometry = QRect(geometry().topLeft() * ratio, size() * ratio);
     handover_.states = windowState();
     rescale_ = percent;
-    history_->close();
+    if (history_) history_->close();
     game_->ShutDown();
     QCoreApplication::exit(0);
   });
@@ -427,7 +437,7 @@ void GameWindow::closeEvent(QCloseEvent* event) {
   }
   settings_.SetWindowGeometry(saveGeometry());
   settings_.SetSoundOn(game_->SoundOn());
-  history_->close();
+  if (history_) history_->close();
   game_->ShutDown();
   event->accept();
 }

@@ -69,7 +69,8 @@ class GameWindow : public QMainWindow {
   Korvane& game() const { return *game_; }
   GoalsPanel& panel() const { return *panel_; }
   QDockWidget& panel_dock() const { return *dock_; }
-  HistoryWindow& history() const { return *history_; }
+  // The history chart, made on first use.
+  HistoryWindow& history();
   MainMenus& menus() const { return *menus_; }
   LevelKeeper& keeper() const { return *keeper_; }
   QLabel* HoverLine() const { return hover_; }
@@ -118,6 +119,7 @@ class GameWindow : public QMainWindow {
   void ShowScaleChoice();
   // The window's natural size at 100 %, in device pixels.
   QSize NaturalSize() const;
+  bool HistoryShown() const;
 
   Host& host_;
   GameSettings& settings_;

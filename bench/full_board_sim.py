@@ -4,8 +4,8 @@
 
 """Makes a full board for whole-process measures of korvane-sim.
 
-Copies the bundled data folder, raises level 8's budget and limits so that
-nothing ends the level, and writes a plan that fills 180 squares of its
+Copies the bundled data folder, raises level 8's budget, goals and limits,
+whatever they are, so that nothing ends the level, and writes a plan that fills 180 squares of its
 board with the level's 14 facilities in turn. Which squares take which
 facility is found by asking the simulator itself.
 
@@ -25,10 +25,26 @@ shutil.rmtree(out, ignore_errors=True)
 shutil.copytree(src, data)
 
 level = data / "levels" / "lev8.lts"
-text = level.read_text()
-text = text.replace("\n5000\n4\n", "\n2000000000\n4\n")
-text = re.sub(r"\n18\n8\n?$", "\n32767\n32767\n", text)
-text = text.replace("Patrons, 300", "Patrons, 32000")
+lines = level.read_text().split("\n")
+while lines and lines[-1] == "":
+    lines.pop()
+# After the components: the budget, the number of goals and each goal
+# ("attribute, threshold"), then the week limit and the raid limit. Raise
+# whatever the level has, so that nothing ends it: the budget, every goal's
+# threshold, and both limits.
+last_comp = max(i for i, line in enumerate(lines)
+                if re.match(r"comps\\\w+\.cmp,", line))
+budget = last_comp + 1
+goals = int(lines[budget + 1])
+lines[budget] = "2000000000"
+for g in range(budget + 2, budget + 2 + goals):
+    lines[g] = lines[g].split(",")[0] + ", 32000"
+week_limit = budget + 2 + goals
+lines[week_limit] = "32767"
+lines[week_limit + 1] = "32767"
+if len(lines) != week_limit + 2:
+    sys.exit(f"{level}: expected the raid limit on the last line")
+text = "\n".join(lines) + "\n"
 level.write_text(text)
 
 names = []

@@ -101,7 +101,6 @@ QtHost::QtHost(DataFolder data) : Host(std::move(data)) {
   (void)installed;
   QLoggingCategory::setFilterRules(
       "qt.multimedia*=false\nqt.multimedia.*=false");
-  audio_available_ = !QMediaDevices::audioOutputs().isEmpty();
 }
 
 QtHost::~QtHost() = default;
@@ -174,7 +173,10 @@ MessageAnswer QtHost::MessageBox(const std::string& text,
 }
 
 void QtHost::PlaySound(const std::string& file) {
-  if (!audio_available_) return;
+  if (!audio_available_) {
+    audio_available_ = !QMediaDevices::audioOutputs().isEmpty();
+  }
+  if (!*audio_available_) return;
   std::string path = ResolvePath(file);
   auto it = sounds_.find(path);
   if (it == sounds_.end()) {

@@ -8,6 +8,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,10 @@ class QtHost : public Host {
   std::vector<class QtTimer*> timers_;
   std::map<std::string, std::unique_ptr<QSoundEffect>> sounds_;
   float volume_ = 1.0f;
-  bool audio_available_ = true;
+  // Whether there is an audio output: asked on the first sound, not at
+  // start-up, since asking starts the sound back end, which takes longer
+  // than the rest of the start.
+  std::optional<bool> audio_available_;
 };
 
 }  // namespace korvane
