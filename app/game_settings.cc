@@ -60,4 +60,26 @@ void GameSettings::ReachedLevel(int level) {
   if (level > HighestLevel()) settings_.setValue("highest_level", level);
 }
 
+PlayerAids GameSettings::Aids() const {
+  PlayerAids aids;
+  aids.hold_clock = settings_.value("aids/hold_clock", false).toBool();
+  aids.explain_refusals =
+      settings_.value("aids/explain_refusals", false).toBool();
+  aids.show_choice_at_once =
+      settings_.value("aids/show_choice_at_once", false).toBool();
+  return aids;
+}
+
+void GameSettings::SetAids(const PlayerAids& aids) {
+  settings_.setValue("aids/hold_clock", aids.hold_clock);
+  settings_.setValue("aids/explain_refusals", aids.explain_refusals);
+  settings_.setValue("aids/show_choice_at_once", aids.show_choice_at_once);
+}
+
+bool GameSettings::AidsTold() const {
+  return settings_.value("aids/told", false).toBool();
+}
+
+void GameSettings::SetAidsTold() { settings_.setValue("aids/told", true); }
+
 }  // namespace korvane

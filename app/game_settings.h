@@ -2,14 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What the game keeps between runs with QSettings: sound, speed, scale,
-// whether the goals panel shows, the window's place, and the highest level
-// reached. Nothing of a level in progress is kept here.
+// whether the goals panel shows, the window's place, the highest level
+// reached, the player aids and whether the player has been told of them.
+// Nothing of a level in progress is kept here.
 #ifndef KORVANE_APP_GAME_SETTINGS_H_
 #define KORVANE_APP_GAME_SETTINGS_H_
 
 #include <QByteArray>
 #include <QSettings>
 
+#include "game/player_aids.h"
 #include "game_speed.h"
 
 namespace korvane {
@@ -34,6 +36,12 @@ class GameSettings {
   int HighestLevel() const;
   // Keeps `level` when it is higher than the one kept.
   void ReachedLevel(int level);
+  // Each aid is off until the player turns it on.
+  PlayerAids Aids() const;
+  void SetAids(const PlayerAids& aids);
+  // Whether a briefing has told the player where the aids are.
+  bool AidsTold() const;
+  void SetAidsTold();
 
  private:
   mutable QSettings settings_;

@@ -79,6 +79,7 @@ GameWindow::GameWindow(Host& host, GameSettings& settings,
   ConnectMenus();
 
   SetSpeed(settings_.Speed());
+  ShowAids(settings_.Aids());
   dock_->setVisible(settings_.PanelShown());
   menus_->panel->setChecked(settings_.PanelShown());
   menus_->sound->setChecked(game_->SoundOn());
@@ -119,6 +120,10 @@ void GameWindow::ConnectGame() {
       handed_.reset();
     }
     settings_.ReachedLevel(game_->LevelNumber());
+    // The first briefing of a fresh install tells where the aids are; the
+    // note stays for that level.
+    panel_->ShowAidsNote(!settings_.AidsTold());
+    settings_.SetAidsTold();
     RefreshPanel();
     if (history_) history_->Show(weeks_, game_->session(), true);
     menus_->sound->setChecked(game_->SoundOn());
@@ -137,6 +142,8 @@ void GameWindow::ConnectGame() {
   connect(game_, &Korvane::BoardHover, this,
           [this](int row, int column) { Hover(row, column); });
   connect(game_, &Korvane::BuildRefused, this, [this] { Refused(); });
+  connect(game_, &Korvane::ToolboxHover, this,
+          [this](int component) { ToolboxHover(component); });
   connect(panel_, &GoalsPanel::HistoryRequested, this,
           &GameWindow::ShowHistory);
   connect(game_, &Korvane::ShowRules, this, [this] {
@@ -199,6 +206,16 @@ void GameWindow::ConnectMenus() {
     const int target = percent == kScaleFit ? FitWindowScale() : percent;
     if (target != ScaleInUse()) Rescale(target);
   });
+  for (QAction* a : {m.hold_clock, m.explain_refusals, m.show_choice_at_once}) {
+    connect(a, &QAction::triggered, this, [this] {
+      PlayerAids aids;
+      aids.hold_clock = menus_->hold_clock->isChecked();
+      aids.explain_refusals = menus_->explain_refusals->isChecked();
+      aids.show_choice_at_once = menus_->show_choice_at_once->isChecked();
+      settings_.SetAids(aids);
+      ShowAids(aids);
+    });
+  }
   connect(m.rules, &QAction::triggered, game_, &Korvane::RulesHelp);
   connect(m.about, &QAction::triggered, this, &GameWindow::About);
 }
@@ -220,6 +237,13 @@ HistoryWindow& GameWindow::history() {
 
 bool GameWindow::HistoryShown() const {
   return history_ != nullptr && history_->isVisible();
+}
+
+void GameWindow::ShowAids(const PlayerAids& aids) {
+  game_->SetPlayerAids(aids);
+  menus_->hold_clock->setChecked(aids.hold_clock);
+  menus_->explain_refusals->setChecked(aids.explain_refusals);
+  menus_->show_choice_at_once->setChecked(aids.show_choice_at_once);
 }
 
 void GameWindow::ShowHistory() {
@@ -246,6 +270,17 @@ void GameWindow::Hover(int row, int column) {
   hover_->setText(HoverLineText(ReadSquare(session, row, column, cost),
                                 QFontMetrics(hover_->font()),
                                 hover_->contentsRect().width()));
+}
+
+void GameWindow::ToolboxHover(int component) {
+  hover_row_ = 0;
+  hover_column_ = 0;
+  if (!level_loaded_ || component <= 0) {
+    hover_->clear();
+    return;
+  }
+  hover_->setText(
+      QString::fromStdString(ToolboxTip(game_->session(), component)));
 }
 
 void GameWindow::Refused() {

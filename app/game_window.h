@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "game/patron_forecast.h"
+#include "game/player_aids.h"
 #include "game/saved_level.h"
 #include "game/week_record.h"
 #include "game_speed.h"
@@ -111,6 +112,11 @@ class GameWindow : public QMainWindow {
   void ConnectMenus();
   void RefreshPanel();
   void Hover(int row, int column);
+  // The status line over toolbox picture `component` (0: none): its name,
+  // price and grounds.
+  void ToolboxHover(int component);
+  // Hands the aids to the game and shows them in the menu.
+  void ShowAids(const PlayerAids& aids);
   void Refused();
   void EnterCode();
   // Asks for a saved level's file to write (`saving`) or to read.

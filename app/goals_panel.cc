@@ -72,7 +72,18 @@ GoalsPanel::GoalsPanel(QWidget* parent) : QWidget(parent) {
   big.setPointSizeF(big.pointSizeF() * 1.2);
   title_->setFont(big);
   week_ = Text(this);
+  week_->setObjectName("Week");
+  deadline_ = Text(this);
+  deadline_->setObjectName("Deadline");
+  aids_note_ = Text(this);
+  aids_note_->setObjectName("AidsNote");
+  aids_note_->setText(
+      "Help while you play: Settings \u203a Player Aids, each off until "
+      "you turn it on.");
+  aids_note_->setStyleSheet("background-color: #fff6d5;");
+  aids_note_->hide();
   goals_ = Text(this);
+  goals_->setObjectName("Goals");
   goals_->setTextFormat(Qt::RichText);
   suspicion_ = new QProgressBar(this);
   suspicion_->setObjectName("Suspicion");
@@ -86,6 +97,8 @@ GoalsPanel::GoalsPanel(QWidget* parent) : QWidget(parent) {
 
   layout->addWidget(title_);
   layout->addWidget(week_);
+  layout->addWidget(deadline_);
+  layout->addWidget(aids_note_);
   layout->addSpacing(6);
   layout->addWidget(Heading("Goals (each week)", this));
   layout->addWidget(goals_);
@@ -111,6 +124,8 @@ void GoalsPanel::Refresh(const LevelSession& s, bool level_loaded) {
   if (!level_loaded) {
     title_->setText("No level yet");
     week_->setText("Start a game from the Game menu.");
+    deadline_->clear();
+    deadline_->hide();
     goals_->clear();
     budget_->clear();
     money_->clear();
@@ -121,7 +136,11 @@ void GoalsPanel::Refresh(const LevelSession& s, bool level_loaded) {
   const LevelData& level = s.level();
   title_->setText(QString::fromStdString(level.LevelTitle));
   week_->setText(QString::fromStdString(WeekLine(s)));
+  deadline_->setText(QString::fromStdString(DeadlineLine(s)));
+  deadline_->setVisible(!deadline_->text().isEmpty());
 
+  // Totals that come too late win nothing: they are shown without ticks.
+  const bool too_late = GoalsTooLate(s);
   QString goals;
   if (s.GoalCount() == 0)
     goals = "No goals: keep going until the weeks run out.";
@@ -129,14 +148,29 @@ void GoalsPanel::Refresh(const LevelSession& s, bool level_loaded) {
     bool met = false;
     const std::string line = GoalLine(s, i, &met);
     if (!goals.isEmpty()) goals += "<br>";
+    if (too_late) {
+      goals += "<span style='color:#777777'>\u2013 " + Html(line) + "</span>";
+    } else {
+      goals +=
+          met ? "<span style='color:#1a8a2a'>\u2714 " + Html(line) + "</span>"
+              : "\u2610 " + Html(line);
+    }
+  }
+  if (too_late && s.GoalCount() > 0) {
+    const std::string last = PlainText(s.level().WeekLimit);
     goals +=
-        met ? "<span style='color:#1a8a2a'>\u2714 " + Html(line) + "</span>"
-            : "\u2610 " + Html(line);
+        "<br><i>" +
+        Html(s.WeekNumber() > s.level().WeekLimit
+                 ? "These totals of week " + last + " came too late to count."
+                 : "The totals of this last week, week " + last +
+                       ", come too late to count.") +
+        "</i>";
   }
   goals_->setText(goals);
 
   const int limit = std::max<int>(1, level.RaidLimit);
-  const double suspect = std::max(0.0, WholePart(s.last_suspect()));
+  const double suspect =
+      s.RunBegun() ? std::max(0.0, WholePart(s.last_suspect())) : 0.0;
   const int value = static_cast<int>(std::min<double>(suspect, limit));
   suspicion_->setRange(0, limit);
   suspicion_->setValue(value);
@@ -149,11 +183,16 @@ void GoalsPanel::Refresh(const LevelSession& s, bool level_loaded) {
 
   budget_->setText(
       QString::fromStdString("Budget: $" + PlainText(s.BudgetAmount())));
+  // Before the first week of a run there is no last week to tell.
   money_->setText(QString::fromStdString(
-      "Last week: income $" + PlainText(WholePart(s.last_income())) +
-      ", upkeep $" + PlainText(WholePart(s.last_opcost())) + ", patrons " +
-      PlainText(s.PatronCount())));
+      s.RunBegun()
+          ? "Last week: income $" + PlainText(WholePart(s.last_income())) +
+                ", upkeep $" + PlainText(WholePart(s.last_opcost())) +
+                ", patrons " + PlainText(s.PatronCount())
+          : std::string("Last week: \u2014")));
 }
+
+void GoalsPanel::ShowAidsNote(bool shown) { aids_note_->setVisible(shown); }
 
 void GoalsPanel::ShowSpeed(const QString& speed) {
   speed_->setText("Speed: " + speed + "  (- and + keys)");

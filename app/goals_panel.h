@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The goals panel beside the game: the level's title, the week against the
-// week limit, each goal's total against its threshold, the police's
+// week limit and by which week the goals must be met, each goal's total
+// against its threshold (no ticks once its totals come too late), the police's
 // suspicion against the raid limit, the budget and last week's money, and
 // the game's speed. It reads the level session when told to refresh.
 #ifndef KORVANE_APP_GOALS_PANEL_H_
@@ -37,9 +38,13 @@ class GoalsPanel : public QWidget {
   // Shows the session's state; `level_loaded` is false before any level.
   void Refresh(const LevelSession& session, bool level_loaded);
   void ShowSpeed(const QString& speed);
+  // The note that tells a new player where the player aids are.
+  void ShowAidsNote(bool shown);
 
   QLabel* Title() const { return title_; }
   QLabel* Week() const { return week_; }
+  QLabel* Deadline() const { return deadline_; }
+  QLabel* AidsNote() const { return aids_note_; }
   QLabel* Goals() const { return goals_; }
   QProgressBar* Suspicion() const { return suspicion_; }
   QLabel* Budget() const { return budget_; }
@@ -54,6 +59,8 @@ class GoalsPanel : public QWidget {
  private:
   QLabel* title_;
   QLabel* week_;
+  QLabel* deadline_;
+  QLabel* aids_note_;
   QLabel* goals_;
   QProgressBar* suspicion_;
   QLabel* budget_;

@@ -76,6 +76,16 @@ MainMenus::MainMenus(QMainWindow& window) : QObject(&window) {
   full_screen->setCheckable(true);
   full_screen->setShortcut(QKeySequence(Qt::Key_F11));
 
+  settings_ = bar->addMenu("&Settings");
+  QMenu* aids = settings_->addMenu("Player &Aids");
+  aids->setObjectName("PlayerAids");
+  hold_clock = aids->addAction("&Hold the Clock While a Window Is Open");
+  explain_refusals = aids->addAction("&Explain Refused Builds");
+  show_choice_at_once = aids->addAction("&Show the Choice at Once");
+  for (QAction* a : {hold_clock, explain_refusals, show_choice_at_once}) {
+    a->setCheckable(true);
+  }
+
   help_ = bar->addMenu("&Help");
   rules = help_->addAction("&Rules");
   rules->setShortcut(QKeySequence(Qt::Key_F1));

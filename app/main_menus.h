@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Korvane 5 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The host window's menu bar: Game, View and Help with the commands a
-// player looks for and the desktop's shortcuts. The window connects the
-// actions; other features add their own actions to the menus.
+// The host window's menu bar: Game, View, Settings and Help with the
+// commands a player looks for and the desktop's shortcuts. The window connects
+// the actions; other features add their own actions to the menus.
 #ifndef KORVANE_APP_MAIN_MENUS_H_
 #define KORVANE_APP_MAIN_MENUS_H_
 
@@ -24,6 +24,7 @@ class MainMenus : public QObject {
 
   QMenu* game_menu() const { return game_; }
   QMenu* view_menu() const { return view_; }
+  QMenu* settings_menu() const { return settings_; }
   QMenu* help_menu() const { return help_; }
 
   // Game
@@ -47,6 +48,10 @@ class MainMenus : public QObject {
   // The scales, one per choice, with the percent as the action's data
   // (kScaleFit for Fit to Window).
   QActionGroup* scales = nullptr;
+  // Settings > Player Aids, each checkable and off by default
+  QAction* hold_clock = nullptr;
+  QAction* explain_refusals = nullptr;
+  QAction* show_choice_at_once = nullptr;
   // Help
   QAction* rules = nullptr;
   QAction* about = nullptr;
@@ -54,6 +59,7 @@ class MainMenus : public QObject {
  private:
   QMenu* game_;
   QMenu* view_;
+  QMenu* settings_;
   QMenu* help_;
   QActionGroup* speeds_;
 };

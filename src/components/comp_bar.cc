@@ -90,7 +90,7 @@ void CompBar::GetInfo(int16_t iComp, int16_t iUnit) {
     dialog.SLabel(i)->setText(ToQString(info->rows[i].label));
     dialog.Stat(i)->setText(ToQString(info->rows[i].value));
   }
-  host_.ShowModal(dialog);
+  host_.ShowModal(dialog, info_clock_);
 }
 
 void CompBar::ResetComp() {

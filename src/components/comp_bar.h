@@ -31,6 +31,7 @@
 #include "expr/formula_engine.h"
 #include "expr/var_table.h"
 #include "host/control_properties.h"
+#include "host/host.h"
 
 namespace korvane {
 
@@ -73,6 +74,9 @@ class CompBar : public QWidget {
   void RemUnit(int16_t rComp, int16_t rUnit);
   double TotalAttb(const std::string& tAttb) const;
   void GetInfo(int16_t iComp, int16_t iUnit);
+  // Whether the game's clock holds still while the Info dialog is open; it
+  // runs on unless the host says otherwise.
+  void set_info_clock(WindowClock clock) { info_clock_ = clock; }
   void ResetComp();
   // Draws the toolbox again from the engine's components: after another
   // hand (the level session) has loaded or emptied them.
@@ -143,6 +147,7 @@ class CompBar : public QWidget {
 
  private:
   Host& host_;
+  WindowClock info_clock_ = WindowClock::kRuns;
   ComponentEngine engine_;
   ToolboxPanel toolbox_;
   PropertyList properties_;

@@ -54,12 +54,16 @@ void CodeForm::CheckCode() {
   int16_t level = code ? FindLevelForCode(*code, bound) : -1;
   if (level > 0) {
     host_.MessageBox("  Starting at Level " + PlainText(level) + ".  ",
-                     "Code Accepted!", MessageButtons::kOk, MessageIcon::kNone);
+                     "Code Accepted!", MessageButtons::kOk, MessageIcon::kNone,
+                     clock_);
+    // A level that ended meanwhile closed the box: nothing more is done.
+    if (!isVisible()) return;
     lnum_->setText(ToQString(SignedText(level)));
     chosen_level_ = level;
   } else {
     host_.MessageBox("  Invalid code.  ", "Sorry!", MessageButtons::kOk,
-                     MessageIcon::kNone);
+                     MessageIcon::kNone, clock_);
+    if (!isVisible()) return;
     if (level_in_progress_) {
       code_text_->selectAll();
       code_text_->setFocus();

@@ -12,6 +12,8 @@
 
 #include <QDialog>
 
+#include "host/host.h"
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -43,6 +45,8 @@ class CodeForm : public QDialog {
   void SetLevelInProgress(bool in_progress) {
     level_in_progress_ = in_progress;
   }
+  // Whether the clock holds still while the box's messages are open.
+  void set_window_clock(WindowClock clock) { clock_ = clock; }
 
  public slots:
   void reject() override;
@@ -54,6 +58,7 @@ class CodeForm : public QDialog {
   Host& host_;
   int16_t chosen_level_ = -1;
   bool level_in_progress_ = false;
+  WindowClock clock_ = WindowClock::kRuns;
   QLabel* label1_;
   QLineEdit* code_text_;
   QPushButton* command1_;

@@ -3,6 +3,7 @@
 
 #include "game/korvane.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -203,7 +204,8 @@ void Korvane::resizeEvent(QResizeEvent*) {
 void Korvane::keyPressEvent(QKeyEvent* event) {
   const int key = event->key();
   if (key == Qt::Key_Space) {
-    TogglePause();
+    // Space is a key of our own: before the first level it does nothing.
+    if (session_->run_state() != RunState::kReady) TogglePause();
   } else if (key >= Qt::Key_0 && key <= Qt::Key_9) {
     int index = key == Qt::Key_0 ? 10 : key - Qt::Key_0;
     if (index <= comp_bar_->comp_count()) {
@@ -216,6 +218,16 @@ void Korvane::keyPressEvent(QKeyEvent* event) {
   } else {
     QWidget::keyPressEvent(event);
   }
+}
+
+bool Korvane::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
+    const QVariant index = watched->property("toolbox_index");
+    if (index.isValid()) {
+      emit ToolboxHover(event->type() == QEvent::Enter ? index.toInt() : 0);
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void Korvane::mouseMoveEvent(QMouseEvent*) {
@@ -240,9 +252,12 @@ void Korvane::ShowBudget() {
   budget_label_->setText(ToQString("$" + SignedText(session_->BudgetAmount())));
 }
 
-void Korvane::ShowTools() {
+void Korvane::ShowToolBorders() {
   erase1_->SetBorderStyle(session_->EraseMode() == 1 ? 1 : 0);
   info1_->SetBorderStyle(session_->InfoMode() == 1 ? 1 : 0);
+}
+
+void Korvane::ShowFlags() {
   pause_->SetBorderStyle(session_->Paused() ? 1 : 0);
   paused_sign_->setVisible(session_->Paused() &&
                            session_->run_state() != RunState::kReady);
@@ -260,6 +275,17 @@ void Korvane::ShowChoice() {
   }
 }
 
+void Korvane::SetPlayerAids(const PlayerAids& aids) {
+  aids_ = aids;
+  comp_bar_->set_info_clock(PlayClock());
+  code_form_->set_window_clock(PlayClock());
+  // The highlight shows the look the aids give it from now on.
+  if (light_set_ == 1 && slight_->isVisible()) {
+    ShowHighlightPicture(light_y_, light_x_);
+  }
+  if (aids_.show_choice_at_once) ShowChoice();
+}
+
 void Korvane::ReportDataError(const std::exception& error) {
   host_.MessageBox(error.what(), "Korvane 5: the level cannot start",
                    MessageButtons::kOk, MessageIcon::kNone);
@@ -274,32 +300,30 @@ void Korvane::ShowLevel() {
   picture(info1_, media::kInfoTool);
   picture(pause_, media::kPauseButton);
   picture(sound_, media::kSoundButton);
-  ShowTools();
+  ShowFlags();
 
+  // The week limit is told beside the briefing, not in it.
   const LevelData& level = s.level();
-  std::string goals = level.Goals;
-  // A level with a week limit says so under its goals.
-  if (level.WeekLimit > 0) {
-    goals += "\n\nYou have " + PlainText(level.WeekLimit) +
-             (level.WeekLimit == 1 ? " week." : " weeks.");
-  }
   mission_->SetTexts(ToQString(level.LevelTitle), ToQString(level.Briefing),
-                     ToQString(goals));
+                     ToQString(level.Goals));
 
   comp_bar_->ShowToolbox();
   for (int c = 1; c <= comp_bar_->comp_count(); ++c) {
-    // The toolbox tip tells the price and the grounds as well as the name.
+    // The tip is the component's name; its price and grounds are read out
+    // in the status line while the pointer is over the picture.
     if (ImageElement* element = comp_bar_->Component(c)) {
-      element->setToolTip(ToQString(ToolboxTip(s, c)));
+      element->setProperty("toolbox_index", c);
+      element->installEventFilter(this);
     }
   }
   ShowBudget();
   patrons_->setText("0");
-  // The briefing of a new level shows nothing of the last level's week or
-  // choice; the run loop shows week 1 and the choice that stands.
+  // The briefing of a new level shows nothing of the last level's week; the
+  // run loop shows week 1. The chosen component's name stays until the
+  // clock shows the choice that stands (at once with the aid).
   week_->clear();
-  clabel_->clear();
   shown_comp_ = 0;
+  if (aids_.show_choice_at_once) clabel_->clear();
 
   square_bar_->ShowCatalogue();
   game_grid_->DrawBoard();

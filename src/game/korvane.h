@@ -45,7 +45,9 @@
 #include <vector>
 
 #include "game/level_session.h"
+#include "game/player_aids.h"
 #include "game/saved_level.h"
+#include "host/host.h"
 
 class QLabel;
 
@@ -56,7 +58,6 @@ class CompBar;
 class DoneLevelDialog;
 class EndGameDialog;
 class GameGrid;
-class Host;
 class HostTimer;
 class ImageElement;
 class ImageElementSet;
@@ -161,6 +162,10 @@ class Korvane : public QWidget {
   int TickInterval() const { return tick_interval_; }
   void SetTickInterval(int milliseconds);
 
+  // The aids the player turned on; none unless the host sets them.
+  const PlayerAids& aids() const { return aids_; }
+  void SetPlayerAids(const PlayerAids& aids);
+
   // Elements, by the names the game gives them.
   GameGrid* GameGrid1() const { return game_grid_; }
   SquareBar* SquareBar1() const { return square_bar_; }
@@ -203,8 +208,11 @@ class Korvane : public QWidget {
   // The mouse is over board square (row, column); (0, 0) when it left the
   // board.
   void BoardHover(int row, int column);
-  // A click on the highlight built nothing, for `result`.
+  // A click on the highlight built nothing, for `result` (told only with
+  // the aid that explains refused builds).
   void BuildRefused(korvane::BuildResult result);
+  // The pointer entered toolbox picture `component`; 0 when it left it.
+  void ToolboxHover(int component);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -214,6 +222,8 @@ class Korvane : public QWidget {
   // components (1 to 9, 0 for the tenth), Escape puts the tools and the
   // choice down, F1 shows the rules.
   void keyPressEvent(QKeyEvent* event) override;
+  // The pointer entering and leaving the toolbox's pictures.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // Layout and mirroring of the session's state (korvane.cc).
@@ -221,11 +231,20 @@ class Korvane : public QWidget {
   void ApplySize();
   void SetRunState(RunState state);
   void ShowBudget();
-  void ShowTools();
-  // CLabel: the name and price of the chosen component, shown as soon as
-  // the choice changes (and checked again at every tick). A cleared choice
-  // leaves the last text standing.
+  // The borders of the Destroy and Info tools, as their modes are. A level
+  // load turns both tools off and leaves their borders as they were.
+  void ShowToolBorders();
+  // The pause and sound flags, and the sign over a paused board.
+  void ShowFlags();
+  // CLabel: the name and price of the chosen component, shown at the
+  // clock's tick after the choice changed (at once with the aid). A cleared
+  // choice leaves the last text standing.
   void ShowChoice();
+  // How the windows of play (Info, the Restart and Quit questions, the code
+  // box) treat the clock: they let it run unless the player's aid holds it.
+  WindowClock PlayClock() const {
+    return aids_.hold_clock ? WindowClock::kHolds : WindowClock::kRuns;
+  }
   void ShowLevel();
   void ReportDataError(const std::exception& error);
 
@@ -261,7 +280,10 @@ class Korvane : public QWidget {
   void RunLevel(bool resumed);
   void RunWaitingActs();
   void OnTick();
-  void ShowLevelEnd();
+  // Shows DoneLevel for `outcome` and sets the run state by the choice.
+  // Windows of play still open behind the game are closed first, and their
+  // late answers do nothing.
+  void ShowLevelEnd(LevelOutcome outcome);
   void RemoveBuildings();
   void RefreshPictures();
 
@@ -318,6 +340,10 @@ class Korvane : public QWidget {
   bool closing_ = false;
   int16_t shown_comp_ = 0;
   std::function<void()> week_observer_;
+  PlayerAids aids_;
+  // How many level ends the flow has shown: a question answered after a
+  // level ended behind it finds the count moved on.
+  int level_ends_ = 0;
 
   // The highlight.
   int16_t light_x_ = 0;

@@ -36,15 +36,18 @@ void Korvane::ConnectBoard() {
   connect(info1_, &ImageElement::Click, this, [this] { ClickInfo(); });
   connect(comp_bar_, &CompBar::GotClicked, this,
           [this](int, int, float, float) { ComponentPicked(); });
-  connect(comp_bar_, &CompBar::ChoiceChanged, this, [this] { ShowChoice(); });
+  connect(comp_bar_, &CompBar::ChoiceChanged, this, [this] {
+    if (aids_.show_choice_at_once) ShowChoice();
+  });
   connect(square_bar_, &SquareBar::SquareMouseMove, this,
           [this](int, int, int, float, float) { slight_->hide(); });
 }
 
 void Korvane::ShowHighlightPicture(int row, int column) {
+  // Without the aid the highlight is LightIcon's picture everywhere.
   const int16_t chosen = comp_bar_->GetCompIndex();
   const bool refused =
-      chosen >= 1 &&
+      aids_.explain_refusals && chosen >= 1 &&
       chosen <= static_cast<int>(session_->level().components.size()) &&
       !session_->GroundTakes(row, column, chosen);
   if (!refused) {
@@ -97,9 +100,9 @@ void Korvane::ClickHighlight() {
   if (valid && light_set_ != 1) return;
   last_build_ = session_->Build(light_y_, light_x_);
   if (last_build_ != BuildResult::kBuilt) {
-    // A refusal is heard and told; with nothing chosen there is nothing to
-    // tell.
-    if (last_build_ != BuildResult::kNothingChosen) {
+    // A refused build does nothing and says nothing. With the aid it is
+    // heard and told; with nothing chosen there is nothing to tell.
+    if (aids_.explain_refusals && last_build_ != BuildResult::kNothingChosen) {
       session_->PlaySoundIfOn(media::kPickSound);
       emit BuildRefused(last_build_);
     }
@@ -159,24 +162,24 @@ void Korvane::ClickBlock(int n) {
 void Korvane::ClickErase() {
   comp_bar_->RaiseAll();
   session_->ChooseErase();
-  ShowTools();
+  ShowToolBorders();
 }
 
 void Korvane::ClickInfo() {
   comp_bar_->RaiseAll();
   session_->ChooseInfo();
-  ShowTools();
+  ShowToolBorders();
 }
 
 void Korvane::ComponentPicked() {
   session_->PlaySoundIfOn(media::kPickSound);
   session_->ToolsOff();
-  ShowTools();
+  ShowToolBorders();
 }
 
 void Korvane::PutDown() {
   session_->ToolsOff();
-  ShowTools();
+  ShowToolBorders();
   comp_bar_->RaiseAll();
 }
 

@@ -58,7 +58,10 @@ void Korvane::EnterCode() {
   code_form_->Levels()->setText("50");
   code_form_->CodeText()->setText("");
   code_form_->SetLevelInProgress(LevelInProgress());
-  host_.ShowModal(*code_form_);
+  const int ends = level_ends_;
+  host_.ShowModal(*code_form_, PlayClock());
+  // A level that ended behind the box closed it: its answer comes too late.
+  if (level_ends_ != ends) return;
   const int16_t n = code_form_->ChosenLevel();
   if (n != -1) PlayLevel(n);
 }
@@ -108,21 +111,24 @@ void Korvane::RunWaitingActs() {
 
 void Korvane::RestartLevel() {
   if (!session_->CatalogueRead()) return;
-  if (host_.MessageBox("Do you really wish to restart this level?",
-                       "Restart Level?", MessageButtons::kYesNo,
-                       MessageIcon::kQuestion) == MessageAnswer::kYes) {
-    SetRunState(RunState::kNew);
-  }
+  const int ends = level_ends_;
+  const MessageAnswer answer = host_.MessageBox(
+      "Do you really wish to restart this level?", "Restart Level?",
+      MessageButtons::kYesNo, MessageIcon::kQuestion, PlayClock());
+  // A level that ended behind the question closed it: the answer is late.
+  if (level_ends_ != ends) return;
+  if (answer == MessageAnswer::kYes) SetRunState(RunState::kNew);
 }
 
 void Korvane::RulesHelp() { emit ShowRules(); }
 
 void Korvane::QuitKorvane() {
-  if (host_.MessageBox("Do you really wish to quit Korvane 5?",
-                       "Quit Korvane 5?", MessageButtons::kYesNo,
-                       MessageIcon::kQuestion) == MessageAnswer::kYes) {
-    Quit();
-  }
+  const int ends = level_ends_;
+  const MessageAnswer answer = host_.MessageBox(
+      "Do you really wish to quit Korvane 5?", "Quit Korvane 5?",
+      MessageButtons::kYesNo, MessageIcon::kQuestion, PlayClock());
+  if (level_ends_ != ends) return;
+  if (answer == MessageAnswer::kYes) Quit();
 }
 
 void Korvane::Quit() {
@@ -141,15 +147,14 @@ void Korvane::Quit() {
 }
 
 void Korvane::TogglePause() {
-  // Before the first level there is nothing to pause.
-  if (session_->run_state() == RunState::kReady) return;
+  // Also before the first level: the flag carries into it.
   session_->SetPaused(!session_->Paused());
-  ShowTools();
+  ShowFlags();
 }
 
 void Korvane::ToggleSound() {
   session_->SetSoundOn(!session_->SoundOn());
-  ShowTools();
+  ShowFlags();
 }
 
 void Korvane::RemoveBuildings() {
@@ -253,6 +258,7 @@ Korvane::StartResult Korvane::StartSaved(const LevelStart& start) {
     return StartResult::kFailed;
   }
   ShowLevel();
+  ShowToolBorders();
   ShowBuildings();
   comp_bar_->ShowChoice();
   patrons_->setText(ToQString(SignedText(session_->PatronCount())));
@@ -282,14 +288,15 @@ void Korvane::RunLevel(bool resumed) {
   // with its clock and run state as they were.
   if (!resumed) session_->BeginRun();
   week_->setText(ToQString("Week " + PlainText(session_->WeekNumber())));
-  // A choice carried over from the last level stands, paused or not.
-  ShowChoice();
+  // A choice carried over from the last level is shown by the first tick,
+  // or at once with the aid.
+  if (aids_.show_choice_at_once) ShowChoice();
   timer_->SetInterval(tick_interval_);
   timer_->SetEnabled(true);
   SetRunState(RunState::kGo);
-  ShowTools();
+  ShowFlags();
   while (session_->run_state() == RunState::kGo) {
-    if (session_->Turn()) ShowLevelEnd();
+    if (session_->Turn()) ShowLevelEnd(LevelOutcome::kWon);
     label3_->setText(RunStateText(session_->run_state()));
     between_turns_ = true;
     RunWaitingActs();
@@ -313,7 +320,12 @@ void Korvane::OnTick() {
     if (week_observer_) week_observer_();
     emit WeekClosed();
   }
-  if (result.kind == TickResult::Kind::kLevelEnded) ShowLevelEnd();
+  if (result.kind == TickResult::Kind::kLevelEnded) {
+    // A raid in the week the time runs out shows both ends, the raid
+    // first; the choice made in the second decides.
+    ShowLevelEnd(result.outcome);
+    if (result.also_out_of_time) ShowLevelEnd(LevelOutcome::kOutOfTime);
+  }
 }
 
 void Korvane::SetTickInterval(int milliseconds) {
@@ -337,14 +349,18 @@ void Korvane::RefreshPictures() {
   }
 }
 
-void Korvane::ShowLevelEnd() {
+void Korvane::ShowLevelEnd(LevelOutcome outcome) {
   const LevelSession& s = *session_;
   DoneLevelDialog& done = *done_level_;
   timer_->SetEnabled(false);
-  label3_->setText(RunStateText(s.run_state()));
+  SetRunState(RunState::kStop);
+  ++level_ends_;
+  // The level may end behind a window of play that lets the clock run:
+  // that window goes first, so that the level's end stands alone.
+  host_.CloseRunningWindows();
   emit LevelEnded();
   const int played = s.PlayedLevel();
-  if (s.outcome() == LevelOutcome::kWon) {
+  if (outcome == LevelOutcome::kWon) {
     done.Label1()->setText("Congratulations!");
     done.Label2()->setText(
         ToQString("You have completed Level " + PlainText(played)));
@@ -352,7 +368,7 @@ void Korvane::ShowLevelEnd() {
         ToQString("Your passcode for Level " + PlainText(played + 1) + " is:"));
     done.Command1()->setText("Play Next Level");
   } else {
-    const bool raided = s.outcome() == LevelOutcome::kRaided;
+    const bool raided = outcome == LevelOutcome::kRaided;
     done.Label1()->setText(raided ? "Busted!" : "Sorry!");
     done.Label2()->setText(raided ? "The police have raided you."
                                   : "You have run out of time.");

@@ -75,6 +75,7 @@ void LevelSession::ReadCatalogue() {
 
 void LevelSession::LoadLevel(int16_t n) {
   host_.SetSoundLevel("100000");
+  run_begun_ = false;
   Unload();
   try {
     const std::string path = catalogue_.LevelFilePath(n);
@@ -191,6 +192,7 @@ double LevelSession::Price(int c) const {
 // ---- Running ----
 
 void LevelSession::BeginRun() {
+  run_begun_ = true;
   tick_count_ = 0;
   week_number_ = 1;
   upkeep_busy_ = 1;
@@ -273,6 +275,7 @@ TickResult LevelSession::Tick() {
                       ? TickResult::Kind::kWeekClosed
                       : TickResult::Kind::kLevelEnded;
     result.outcome = outcome_;
+    result.also_out_of_time = also_out_of_time_;
   }
   if (tick_count_ % 8 == 0) PlayEngineSound();
   return result;
@@ -386,6 +389,7 @@ void LevelSession::CloseWeek() {
                           (last_income_ - last_opcost_));
 
   goals_met_ = 0;
+  also_out_of_time_ = false;
   goal_readings_.clear();
   for (std::size_t g = 0; g < level_.goals.size(); ++g) {
     const LevelGoal& goal = level_.goals[g];
@@ -403,8 +407,12 @@ void LevelSession::CloseWeek() {
 }
 
 void LevelSession::EndLevel(LevelOutcome outcome) {
-  // A raid in the last week ends the level once, as a raid.
-  if (outcome_ != LevelOutcome::kNone) return;
+  // A raid in the last week is the level's outcome; the time running out
+  // as well is told after it.
+  if (outcome_ != LevelOutcome::kNone) {
+    also_out_of_time_ = outcome == LevelOutcome::kOutOfTime;
+    return;
+  }
   run_state_ = RunState::kStop;
   outcome_ = outcome;
   passcode_ = LevelCode(level_number_);
@@ -444,6 +452,7 @@ CarriedState LevelSession::Carried() const {
 
 void LevelSession::RestoreCarried(const CarriedState& s,
                                   const BuildingTable& placed) {
+  run_begun_ = true;
   level_number_ = s.level_number;
   played_level_ = s.played_level;
   run_state_ = s.run_state;

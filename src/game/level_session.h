@@ -75,6 +75,9 @@ struct TickResult {
   Kind kind = Kind::kIgnored;
   // With kLevelEnded: raided or out of time (a win ends a turn, not a tick).
   LevelOutcome outcome = LevelOutcome::kNone;
+  // A raid in the week the time ran out: the level's end is told twice,
+  // the raid first.
+  bool also_out_of_time = false;
 };
 
 // What the run loop carries from one turn to the next besides the
@@ -151,6 +154,9 @@ class LevelSession {
   // ---- Running ----
   // The first week of a level: the clock at 0, the run state Go.
   void BeginRun();
+  // Whether the loaded level's run has begun (or a saved one was restored):
+  // until then the counts and readings are those of the last run.
+  bool RunBegun() const { return run_begun_; }
   // One turn of the run loop: a pass when one is due (the tick count at 0 or
   // 5 modulo 10, not paused, not yet run at this tick); then the goals test.
   // Returns true when the level was won (the run state is then Stop, the
@@ -249,6 +255,8 @@ class LevelSession {
   void TakePrints(const std::string& level_path);
   void CloseWeek();
   void EndLevel(LevelOutcome outcome);
+  bool also_out_of_time_ = false;
+  bool run_begun_ = false;
   void PlayEngineSound();
   bool Going() const { return run_state_ == RunState::kGo; }
   // What a component means to the clock, looked up again when the table's

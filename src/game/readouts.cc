@@ -159,20 +159,60 @@ std::string ToolboxTip(const LevelSession& session, int c) {
 }
 
 std::string WeekLine(const LevelSession& session) {
-  // Before the clock starts, the level is about to begin its first week.
-  const int week = session.WeekNumber() < 1 ? 1 : session.WeekNumber();
+  // Before the clock starts, the level is about to begin its first week
+  // (what the session counts is still the last run's).
+  const bool begun = session.RunBegun();
+  const int week =
+      !begun || session.WeekNumber() < 1 ? 1 : session.WeekNumber();
   const int limit = session.level().WeekLimit;
   std::string text = "Week " + PlainText(week);
   if (limit <= 0) return text;
-  const int left = limit - week + 1 > 0 ? limit - week + 1 : 0;
-  return text + " of " + PlainText(limit) + ", " + PlainText(left) +
-         (left == 1 ? " week left" : " weeks left");
+  if (begun &&
+      (week > limit || session.outcome() == LevelOutcome::kOutOfTime)) {
+    if (limit < 2) return "Out of time: no week's totals counted in time";
+    return "Out of time: the totals of week " + PlainText(limit - 1) +
+           " were the last to count";
+  }
+  text += " of " + PlainText(limit);
+  if (begun && session.outcome() == LevelOutcome::kWon) return text + ": won";
+  if (GoalsTooLate(session)) {
+    return text + ", the last: its totals come too late";
+  }
+  // Weeks whose totals still count: this one to week limit - 1.
+  const int left = limit - week;
+  if (left <= 0) return text;
+  return text + ", " + PlainText(left) +
+         (left == 1 ? " week left" : " weeks left") + " to meet the goals";
+}
+
+std::string DeadlineLine(const LevelSession& session) {
+  const int limit = session.level().WeekLimit;
+  if (limit <= 0) return "";
+  if (limit < 2) {
+    return "One week: the time runs out before a week's totals count.";
+  }
+  return "Meet every goal by the end of week " + PlainText(limit - 1) +
+         ": the totals of week " + PlainText(limit) + " come too late.";
+}
+
+bool GoalsTooLate(const LevelSession& session) {
+  const int limit = session.level().WeekLimit;
+  if (!session.RunBegun() || limit <= 0 ||
+      session.outcome() == LevelOutcome::kWon) {
+    return false;
+  }
+  if (session.outcome() == LevelOutcome::kOutOfTime) return true;
+  if (session.WeekNumber() > limit) return true;
+  // In the last week only a win read as it began (every goal met, the run
+  // loop about to declare it) is still to come.
+  return session.WeekNumber() == limit &&
+         session.GoalsMet() != session.GoalCount();
 }
 
 std::string GoalLine(const LevelSession& session, int i, bool* met) {
   const LevelGoal& goal = session.level().goals[i];
   const auto& readings = session.goal_readings();
-  const bool read = i < static_cast<int>(readings.size());
+  const bool read = session.RunBegun() && i < static_cast<int>(readings.size());
   if (met != nullptr) *met = read && readings[i].met;
   const std::optional<double> limit = session.GoalLimit(i);
   return goal.attribute + ": " +

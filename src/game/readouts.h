@@ -64,9 +64,25 @@ std::string ToolboxTip(const LevelSession& session, int c);
 // chosen component is the engine's choice.
 std::string RefusalText(const LevelSession& session, BuildResult result);
 
-// "Week 4 of 10, 7 weeks left" (the week in play counts as left); "Week 4"
-// for a level without a week limit.
+// A week's totals count when the next week begins, and a level with the
+// week limit L is lost as week L + 1 begins: the totals of week L - 1 are
+// the last that can win it.
+//
+// The week against the limit: "Week 4 of 10, 6 weeks left to meet the
+// goals" (the week in play counts while its totals still can);
+// in the last week "Week 10 of 10, the last: its totals come too late";
+// once the time has run out "Out of time: the totals of week 9 were the
+// last to count"; after a win "Week 6 of 10: won"; "Week 4" for a level
+// without a week limit.
 std::string WeekLine(const LevelSession& session);
+
+// By which week the goals must be met: "Meet every goal by the end of week
+// 9: the totals of week 10 come too late."; "" without a week limit.
+std::string DeadlineLine(const LevelSession& session);
+
+// Whether the goals' last readings can no longer win the level: in the
+// last week, and after the time ran out.
+bool GoalsTooLate(const LevelSession& session);
 
 // Goal i (0-based): "Income: 120 (goal: more than 100)", with "—" for the
 // total before the first week closed; `met` tells whether the last week

@@ -127,17 +127,18 @@ void QtHost::HoldTimers(bool hold) {
   for (QtTimer* timer : timers_) timer->Hold(hold);
 }
 
-void QtHost::ShowModal(QDialog& dialog) {
-  ModalScope modal(*this);
+void QtHost::ShowModal(QDialog& dialog, WindowClock clock) {
+  ModalScope modal(*this, clock, [&dialog] { dialog.reject(); });
   if (dialog.isVisible()) dialog.hide();
   dialog.exec();
 }
 
 MessageAnswer QtHost::MessageBox(const std::string& text,
                                  const std::string& title,
-                                 MessageButtons buttons, MessageIcon icon) {
-  ModalScope modal(*this);
+                                 MessageButtons buttons, MessageIcon icon,
+                                 WindowClock clock) {
   QMessageBox box(QApplication::activeWindow());
+  ModalScope modal(*this, clock, [&box] { box.done(QMessageBox::No); });
   box.setText(ToQString(text));
   box.setWindowTitle(ToQString(title));
   // A short text makes a narrow box, and the desktop cuts the title to
@@ -169,6 +170,7 @@ MessageAnswer QtHost::MessageBox(const std::string& text,
   }
   int result = box.exec();
   if (buttons == MessageButtons::kOk) return MessageAnswer::kOk;
+  if (modal.closed()) return MessageAnswer::kNo;
   return result == QMessageBox::Yes ? MessageAnswer::kYes : MessageAnswer::kNo;
 }
 

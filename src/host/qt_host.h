@@ -28,9 +28,12 @@ class QtHost : public Host {
       std::function<void()> on_tick) override;
   std::unique_ptr<HostTimer> CreateWindowTimer(
       std::function<void()> on_tick) override;
-  void ShowModal(QDialog& dialog) override;
+  using Host::MessageBox;
+  using Host::ShowModal;
+  void ShowModal(QDialog& dialog, WindowClock clock) override;
   MessageAnswer MessageBox(const std::string& text, const std::string& title,
-                           MessageButtons buttons, MessageIcon icon) override;
+                           MessageButtons buttons, MessageIcon icon,
+                           WindowClock clock) override;
   void PlaySound(const std::string& file) override;
   void SetSoundLevel(const std::string& level) override;
 

@@ -119,9 +119,9 @@ void ScriptedHost::Yield(bool wait) {
   CallHook(false);
   if (!wait) return;
   ++waits_;
-  if (modal_depth() > 0) {
-    // Waiting in a modal window: a window timer fires; else time passes and
-    // nothing fires.
+  if (holding_depth() > 0) {
+    // Waiting in a window that holds the clock: a window timer fires; else
+    // time passes and nothing fires.
     if (FireNextTimer(true)) {
       CallHook(true);
       return;
@@ -187,7 +187,32 @@ ScriptedHost::DialogAnswer ScriptedHost::Press(const std::string& button) {
                                dialog.objectName().toStdString() +
                                " has no button " + button);
     }
+    if (!dialog.isVisible()) return;  // closed by the game meanwhile
     target->click();
+  };
+}
+
+void ScriptedHost::Wait(int64_t ms, const std::function<bool()>& closed) {
+  const int64_t until = now_ + ms;
+  while (!(closed && closed())) {
+    // The next timer that may fire within the wait.
+    ScriptedTimer* next = nullptr;
+    for (ScriptedTimer* timer : timers_) {
+      if (!timer->Ready()) continue;
+      if (holding_depth() > 0 && !timer->window()) continue;
+      if (next == nullptr || timer->due() < next->due()) next = timer;
+    }
+    if (next == nullptr || next->due() > until) break;
+    Yield(true);
+  }
+  if (!(closed && closed())) now_ = std::max(now_, until);
+}
+
+ScriptedHost::DialogAnswer ScriptedHost::WaitThen(int64_t ms,
+                                                  DialogAnswer then) {
+  return [this, ms, then](QDialog& dialog) {
+    Wait(ms, [&dialog] { return !dialog.isVisible(); });
+    if (dialog.isVisible() && then) then(dialog);
   };
 }
 
@@ -217,8 +242,8 @@ void ScriptedHost::HoldTimers(bool hold) {
   }
 }
 
-void ScriptedHost::ShowModal(QDialog& dialog) {
-  ModalScope modal(*this);
+void ScriptedHost::ShowModal(QDialog& dialog, WindowClock clock) {
+  ModalScope modal(*this, clock, [&dialog] { dialog.reject(); });
   dialogs_shown_.push_back(dialog.objectName().toStdString());
   dialog.show();
   QueuedAnswer next = NextAnswer();
@@ -240,21 +265,43 @@ void ScriptedHost::ShowModal(QDialog& dialog) {
 }
 
 void ScriptedHost::AnswerMessage(MessageAnswer answer) {
-  message_answers_.push_back(answer);
+  message_answers_.push_back([answer] { return answer; });
+}
+
+void ScriptedHost::AnswerMessage(MessageScript script) {
+  message_answers_.push_back(std::move(script));
+}
+
+void ScriptedHost::AnswerMessageAfter(int64_t ms, MessageAnswer answer) {
+  // The box's record is the last one when its script starts.
+  AnswerMessage([this, ms, answer] {
+    const std::size_t box = messages_.size() - 1;
+    Wait(ms, [this, box] { return messages_[box].closed; });
+    return answer;
+  });
 }
 
 MessageAnswer ScriptedHost::MessageBox(const std::string& text,
                                        const std::string& title,
-                                       MessageButtons buttons,
-                                       MessageIcon icon) {
-  ModalScope modal(*this);
+                                       MessageButtons buttons, MessageIcon icon,
+                                       WindowClock clock) {
+  const std::size_t record = messages_.size();
   MessageAnswer answer = buttons == MessageButtons::kYesNo ? MessageAnswer::kYes
                                                            : MessageAnswer::kOk;
-  if (!message_answers_.empty()) {
-    answer = message_answers_.front();
-    message_answers_.pop_front();
-  }
   messages_.push_back({text, title, buttons, icon, answer});
+  ModalScope modal(*this, clock,
+                   [this, record] { messages_[record].closed = true; });
+  if (!message_answers_.empty()) {
+    MessageScript script = std::move(message_answers_.front());
+    message_answers_.pop_front();
+    answer = script();
+  }
+  if (modal.closed()) {
+    // Closed by the game: the late answer does not count.
+    answer = buttons == MessageButtons::kYesNo ? MessageAnswer::kNo
+                                               : MessageAnswer::kOk;
+  }
+  messages_[record].answer = answer;
   return answer;
 }
 

@@ -8,10 +8,13 @@
 // so a level of twenty weeks runs in milliseconds, the same way every time.
 // Modal dialogs and message boxes are answered by a script, sounds are
 // recorded instead of played, and random numbers come from a fixed seed.
-// While a modal window is open the clock runs on (a script that waits in a
-// dialog lets time pass) but none of the game's timers fires; once the
-// window closes each of them falls due as much later as the window stayed
-// open. Window timers fire all the while. A scripted player reads a dialog
+// While a modal window that holds the clock is open the clock runs on (a
+// script that waits in a dialog lets time pass) but none of the game's
+// timers fires; once the window closes each of them falls due as much later
+// as the window stayed open. Under a window that lets the clock run, a
+// script that waits lets the game's timers fire as they fall due; the game
+// may then close the window, and a closed window takes no more clicks.
+// Window timers fire all the while. A scripted player reads a dialog
 // before answering it: the dialog's own window timers (a guard that holds
 // its buttons for a moment) run out first, the clock moving on as they
 // fire.
@@ -48,7 +51,12 @@ class ScriptedHost : public Host {
     MessageButtons buttons;
     MessageIcon icon;
     MessageAnswer answer;
+    // The game closed the box before the script's answer came.
+    bool closed = false;
   };
+  // Answers a message box while it is open: may wait (Yield(true)), then
+  // returns the button pressed.
+  using MessageScript = std::function<MessageAnswer()>;
 
   explicit ScriptedHost(DataFolder data, uint64_t seed = 1);
   ~ScriptedHost() override;
@@ -58,9 +66,12 @@ class ScriptedHost : public Host {
       std::function<void()> on_tick) override;
   std::unique_ptr<HostTimer> CreateWindowTimer(
       std::function<void()> on_tick) override;
-  void ShowModal(QDialog& dialog) override;
+  using Host::MessageBox;
+  using Host::ShowModal;
+  void ShowModal(QDialog& dialog, WindowClock clock) override;
   MessageAnswer MessageBox(const std::string& text, const std::string& title,
-                           MessageButtons buttons, MessageIcon icon) override;
+                           MessageButtons buttons, MessageIcon icon,
+                           WindowClock clock) override;
   void PlaySound(const std::string& file) override;
   void SetSoundLevel(const std::string& level) override;
   void SeedRandomFromTime() override;
@@ -80,8 +91,16 @@ class ScriptedHost : public Host {
   // next answer follows once they have run.
   void AnswerDialogAtOnce(DialogAnswer answer);
   void SetDefaultDialogAnswer(DialogAnswer answer);
-  // Clicks the button child of the dialog whose objectName is `button`.
+  // Clicks the button child of the dialog whose objectName is `button`;
+  // nothing when the dialog has been closed meanwhile.
   static DialogAnswer Press(const std::string& button);
+  // Waits in the dialog for `ms` of virtual time (the clock's ticks fall
+  // due if the dialog lets it run), then runs `then` if the dialog is still
+  // open.
+  DialogAnswer WaitThen(int64_t ms, DialogAnswer then);
+  // Lets `ms` of virtual time pass in the open window, firing the timers
+  // that may fire; returns early once `closed` says the window is gone.
+  void Wait(int64_t ms, const std::function<bool()>& closed = nullptr);
   // Types `text` into the line edit `edit`, then clicks `button`.
   static DialogAnswer TypeAndPress(const std::string& edit,
                                    const std::string& text,
@@ -97,6 +116,9 @@ class ScriptedHost : public Host {
   // Message box answers, used in order; when none is queued a Yes/No box is
   // answered Yes and an OK box OK.
   void AnswerMessage(MessageAnswer answer);
+  void AnswerMessage(MessageScript script);
+  // Waits `ms` in the box, then presses `answer`.
+  void AnswerMessageAfter(int64_t ms, MessageAnswer answer);
   const std::vector<MessageRecord>& messages() const { return messages_; }
 
   const std::vector<std::string>& sounds_played() const { return sounds_; }
@@ -137,7 +159,7 @@ class ScriptedHost : public Host {
   DialogAnswer default_dialog_answer_;
   std::vector<std::string> dialogs_shown_;
   std::vector<std::string> unanswered_dialogs_;
-  std::deque<MessageAnswer> message_answers_;
+  std::deque<MessageScript> message_answers_;
   std::vector<MessageRecord> messages_;
   std::vector<std::string> sounds_;
   std::vector<std::string> levels_;

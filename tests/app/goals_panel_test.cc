@@ -86,8 +86,12 @@ void ExpectPanelTextsFit(const ShownWindow& shown, const std::string& state) {
         << label->sizeHint().width() << " of " << label->width();
   }
   // The title, the week, both headings, the goals, the budget, last week's
-  // money and the speed.
-  EXPECT_EQ(labels, 8) << shown.At(state);
+  // money and the speed; in a level with a week limit the week by which the
+  // goals must be met, and at a fresh install's first level the note on the
+  // player aids.
+  const int expected = 8 + (panel.Deadline()->isVisible() ? 1 : 0) +
+                       (panel.AidsNote()->isVisible() ? 1 : 0);
+  EXPECT_EQ(labels, expected) << shown.At(state);
   for (const QPushButton* button : panel.findChildren<QPushButton*>()) {
     EXPECT_TRUE(TextFits(*button))
         << shown.At(state) << ": " << button->text().toStdString();

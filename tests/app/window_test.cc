@@ -13,7 +13,9 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <sstream>
@@ -158,9 +160,10 @@ void ClickSquare(Korvane& g, const std::string& name, int row, int column) {
   emit g.SLight()->Click();
 }
 
-TEST(GameWindowTest, ARefusedBuildSaysWhyAndBleeps) {
+// A refused build does nothing and says nothing; with the aid that explains
+// refused builds it bleeps and says why.
+TEST(GameWindowTest, ARefusedBuildIsSilentUnlessTheAidExplainsIt) {
   const std::string data = std::string(KORVANE_TEST_FIXTURES) + "/game";
-  Window w(data);
   struct Case {
     const char* what;
     std::function<void(Korvane&)> act;
@@ -192,46 +195,86 @@ TEST(GameWindowTest, ARefusedBuildSaysWhyAndBleeps) {
        BuildResult::kNotEnoughMoney,
        "Not enough money: Diner costs $500, the budget is $0."},
   };
-  bool done = false;
-  w.host_.SetYieldHook([&](bool) {
-    Korvane& g = w.game();
-    if (done || g.run_state() != RunState::kGo) return;
-    done = true;
-    for (const Case& c : cases) {
-      const std::size_t sounds = w.host_.sounds_played().size();
-      c.act(g);
-      EXPECT_EQ(g.last_build(), c.result) << c.what;
-      EXPECT_TRUE(w.window_.notice().isVisible()) << c.what;
-      EXPECT_EQ(w.window_.notice().text().toStdString(), c.text) << c.what;
-      ASSERT_GT(w.host_.sounds_played().size(), sounds) << c.what;
-      EXPECT_EQ(w.host_.sounds_played().back(), "comps\\bleep7.wav") << c.what;
-    }
-    g.ShutDown();
-  });
-  w.window_.show();
-  w.game().PlayLevel(1);
+  for (bool explain : {false, true}) {
+    SCOPED_TRACE(explain ? "explained" : "silent");
+    Window w(data);
+    PlayerAids aids;
+    aids.explain_refusals = explain;
+    w.game().SetPlayerAids(aids);
+    int refused = 0;
+    QObject::connect(&w.game(), &Korvane::BuildRefused, &w.window_,
+                     [&] { ++refused; });
+    // Picking a component bleeps as ever; a refusal bleeps only with the
+    // aid.
+    int picks = 0;
+    QObject::connect(w.game().CompBar1(), &CompBar::GotClicked, &w.window_,
+                     [&] { ++picks; });
+    auto bleeps = [&] {
+      return std::count(w.host_.sounds_played().begin(),
+                        w.host_.sounds_played().end(), "comps\\bleep7.wav");
+    };
+    bool done = false;
+    w.host_.SetYieldHook([&](bool) {
+      Korvane& g = w.game();
+      if (done || g.run_state() != RunState::kGo) return;
+      done = true;
+      for (const Case& c : cases) {
+        const auto bleeps_before = bleeps();
+        const int picks_before = picks;
+        const int told = refused;
+        c.act(g);
+        EXPECT_EQ(g.last_build(), c.result) << c.what;
+        const bool bleeped = bleeps() - bleeps_before > picks - picks_before;
+        if (explain) {
+          EXPECT_TRUE(w.window_.notice().isVisible()) << c.what;
+          EXPECT_EQ(w.window_.notice().text().toStdString(), c.text) << c.what;
+          EXPECT_TRUE(bleeped) << c.what;
+          EXPECT_GT(refused, told) << c.what;
+        } else {
+          EXPECT_FALSE(w.window_.notice().isVisible()) << c.what;
+          EXPECT_FALSE(bleeped) << c.what;
+          EXPECT_EQ(refused, told) << c.what;
+        }
+      }
+      g.ShutDown();
+    });
+    w.window_.show();
+    w.game().PlayLevel(1);
+  }
 }
 
-TEST(GameWindowTest, TheHighlightIsCrossedWhereTheGroundRefuses) {
-  Window w(std::string(KORVANE_TEST_FIXTURES) + "/game");
-  w.host_.SetYieldHook([&](bool) {
-    Korvane& g = w.game();
-    if (g.run_state() != RunState::kGo) return;
-    CompBar& comps = *g.CompBar1();
-    comps.Component_MouseDown(1, 1, 0, 0, 0);  // the Diner: the lot only
-    auto over = [&](int row, int column) {
-      emit g.GameGrid1()
-          ->Cell((row - 1) * kBoardSide + (column - 1))
-          ->MouseMove(0, 0, 0, 0);
-      return g.SLight()->picture_key();
-    };
-    const qint64 lot = over(5, 5);
-    EXPECT_EQ(lot, g.LightIcon()->picture_key());
-    EXPECT_NE(over(2, 5), lot);  // the verge
-    EXPECT_EQ(over(6, 5), lot);
-    g.ShutDown();
-  });
-  w.game().PlayLevel(1);
+// The highlight is LightIcon's picture everywhere; with the aid it is
+// crossed over ground that refuses the chosen component.
+TEST(GameWindowTest, TheHighlightIsCrossedWhereTheGroundRefusesWithTheAid) {
+  for (bool explain : {false, true}) {
+    SCOPED_TRACE(explain ? "explained" : "silent");
+    Window w(std::string(KORVANE_TEST_FIXTURES) + "/game");
+    PlayerAids aids;
+    aids.explain_refusals = explain;
+    w.game().SetPlayerAids(aids);
+    w.host_.SetYieldHook([&](bool) {
+      Korvane& g = w.game();
+      if (g.run_state() != RunState::kGo) return;
+      CompBar& comps = *g.CompBar1();
+      comps.Component_MouseDown(1, 1, 0, 0, 0);  // the Diner: the lot only
+      auto over = [&](int row, int column) {
+        emit g.GameGrid1()
+            ->Cell((row - 1) * kBoardSide + (column - 1))
+            ->MouseMove(0, 0, 0, 0);
+        return g.SLight()->picture_key();
+      };
+      const qint64 lot = over(5, 5);
+      EXPECT_EQ(lot, g.LightIcon()->picture_key());
+      if (explain) {
+        EXPECT_NE(over(2, 5), lot);  // the verge
+      } else {
+        EXPECT_EQ(over(2, 5), lot);
+      }
+      EXPECT_EQ(over(6, 5), lot);
+      g.ShutDown();
+    });
+    w.game().PlayLevel(1);
+  }
 }
 
 TEST(GameWindowTest, TheStatusLineReadsTheSquareUnderThePointer) {

@@ -38,8 +38,8 @@ TEST_F(KorvaneTest, StartGameBriefsTheFirstLevel) {
   EXPECT_EQ(game_->Mission().Level()->text(), "Level 1: First Stop");
   EXPECT_EQ(game_->Mission().Super()->text(),
             "Build a diner on the lot. Pumps go on the verge.");
-  EXPECT_EQ(game_->Mission().Goals()->text(),
-            "Earn more than 100 a week.\n\nYou have 12 weeks.");
+  // The goal lines alone: the week limit is told outside the briefing.
+  EXPECT_EQ(game_->Mission().Goals()->text(), "Earn more than 100 a week.");
   EXPECT_EQ(game_->Budget()->text(), "$ 5000");
   EXPECT_EQ(game_->Patrons()->text(), "0");
   EXPECT_EQ(game_->CompBar1()->comp_count(), 3);
@@ -234,7 +234,7 @@ TEST_F(KorvaneTest, AMissingComponentFileIsReportedAndTheGameStaysUsable) {
   EXPECT_EQ(game_->DoneLevel().Label1()->text(), "Congratulations!");
 }
 
-TEST_F(KorvaneTest, KeyboardPlayAndPriceTips) {
+TEST_F(KorvaneTest, KeyboardPlayAndNameTips) {
   WhileRunning([this] {
     Korvane& g = *game_;
     QTest::keyClick(&g, Qt::Key_2);
@@ -251,17 +251,19 @@ TEST_F(KorvaneTest, KeyboardPlayAndPriceTips) {
     EXPECT_TRUE(g.Paused());
     QTest::keyClick(&g, Qt::Key_Space);
     EXPECT_FALSE(g.Paused());
-    EXPECT_EQ(g.CompBar1()->Component(1)->toolTip(),
-              "Diner: $500 \u2014 on Lot");
-    EXPECT_EQ(g.CompBar1()->Component(3)->toolTip(),
-              "Car Park: $100 \u2014 on Lot, Verge");
+    EXPECT_EQ(g.CompBar1()->Component(1)->toolTip(), "Diner");
+    EXPECT_EQ(g.CompBar1()->Component(3)->toolTip(), "Car Park");
     return true;
   });
   game_->StartGame();
   EXPECT_EQ(game_->run_state(), RunState::kEnd);
 }
 
+// With the aid that shows the choice at once.
 TEST_F(KorvaneTest, AChosenComponentShowsAtOnceRunningOrPaused) {
+  PlayerAids aids;
+  aids.show_choice_at_once = true;
+  game_->SetPlayerAids(aids);
   WhileRunning([this] {
     Korvane& g = *game_;
     const int32_t ticks = g.TickCount();
@@ -283,7 +285,12 @@ TEST_F(KorvaneTest, AChosenComponentShowsAtOnceRunningOrPaused) {
   EXPECT_EQ(game_->run_state(), RunState::kEnd);
 }
 
+// With the aid that shows the choice at once (without it the last choice's
+// text stands until the first tick).
 TEST_F(KorvaneTest, ANewBriefingShowsNeitherTheLastWeekNorTheLastChoice) {
+  PlayerAids aids;
+  aids.show_choice_at_once = true;
+  game_->SetPlayerAids(aids);
   QString briefing_week = "unset";
   QString briefing_choice = "unset";
   host_.AnswerDialog(ScriptedHost::Press("Command1"));  // Mission: Ok

@@ -113,16 +113,16 @@ TEST(PlayTest, WeeksBeginAtTickFiveAndTheTimeLimitEndsTheLevel) {
   }
 }
 
-// A raid in the level's last week ends the level once, as a raid: one
-// level-end window, whose choice decides.
-TEST(PlayTest, RaidAndTimeLimitInOneWeekEndTheLevelOnceAsARaid) {
+// A raid in the level's last week is the level's outcome; both level-end
+// windows show, the raid first, and the second's choice decides.
+TEST(PlayTest, RaidAndTimeLimitInOneWeekShowBothEnds) {
   LevelFixture level;
   level.comps = {Shop(0, 10)};
   level.goals = {"Income, 100"};
   level.week_limit = 1;
   level.raid_limit = 5;
   Play play(level);
-  play.done_answers_ = {"Command2"};  // quit
+  play.done_answers_ = {"Command2", "Command2"};  // quit, twice
   int quits = 0;
   // The control raises QuitGame again when it is destroyed, after the
   // counter: the connection ends with `counting`.
@@ -135,7 +135,8 @@ TEST(PlayTest, RaidAndTimeLimitInOneWeekEndTheLevelOnceAsARaid) {
     return false;
   });
   EXPECT_TRUE(built);
-  EXPECT_EQ(play.endings_, std::vector<std::string>{"Busted! at tick 5"});
+  EXPECT_EQ(play.endings_, (std::vector<std::string>{"Busted! at tick 5",
+                                                     "Sorry! at tick 5"}));
   EXPECT_EQ(play.game_.session().outcome(), LevelOutcome::kRaided);
   EXPECT_EQ(quits, 1);
 }

@@ -25,9 +25,16 @@ class PlayerFaultsTest : public GameFixture {
   void WaitInWindow(int turns) {
     for (int i = 0; i < turns; ++i) host_.Yield(true);
   }
+  void HoldTheClock() {
+    PlayerAids aids;
+    aids.hold_clock = true;
+    game_->SetPlayerAids(aids);
+  }
 };
 
+// With the aid that holds the clock while a window is open.
 TEST_F(PlayerFaultsTest, NoTickActsWhileTheInfoOrCodeWindowIsOpen) {
+  HoldTheClock();
   int ticks_in_windows = -1;
   int checks = 0;
   WhileRunning([&] {
@@ -65,7 +72,9 @@ TEST_F(PlayerFaultsTest, NoTickActsWhileTheInfoOrCodeWindowIsOpen) {
             (std::vector<std::string>{"Mission", "Info", "CodeForm"}));
 }
 
+// With the aid that holds the clock while a window is open.
 TEST_F(PlayerFaultsTest, ALevelEndWaitsUntilTheInfoWindowCloses) {
+  HoldTheClock();
   bool inspected = false;
   std::vector<std::string> shown_when_info_closed;
   WhileRunning([&] {
@@ -160,8 +169,9 @@ TEST_F(PlayerFaultsTest, StartGameDuringALevelAsksFirst) {
 }
 
 TEST_F(PlayerFaultsTest, SpacePausesOnlyOnceALevelHasStartedAndASignSaysSo) {
+  // Space is ours, and does nothing before the first level (a click on
+  // Pause toggles it then, as the design has it: faithful_play_test).
   QTest::keyClick(game_.get(), Qt::Key_Space);
-  emit game_->Pause()->Click();
   EXPECT_FALSE(game_->Paused());
   EXPECT_FALSE(game_->PausedSign()->isVisibleTo(game_.get()));
   WhileRunning([&] {

@@ -217,5 +217,55 @@ TEST(ScriptedHostTest, SoundsAreRecorded) {
   EXPECT_EQ(host.sound_levels(), std::vector<std::string>{"100000"});
 }
 
+
+// A window that lets the clock run: the game's timer ticks while the
+// scripted player waits in it, and the game may close it; the player's
+// late answer then does nothing. A window that holds the clock sees no tick
+// and takes the answer.
+TEST(ScriptedHostTest, AWindowThatLetsTheClockRunCanBeClosedByTheGame) {
+  struct Case {
+    const char* what;
+    bool message;
+    WindowClock clock;
+  };
+  for (const Case& c : {Case{"dialog holds", false, WindowClock::kHolds},
+                        Case{"dialog runs", false, WindowClock::kRuns},
+                        Case{"message holds", true, WindowClock::kHolds},
+                        Case{"message runs", true, WindowClock::kRuns}}) {
+    SCOPED_TRACE(c.what);
+    ScriptedHost host(DataFolder("."));
+    int ticks = 0;
+    auto game = host.CreateTimer([&] {
+      ++ticks;
+      host.CloseRunningWindows();
+    });
+    game->SetInterval(400);
+    game->SetEnabled(true);
+    bool answered = false;
+    const bool runs = c.clock == WindowClock::kRuns;
+    if (c.message) {
+      host.AnswerMessageAfter(1000, MessageAnswer::kYes);
+      const MessageAnswer answer = host.MessageBox(
+          "Restart?", "Restart", MessageButtons::kYesNo,
+          MessageIcon::kQuestion, c.clock);
+      answered = answer == MessageAnswer::kYes;
+      EXPECT_EQ(host.messages().back().closed, runs);
+    } else {
+      QDialog dialog;
+      auto* ok = new QPushButton("Ok", &dialog);
+      ok->setObjectName("Command1");
+      QObject::connect(ok, &QPushButton::clicked, [&] {
+        answered = true;
+        dialog.hide();
+      });
+      host.AnswerDialog(host.WaitThen(1000, ScriptedHost::Press("Command1")));
+      host.ShowModal(dialog, c.clock);
+      EXPECT_FALSE(dialog.isVisible());
+    }
+    EXPECT_EQ(ticks, runs ? 1 : 0);
+    EXPECT_EQ(answered, !runs);
+  }
+}
+
 }  // namespace
 }  // namespace korvane
