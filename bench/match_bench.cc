@@ -13,9 +13,9 @@
 //   Matching/reach:R/pumps:P/revisit:0   the matching phase of one pass
 //                                        alone: every building's requests
 //                                        served once
-//   Matching/reach:R/pumps:P/revisit:1   the same through the search the
-//                                        game had before it was bounded by
-//                                        the board (the peer); the counter
+//   Matching/reach:R/pumps:P/revisit:1   the same through the reference
+//                                        walk, whose tables have no bound
+//                                        (the peer); the counter
 //                                        looks_per_search is how many
 //                                        squares one search looks at
 // Run with --benchmark_enable_random_interleaving=true and repetitions.
@@ -126,7 +126,7 @@ void BM_Matching(benchmark::State& state) {
   }
   const BuildingTable& table = board.session().PlacedBlocks();
   const bool revisit = state.range(2) == 1;
-  RequestMatcher bounded(board.engine(), table);
+  RequestMatcher matcher(board.engine(), table);
   RevisitingSearch revisiting(board.engine(), table);
   long looks = 0;
   for (auto _ : state) {
@@ -134,7 +134,7 @@ void BM_Matching(benchmark::State& state) {
       if (revisit) {
         looks += revisiting.MatchRequests(i);
       } else {
-        bounded.MatchRequests(i);
+        matcher.MatchRequests(i);
       }
     }
   }

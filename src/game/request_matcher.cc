@@ -39,6 +39,7 @@ bool RequestMatcher::Wanting() const {
 }
 
 void RequestMatcher::MatchRequests(int i) {
+  last_served_ = Served::kNothing;
   const BuildingTable& table = table_;
   ComponentEngine& comps = engine_;
   const PlacedBlock requester = table.Entry(i);
@@ -74,7 +75,77 @@ void RequestMatcher::MatchRequests(int i) {
     answering += rec->UnitNo;
     offers_[k].counted = true;
   }
+  if (answering <= 0) return;
 
+  if (Walk(y, x, depth)) {
+    last_served_ = Served::kWalk;
+    ServeMatches(c, u);
+  } else {
+    last_served_ = Served::kBoundedSearch;
+    SearchBounded(y, x, c, u, depth, answering);
+  }
+}
+
+bool RequestMatcher::Walk(int16_t y, int16_t x, int depth) {
+  const BuildingTable& table = table_;
+  const int16_t components = engine_.comp_count();
+  std::array<std::array<bool, kBoardSide + 1>, kBoardSide + 1> seen{};
+  walk_queue_[0] = {y, x, 0};
+  int queued = 1;
+  match_count_ = 0;
+  // Entries are queued in order of distance: the first open entry whose
+  // distance is below the depth is the next one, until one is too far.
+  for (int next = 0; next < queued && walk_queue_[next].distance < depth;
+       ++next) {
+    const QueueEntry entry = walk_queue_[next];
+    const PlacedBlock provider =
+        table.Entry(table.BlockMap(entry.row, entry.column));
+    const int16_t pc = provider.component;
+    if (!provider.erased() && pc >= 1 && pc <= components) {
+      const Offers& offers = ReadOffers(pc);
+      for (int m = offers.first; m < offers.first + offers.count; ++m) {
+        if (match_count_ == kMatchSize) return false;
+        matches_[match_count_++] = {static_cast<int16_t>(next),
+                                    offer_requests_[m]};
+      }
+    }
+    seen[entry.row][entry.column] = true;
+    const int16_t row = entry.row, column = entry.column;
+    const int around[4][2] = {{row - 1, column},
+                              {row, column + 1},
+                              {row + 1, column},
+                              {row, column - 1}};
+    for (const auto& [r, s] : around) {
+      const int16_t nr = WrapOnBoard(r), ns = WrapOnBoard(s);
+      if (seen[nr][ns] || table.BlockMap(nr, ns) == 0) continue;
+      // Queued whether or not it will be looked at, as the walk does.
+      if (queued == kQueueSize) return false;
+      walk_queue_[queued++] = {nr, ns,
+                               static_cast<int16_t>(entry.distance + 1)};
+    }
+  }
+  return true;
+}
+
+void RequestMatcher::ServeMatches(int16_t c, int16_t u) {
+  const BuildingTable& table = table_;
+  for (int m = 0; m < match_count_; ++m) {
+    const int16_t d = matches_[m].request;
+    if (want_left_[d] <= 0) continue;
+    const QueueEntry& at = walk_queue_[matches_[m].entry];
+    const PlacedBlock provider = table.Entry(table.BlockMap(at.row, at.column));
+    // A negative stock gives a negative count and raises the want again.
+    want_left_[d] -= engine_.DoRequest(
+        c, u, provider.component, provider.unit, want_names_[d],
+        static_cast<int16_t>(std::clamp(want_left_[d], -32768, 32767)));
+  }
+}
+
+void RequestMatcher::SearchBounded(int16_t y, int16_t x, int16_t c, int16_t u,
+                                   int depth, int answering) {
+  const BuildingTable& table = table_;
+  ComponentEngine& comps = engine_;
+  const int16_t components = comps.comp_count();
   // Looking at a square reads only the table and the components' replies,
   // and serving changes only the variables: each building is served as soon
   // as it is looked at, in the order the looks come.
@@ -96,8 +167,7 @@ void RequestMatcher::MatchRequests(int i) {
     const PlacedBlock provider = table.Entry(provider_entry);
     const int16_t pc = provider.component;
     if (!provider.erased() && pc >= 1 && pc <= components) {
-      const Offers& offers =
-          offers_[pc].first >= 0 ? offers_[pc] : ReadOffers(pc);
+      const Offers& offers = ReadOffers(pc);
       if (offers.counted) --answering;
       for (int m = offers.first; m < offers.first + offers.count; ++m) {
         const int16_t d = offer_requests_[m];

@@ -4,8 +4,9 @@
 // Request matching: the order in which a building is served, on boards
 // where the search reaches squares by more than one way, and what a store
 // with a negative stock does. Each board is served twice, by the request
-// matcher on one engine and by the search it had before it was bounded by
-// the board (revisiting_search.h) on a second engine loaded alike.
+// matcher on one engine and by the reference walk (revisiting_search.h),
+// which marks a square seen when it looks at it, on a second engine loaded
+// alike.
 #include "game/request_matcher.h"
 
 #include <gtest/gtest.h>
@@ -128,15 +129,23 @@ class MatchBoard {
     }
   }
 
-  // Serves every building in the order of the table, on both engines.
+  // Serves every building in the order of the table, on both engines;
+  // keeps how the matcher served each and how often the reference walk
+  // looked at each square.
   void ServeAll() {
     RequestMatcher matcher(bounded_, table_);
     RevisitingSearch revisiting(revisited_, table_);
+    served_.clear();
     for (int i = 1; i <= table_.PlacedCount(); ++i) {
       matcher.MatchRequests(i);
+      served_.push_back(matcher.last_served());
       revisiting.MatchRequests(i);
     }
+    looks_ = revisiting.looks_at();
   }
+  const std::vector<RequestMatcher::Served>& served() const { return served_; }
+  // How often the reference walk looked at (row, column), over every call.
+  int LooksAt(int row, int column) const { return looks_[row][column]; }
 
   // Every attribute of every unit, as one engine holds them.
   static std::vector<double> Values(ComponentEngine& engine) {
@@ -166,6 +175,8 @@ class MatchBoard {
   ComponentEngine bounded_{host_};
   ComponentEngine revisited_{host_};
   BuildingTable table_;
+  std::vector<RequestMatcher::Served> served_;
+  RevisitingSearch::Looks looks_{};
 };
 
 class RequestMatcherTest : public testing::Test {
@@ -291,25 +302,76 @@ TEST_F(RequestMatcherTest, ATraderServesItselfFirst) {
             MatchBoard::Values(board_.revisited()));
 }
 
-TEST_F(RequestMatcherTest, ADebtReachedTwiceIsCountedOnce) {
-  // Row 6: store 1 (10) at (6, 9). Row 7: store 2 (1) at (7, 8), store 3
-  // (owing 2) at (7, 9). Row 8: the buyer at (8, 8), store 4 (0) at (8, 9).
-  // Store 3 is two steps away through store 2 and through store 4; store 1
-  // is one step beyond it.
-  board_.Build(6, 8, {".1", "1n", "B0"}, 2, 4);
-  board_.Set("Sto.Goods", 1, 10);
+// A store owing 2 ('n') reached by several routes of the same length is
+// queued and looked at once for each, and each look raises the want by its
+// debt while something is wanted; a store beyond it serves the raised want.
+// Stores on the way hold nothing ('0').
+struct DebtCase {
+  const char* label;
+  int top, left;
+  std::vector<std::string> picture;
+  int want, reach;
+  int debtor_row, debtor_column;
+  int looks;  // at the debtor
+  int got;    // by the buyer
+};
+
+void PrintTo(const DebtCase& c, std::ostream* os) { *os << c.label; }
+
+class DebtTest : public RequestMatcherTest,
+                 public testing::WithParamInterface<DebtCase> {};
+
+TEST_P(DebtTest, EachLookAtADebtorRaisesTheWantAsTheWalkDoes) {
+  const DebtCase& c = GetParam();
+  board_.Build(c.top, c.left, c.picture, c.want, c.reach);
   board_.ServeAll();
-  // Bounded: store 2 gives 1 (1 still wanted), store 4 has nothing, store
-  // 3's debt raises the want to 3 and store 1 gives 3.
-  EXPECT_EQ(board_.Bounded("Buy.Got", 1), 4);
-  EXPECT_EQ(board_.Bounded("Sto.Goods", 1), 7);
-  EXPECT_EQ(board_.Bounded("Sto.Goods", 3), -2);  // a debt is never paid
-  EXPECT_EQ(board_.Bounded("Buy.Log", 1), 0x2111);
-  // Before: store 3 was looked at once for each way to it, the want rose
-  // to 5, and store 1 (reached twice too) gave 5.
-  EXPECT_EQ(board_.Revisited("Buy.Got", 1), 6);
-  EXPECT_EQ(board_.Revisited("Sto.Goods", 1), 5);
-  EXPECT_EQ(board_.Revisited("Buy.Log", 1), 0x211111);
+  EXPECT_EQ(board_.LooksAt(c.debtor_row, c.debtor_column), c.looks);
+  EXPECT_EQ(board_.Bounded("Buy.Got", 1), c.got);
+  EXPECT_EQ(MatchBoard::Values(board_.bounded()),
+            MatchBoard::Values(board_.revisited()));
+  for (RequestMatcher::Served how : board_.served()) {
+    EXPECT_NE(how, RequestMatcher::Served::kBoundedSearch);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boards, DebtTest,
+    testing::Values(
+        // Store 3 owes 2 diagonally above the buyer: through store 2 and
+        // through store 4. The want rises to 1 + 2 + 2 = 5, and store 1
+        // beyond it (reached twice too) gives 5.
+        DebtCase{"TwoRoutes", 6, 8, {".9", "0n", "B0"}, 1, 4, 7, 9, 2, 5},
+        // One row down, two columns on: three routes, the want rises to 7.
+        DebtCase{"ThreeRoutes", 8, 8, {"B00", "00n9"}, 1, 5, 9, 10, 3, 7},
+        // Three columns on: four routes, the want rises to 9 and the store
+        // beyond gives what it has.
+        DebtCase{"FourRoutes", 8, 8, {"B000", "000n9"}, 1, 6, 9, 11, 4, 9},
+        // The debtor at the last distance the reach looks at; the store
+        // beyond it is queued but never looked at.
+        DebtCase{
+            "AtTheEdgeOfTheReach", 8, 8, {"B00", "00n9"}, 1, 4, 9, 10, 3, 0},
+        // One step less: the debtor is queued and never looked at.
+        DebtCase{"BeyondTheReach", 8, 8, {"B00", "00n9"}, 1, 3, 9, 10, 0, 0},
+        // The buyer on (15, 14): the routes cross the right edge and the
+        // bottom edge to the debtor on (1, 1).
+        DebtCase{"AcrossTheWrap", 15, 14, {"B00", "00n9"}, 1, 5, 1, 1, 3, 7}),
+    [](const testing::TestParamInfo<DebtCase>& info) {
+      return std::string(info.param.label);
+    });
+
+// A long reach over a crowded board would overflow the walk's tables: the
+// building is served by the bounded search, which serves every building it
+// reaches once, and the results agree where no stock is negative.
+TEST_F(RequestMatcherTest, BeyondItsTablesTheWalkGivesWayToTheBoundedSearch) {
+  std::vector<std::string> picture(kBoardSide, std::string(kBoardSide, '1'));
+  picture[0][0] = 'B';
+  board_.Build(1, 1, picture, 300, 15);
+  board_.ServeAll();
+  ASSERT_FALSE(board_.served().empty());
+  EXPECT_EQ(board_.served().front(), RequestMatcher::Served::kBoundedSearch);
+  EXPECT_EQ(board_.Bounded("Buy.Got", 1), 224);
+  EXPECT_EQ(MatchBoard::Values(board_.bounded()),
+            MatchBoard::Values(board_.revisited()));
 }
 
 TEST_F(RequestMatcherTest, ADebtRaisesTheWantOnlyWhileSomethingIsWanted) {

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Korvane 5 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Request matching as the game did it before its search was bounded by the
-// board: a square was marked seen when it was looked at, not when it was
-// queued, so a square next to several squares looked at before it was
-// queued, looked at and matched once for each of them, and every such copy
-// queued its own neighbours again (64,463 looks for the 225 squares of a
-// full board at reach 15).
+// The reference walk of request matching: a square is marked seen when it
+// is looked at, not when it is queued, so a square next to several squares
+// looked at before it is queued, looked at and matched once for each of
+// them, and every such copy queues its own neighbours again (64,463 looks
+// for the 225 squares of a full board at reach 15). Its queue and its
+// matches have no bound.
 //
 // Not part of the game: kept as the reference that the request matcher's
 // tests compare it with, and as the peer of its benchmark.
@@ -60,6 +60,7 @@ class RevisitingSearch {
       if (queue[next].distance >= depth) break;
       const Entry entry = queue[next];
       ++looks;
+      ++looks_at_[entry.row][entry.column];
       const PlacedBlock provider =
           table_.Entry(table_.BlockMap(entry.row, entry.column));
       if (!provider.erased()) {
@@ -102,6 +103,10 @@ class RevisitingSearch {
     return looks;
   }
 
+  // How often each square (row, column) was looked at, over every call.
+  using Looks = std::array<std::array<int, 16>, 16>;
+  const Looks& looks_at() const { return looks_at_; }
+
  private:
   struct Entry {
     int16_t row, column, distance;
@@ -118,6 +123,7 @@ class RevisitingSearch {
   std::vector<int> want_left_;
   std::vector<Entry> queue_;
   std::vector<Match> matches_;
+  Looks looks_at_{};
 };
 
 }  // namespace korvane
