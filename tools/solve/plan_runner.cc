@@ -140,7 +140,7 @@ class RunRecorder : public SimulationObserver {
   PlanRun& run_;
   bool resumed_;
   std::vector<std::shared_ptr<const PlayedPlan::Stop>>* stops_;
-  const std::string& folder_;
+  const std::string folder_;
 };
 
 PlanRun::Outcome OutcomeOf(const SimResult& result) {
