@@ -19,40 +19,43 @@ namespace {
 
 // Writes one row per week boundary and a line per refused action, and takes
 // the save when its week has come.
-class WeekPrinter : public SimulationObserver {
+class WeekPrinter : public LevelObserver {
  public:
-  WeekPrinter(const SimOptions& options, const CoreHost& host,
+  WeekPrinter(const SimOptions& options, const LevelController& controller,
               std::ostream& out)
-      : options_(options), host_(host), out_(out) {}
+      : options_(options), controller_(controller), out_(out) {}
 
-  void ActionsDue(LevelSession& session) override {
+  void BetweenTurns() override {
+    const LevelSession& session = controller_.session();
     if (saved_ || !options_.save_at ||
         session.WeekNumber() != *options_.save_at) {
       return;
     }
     saved_ = true;
     try {
-      WriteSaveFile(
-          options_.save_file,
-          CaptureLevel(
-              session,
-              std::filesystem::absolute(host_.data().root()).string()));
+      WriteSaveFile(options_.save_file,
+                    CaptureLevel(session, std::filesystem::absolute(
+                                              session.host().data().root())
+                                              .string()));
     } catch (const std::exception& e) {
       error_ = e.what();
     }
   }
 
-  void WeekClosed(const LevelSession& session) override {
-    if (options_.keep_weeks) weeks_.push_back(RecordWeek(session));
-    out_ << session.WeekNumber() << '\t' << session.BudgetAmount() << '\t'
-         << session.PatronCount() << '\t' << DecimalText(session.last_income())
-         << '\t' << DecimalText(session.last_opcost()) << '\t'
-         << DecimalText(session.last_suspect()) << '\t' << session.GoalsMet()
-         << '\n';
+  void WeekClosed(const WeekFigures& week) override {
+    if (options_.keep_weeks) {
+      weeks_.push_back(RecordWeek(controller_.session()));
+    }
+    out_ << week.week << '\t' << week.budget << '\t' << week.patrons << '\t'
+         << DecimalText(week.income) << '\t' << DecimalText(week.opcost) << '\t'
+         << DecimalText(week.suspect) << '\t' << week.goals_met << '\n';
   }
 
-  void Refused(const PlanAction& a, const std::string& why) override {
-    out_ << "refused: " << a.text << " (" << why << ")\n";
+  void Acted(const PlayerAction& action, ActionResult result) override {
+    if (result == ActionResult::kDone) return;
+    // The tag is the action's place in the plan.
+    out_ << "refused: " << options_.plan[action.tag - 1].text << " ("
+         << ActionResultText(result) << ")\n";
   }
 
   const std::string& error() const { return error_; }
@@ -60,7 +63,7 @@ class WeekPrinter : public SimulationObserver {
 
  private:
   const SimOptions& options_;
-  const CoreHost& host_;
+  const LevelController& controller_;
   std::ostream& out_;
   bool saved_ = false;
   std::string error_;
@@ -85,10 +88,15 @@ SimResult RunLevel(const SimOptions& options, std::ostream& out) {
       DataFolder(resume ? std::filesystem::path(resume->folder) : options.data),
       options.seed);
   out << "week\tbudget\tpatrons\tincome\topcost\tsuspect\tgoals_met\n";
-  WeekPrinter printer(options, host, out);
-  Simulation simulation(host, options.level, options.plan, options.weeks,
-                        printer, resume ? &*resume : nullptr,
-                        options.load_file);
+  LevelController controller(host);
+  WeekPrinter printer(options, controller, out);
+  SimStart start;
+  if (resume) {
+    start.save = &*resume;
+    start.save_name = options.load_file;
+  }
+  Simulation simulation(controller, options.level, options.plan, options.weeks,
+                        printer, std::move(start));
   SimResult result = simulation.Run();
   result.weeks = std::move(printer.weeks());
   if (result.status == SimResult::Status::kRan) {

@@ -39,11 +39,13 @@ class QuietHost : public CoreHost {
   uint64_t seed_;
 };
 
-class FactsReader : public SimulationObserver {
+class FactsReader : public LevelObserver {
  public:
-  explicit FactsReader(LevelFacts& facts) : facts_(facts) {}
+  FactsReader(const LevelController& controller, LevelFacts& facts)
+      : controller_(controller), facts_(facts) {}
 
-  void Loaded(const LevelSession& session) override {
+  void LevelShown(int16_t) override {
+    const LevelSession& session = controller_.session();
     const LevelData& level = session.level();
     const ComponentEngine& engine = session.engine();
     facts_.week_limit = level.WeekLimit;
@@ -78,30 +80,38 @@ class FactsReader : public SimulationObserver {
   }
 
  private:
+  const LevelController& controller_;
   LevelFacts& facts_;
 };
 
 // Keeps the figures of a run as the simulation reports them, and with
 // `stops` a stop as each week's actions fall due. A resumed run goes on
 // from the figures it is given.
-class RunRecorder : public SimulationObserver {
+class RunRecorder : public LevelObserver {
  public:
-  RunRecorder(const LevelFacts& facts, PlanRun& run, bool resumed,
+  RunRecorder(const LevelController& controller, const LevelFacts& facts,
+              PlanRun& run, bool resumed,
               std::vector<std::shared_ptr<const PlayedPlan::Stop>>* stops,
               const std::string& folder)
-      : run_(run), resumed_(resumed), stops_(stops), folder_(folder) {
+      : controller_(controller),
+        run_(run),
+        resumed_(resumed),
+        stops_(stops),
+        folder_(folder) {
     for (const LevelFacts::Goal& goal : facts.goals) {
       goals_.emplace_back(goal.attribute);
     }
   }
 
-  void Loaded(const LevelSession& session) override {
+  void LevelShown(int16_t) override {
     if (resumed_) return;
+    const LevelSession& session = controller_.session();
     run_.lowest_budget = session.BudgetAmount();
     run_.budget_at_week.push_back(session.BudgetAmount());
   }
 
-  void ActionsDue(LevelSession& session) override {
+  void BetweenTurns() override {
+    const LevelSession& session = controller_.session();
     if (stops_ == nullptr ||
         session.WeekNumber() != static_cast<int>(stops_->size()) + 1) {
       return;
@@ -112,11 +122,12 @@ class RunRecorder : public SimulationObserver {
     stops_->push_back(std::move(stop));
   }
 
-  void WeekClosed(const LevelSession& session) override {
+  void WeekClosed(const WeekFigures& figures) override {
+    const LevelSession& session = controller_.session();
     PlanRun::Week week;
-    week.week = session.WeekNumber();
-    week.budget = session.BudgetAmount();
-    week.suspect = SaturateInt16(WholePart(session.last_suspect()));
+    week.week = figures.week;
+    week.budget = figures.budget;
+    week.suspect = SaturateInt16(WholePart(figures.suspect));
     for (const AttbTotal& goal : goals_) {
       week.goals.push_back(session.engine().TotalAttb(goal));
     }
@@ -126,16 +137,17 @@ class RunRecorder : public SimulationObserver {
     run_.weeks.push_back(std::move(week));
   }
 
-  void Done(const PlanAction&, const LevelSession& session) override {
-    run_.lowest_budget = std::min(run_.lowest_budget, session.BudgetAmount());
-    run_.refused.push_back(false);
-  }
-
-  void Refused(const PlanAction&, const std::string&) override {
-    run_.refused.push_back(true);
+  void Acted(const PlayerAction&, ActionResult result) override {
+    const bool done = result == ActionResult::kDone;
+    if (done) {
+      run_.lowest_budget =
+          std::min(run_.lowest_budget, controller_.session().BudgetAmount());
+    }
+    run_.refused.push_back(!done);
   }
 
  private:
+  const LevelController& controller_;
   std::vector<AttbTotal> goals_;
   PlanRun& run_;
   bool resumed_;
@@ -209,9 +221,9 @@ int FirstDifferentWeek(const std::vector<Build>& plan,
 // level's start: the stop as the first week's actions fall due.
 struct PlanRunner::Table {
   Table(const std::filesystem::path& data, uint64_t seed)
-      : host(DataFolder(data), seed), objects(host) {}
+      : host(DataFolder(data), seed), controller(host) {}
   QuietHost host;
-  LevelTable objects;
+  LevelController controller;
   std::shared_ptr<const PlayedPlan::Stop> start;
 };
 
@@ -224,10 +236,11 @@ PlanRunner& PlanRunner::operator=(PlanRunner&&) noexcept = default;
 
 LevelFacts PlanRunner::ReadFacts() {
   LevelFacts facts;
-  FactsReader reader(facts);
   QuietHost host(DataFolder(data_), seed_);
+  LevelController controller(host);
+  FactsReader reader(controller, facts);
   const std::vector<PlanAction> none;
-  Simulation simulation(host, level_, none, 0, reader);
+  Simulation simulation(controller, level_, none, 0, reader);
   const SimResult result = simulation.Run();
   if (result.status == SimResult::Status::kLoadFailed) {
     throw std::runtime_error(result.error);
@@ -243,10 +256,10 @@ PlanRunner::Table& PlanRunner::Loaded() {
   const LevelFacts none;
   PlanRun run;
   std::vector<std::shared_ptr<const PlayedPlan::Stop>> stops;
-  RunRecorder recorder(none, run, false, &stops, data_.string());
+  RunRecorder recorder(table->controller, none, run, false, &stops,
+                       data_.string());
   const std::vector<PlanAction> no_actions;
-  Simulation simulation(table->host, table->objects, level_, no_actions, 0,
-                        recorder, nullptr);
+  Simulation simulation(table->controller, level_, no_actions, 0, recorder);
   const SimResult result = simulation.Run();
   if (result.status == SimResult::Status::kLoadFailed) {
     throw std::runtime_error(result.error);
@@ -266,10 +279,15 @@ PlanRun PlanRunner::Play(
     std::vector<std::shared_ptr<const PlayedPlan::Stop>>* stops) {
   Table& table = Loaded();
   PlanRun run = from.run;
-  RunRecorder recorder(facts, run, true, stops, data_.string());
+  RunRecorder recorder(table.controller, facts, run, true, stops,
+                       data_.string());
   const std::vector<PlanAction> actions = ToActions(plan, facts);
-  Simulation simulation(table.host, table.objects, level_, actions,
-                        std::nullopt, recorder, &from.save, &from.random);
+  SimStart start;
+  start.save = &from.save;
+  start.rewind = true;
+  start.generator = &from.random;
+  Simulation simulation(table.controller, level_, actions, std::nullopt,
+                        recorder, std::move(start));
   const SimResult result = simulation.Run();
   if (result.status == SimResult::Status::kLoadFailed) {
     throw std::runtime_error(result.error);
@@ -323,10 +341,11 @@ PlayedPlan PlanRunner::Record(const std::vector<Build>& plan,
 PlanRun PlanRunner::RunFromFiles(const std::vector<Build>& plan,
                                  const LevelFacts& facts) {
   PlanRun run;
-  RunRecorder recorder(facts, run, false, nullptr, data_.string());
   QuietHost host(DataFolder(data_), seed_);
+  LevelController controller(host);
+  RunRecorder recorder(controller, facts, run, false, nullptr, data_.string());
   const std::vector<PlanAction> actions = ToActions(plan, facts);
-  Simulation simulation(host, level_, actions, std::nullopt, recorder);
+  Simulation simulation(controller, level_, actions, std::nullopt, recorder);
   const SimResult result = simulation.Run();
   run.outcome = OutcomeOf(result);
   if (run.outcome == PlanRun::Outcome::kWon) {

@@ -1,0 +1,232 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// LevelController: one game, without a window. It owns the component
+// engine, the square catalogue and the level session, and runs the flow
+// around them: the catalogue, starting a level, the run loop with its
+// passes and the clock's ticks, the week close, the level's end and what
+// follows it (the next level, the same level again, the end of the game,
+// quitting), and the player's actions.
+//
+// Protocol:
+//   1. Make the controller on a CoreHost, with a LevelClock for a clock
+//      that ticks by itself (the game's timer), or none for a virtual clock
+//      that ticks once between every two turns (the simulator, the plan
+//      search, the benchmarks). Add the observers; set the decisions when a
+//      player is there to make them.
+//   2. Play(n) starts level n and plays on until the flow stops: each turn
+//      of the run loop runs a simulation pass when one is due and tests the
+//      goals; between two turns the observers hear BetweenTurns (a driver
+//      acts or saves there) and the queued actions are applied; then the
+//      loop waits for the clock (a host's yield, or the virtual clock's
+//      tick). A level's end is told to the observers (LevelEnded) and, with
+//      decisions, the player's choice sets the run state: "New" plays the
+//      next or the same level, "Quit" ends the game (GameEnded). Without
+//      decisions the flow stops after the level.
+//   3. PlayRestored() does the same for a level the caller restored into
+//      the session (a save): it goes on from the turn it was saved at.
+//   4. The player's actions (Build, Destroy, Inspect, Choose, Pause,
+//      Resume) name what they act on and return their outcome, which the
+//      observers hear too (Acted). Queue() keeps an action until the loop is
+//      next between two turns, where nothing of a pass or a tick is half
+//      done; WhenBetweenTurns() does the same for any work.
+//   5. EndRun() ends the run loop with nothing after it (the host shut the
+//      game down, or a driver played as far as it meant to).
+#ifndef KORVANE_GAME_LEVEL_CONTROLLER_H_
+#define KORVANE_GAME_LEVEL_CONTROLLER_H_
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "board/square_catalogue.h"
+#include "components/component_engine.h"
+#include "game/level_session.h"
+
+namespace korvane {
+
+class CoreHost;
+
+// What became of a player's action.
+enum class ActionResult {
+  kDone,
+  kNoSuchComponent,
+  kNoSuchSquare,
+  kNoBuilding,
+  kNothingChosen,
+  kNotEnoughMoney,
+  kPaused,
+  kSquareTaken,
+  kTableFull,
+  kGroundRefuses,
+  kAlreadyPaused,
+  kNotPaused,
+};
+
+// What a player is told of a refusal, in a few words ("" when done).
+const char* ActionResultText(ActionResult result);
+ActionResult ActionResultOf(BuildResult result);
+
+struct PlayerAction {
+  enum class Kind { kBuild, kDestroy, kInspect, kChoose, kPause, kResume };
+  Kind kind = Kind::kBuild;
+  int row = 0;
+  int column = 0;
+  int component = 0;  // for kBuild and kChoose; 0 chooses nothing
+  // The driver's own number for the action (a plan's line), handed back
+  // with its outcome.
+  int tag = 0;
+};
+
+// What a week's close took, as the status bar and the simulator show it.
+struct WeekFigures {
+  int32_t week = 0;  // the week that began
+  int32_t budget = 0;
+  int16_t patrons = 0;
+  double income = 0;
+  double opcost = 0;
+  double suspect = 0;
+  int16_t goals_met = 0;
+};
+
+// How a level ended.
+struct LevelEnd {
+  LevelOutcome outcome = LevelOutcome::kNone;
+  int16_t level = 0;     // the level played
+  int32_t passcode = 0;  // of the next level after a win, else of this one
+  // The time ran out in the week the police raided: the level's second
+  // ending, told after the raid.
+  bool second = false;
+};
+
+enum class GameEnd { kQuit, kOver };
+
+class LevelObserver {
+ public:
+  virtual ~LevelObserver() = default;
+  // Level `level` is read (or restored) and about to run.
+  virtual void LevelShown(int16_t /*level*/) {}
+  // A level could not be read; nothing of it stays playable.
+  virtual void LevelFailed(const std::string& /*message*/) {}
+  // The run loop is between two turns: the level is whole, and a driver
+  // may act or save it.
+  virtual void BetweenTurns() {}
+  virtual void Ticked(int32_t /*tick*/) {}
+  // A week closed, or the level ended at a week's close.
+  virtual void WeekClosed(const WeekFigures&) {}
+  virtual void Acted(const PlayerAction&, ActionResult) {}
+  virtual void LevelEnded(const LevelEnd&) {}
+  // The flow ended the game: the player quit, or left at its end.
+  virtual void GameEnded(GameEnd) {}
+};
+
+// The player's decisions the flow asks for.
+class LevelDecisions {
+ public:
+  virtual ~LevelDecisions() = default;
+  // After a level's end: true to go on (the next level after a win, the
+  // same one after a loss), false to quit.
+  virtual bool GoOn(const LevelEnd& end) = 0;
+  // Past the last level: true to start over at level 1, false to quit.
+  virtual bool StartOver() = 0;
+};
+
+// A clock that ticks by itself and calls LevelController::Tick.
+class LevelClock {
+ public:
+  virtual ~LevelClock() = default;
+  virtual void Start(int milliseconds) = 0;
+  virtual void Stop() = 0;
+};
+
+class LevelController {
+ public:
+  // With `clock` null the controller's clock is virtual.
+  explicit LevelController(CoreHost& host, LevelClock* clock = nullptr);
+  LevelController(const LevelController&) = delete;
+  LevelController& operator=(const LevelController&) = delete;
+
+  // Observers hear of events in the order they were added.
+  void AddObserver(LevelObserver* observer);
+  void RemoveObserver(LevelObserver* observer);
+  void set_decisions(LevelDecisions* decisions) { decisions_ = decisions; }
+
+  ComponentEngine& engine() { return engine_; }
+  const ComponentEngine& engine() const { return engine_; }
+  SquareCatalogue& squares() { return squares_; }
+  const SquareCatalogue& squares() const { return squares_; }
+  LevelSession& session() { return session_; }
+  const LevelSession& session() const { return session_; }
+  CoreHost& host() { return host_; }
+
+  // ---- The flow ----
+  // Reads the catalogue once; DataError when it cannot be read.
+  void ReadCatalogue() { session_.ReadCatalogue(); }
+  // Plays level n and what follows it, until the flow stops.
+  void Play(int16_t n);
+  // Plays on the level restored into the session, and what follows it.
+  void PlayRestored();
+  // Ends the run loop; nothing follows.
+  void EndRun();
+  bool Going() const { return session_.run_state() == RunState::kGo; }
+  // True while a flow (Play, PlayRestored) is under way.
+  bool InFlow() const { return flow_depth_ > 0; }
+  // True while the run loop is between two turns.
+  bool BetweenTurnsNow() const { return between_turns_; }
+
+  // The clock's tick: a clock that ticks by itself calls it.
+  void Tick();
+  // The interval a clock of its own is started with (400 ms unless set).
+  int tick_interval() const { return tick_interval_; }
+  void set_tick_interval(int milliseconds) { tick_interval_ = milliseconds; }
+
+  // ---- The player ----
+  ActionResult Build(int row, int column, int component, int tag = 0);
+  ActionResult Destroy(int row, int column, int tag = 0);
+  ActionResult Inspect(int row, int column, int tag = 0);
+  ActionResult Choose(int component, int tag = 0);
+  ActionResult Pause(int tag = 0);
+  ActionResult Resume(int tag = 0);
+  ActionResult Apply(const PlayerAction& action);
+  // Applies `action` when the loop is next between two turns (at once when
+  // it is, or when no level runs).
+  void Queue(const PlayerAction& action);
+  // The same for any work.
+  void WhenBetweenTurns(std::function<void()> act);
+
+ private:
+  enum class Start { kStarted, kFailed, kQuit, kStartOver };
+  void Follow(Start start);
+  Start StartLevel(int16_t n);
+  void RunLevel(bool resumed);
+  void AtBetweenTurns();
+  void RunQueued();
+  void EndLevel(LevelOutcome outcome, bool second);
+  bool ValidComponent(int component) const;
+  ActionResult Told(PlayerAction::Kind kind, int row, int column, int component,
+                    int tag, ActionResult result);
+  template <typename Event>
+  void Tell(Event&& event) {
+    // An observer may leave while it hears: walk a copy.
+    const std::vector<LevelObserver*> observers = observers_;
+    for (LevelObserver* o : observers) event(*o);
+  }
+
+  CoreHost& host_;
+  LevelClock* clock_;
+  ComponentEngine engine_;
+  SquareCatalogue squares_;
+  LevelSession session_;
+  std::vector<LevelObserver*> observers_;
+  LevelDecisions* decisions_ = nullptr;
+  int flow_depth_ = 0;
+  bool between_turns_ = false;
+  std::deque<std::function<void()>> queued_;
+  int tick_interval_ = 400;
+};
+
+}  // namespace korvane
+
+#endif  // KORVANE_GAME_LEVEL_CONTROLLER_H_

@@ -1,0 +1,414 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The level controller without a window: each outcome and what follows it,
+// the player's decisions, the actions and their refusals, and the queue of
+// actions that waits for the run loop to be between two turns.
+#include "game/level_controller.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/passcode.h"
+#include "host/core_host.h"
+#include "temp_data.h"
+
+namespace korvane {
+namespace {
+
+// A plain host that lets a test act inside the game's yields.
+class YieldingHost : public PlainHost {
+ public:
+  using PlainHost::PlainHost;
+  void Yield(bool wait) override {
+    if (on_yield) on_yield(wait);
+  }
+  std::function<void(bool)> on_yield;
+};
+
+const char* OutcomeName(LevelOutcome outcome) {
+  switch (outcome) {
+    case LevelOutcome::kWon:
+      return "won";
+    case LevelOutcome::kRaided:
+      return "raid";
+    case LevelOutcome::kOutOfTime:
+      return "time";
+    case LevelOutcome::kNone:
+      break;
+  }
+  return "none";
+}
+
+// Writes down what the controller tells, one line an event (ticks and the
+// moments between turns are counted, not written), and lets a test act
+// between two turns of a given week.
+class Recorder : public LevelObserver {
+ public:
+  explicit Recorder(LevelController& controller) : controller_(controller) {
+    controller_.AddObserver(this);
+  }
+  ~Recorder() override { controller_.RemoveObserver(this); }
+
+  void LevelShown(int16_t level) override {
+    events.push_back("shown " + std::to_string(level));
+  }
+  void LevelFailed(const std::string& message) override {
+    events.push_back("failed " + message);
+  }
+  void BetweenTurns() override {
+    ++between_turns;
+    const int week = controller_.session().WeekNumber();
+    if (week != acted_week_) {
+      acted_week_ = week;
+      if (at_week) at_week(week);
+    }
+  }
+  void Ticked(int32_t tick) override { ticks.push_back(tick); }
+  void WeekClosed(const WeekFigures& week) override {
+    events.push_back("week " + std::to_string(week.week) + " budget " +
+                     std::to_string(week.budget) + " met " +
+                     std::to_string(week.goals_met));
+  }
+  void Acted(const PlayerAction& action, ActionResult result) override {
+    acted_between_turns.push_back(controller_.BetweenTurnsNow());
+    events.push_back("acted " + std::to_string(action.tag) + " " +
+                     (result == ActionResult::kDone
+                          ? std::string("done")
+                          : std::string(ActionResultText(result))));
+  }
+  void LevelEnded(const LevelEnd& end) override {
+    events.push_back(std::string("ended ") + OutcomeName(end.outcome) +
+                     " level " + std::to_string(end.level) + " code " +
+                     std::to_string(end.passcode) +
+                     (end.second ? " second" : ""));
+  }
+  void GameEnded(GameEnd how) override {
+    events.push_back(how == GameEnd::kQuit ? "game quit" : "game over");
+  }
+
+  // Called at the first moment between turns of each week.
+  std::function<void(int)> at_week;
+  std::vector<std::string> events;
+  std::vector<int32_t> ticks;
+  std::vector<bool> acted_between_turns;
+  int between_turns = 0;
+
+ private:
+  LevelController& controller_;
+  int acted_week_ = 0;
+};
+
+// The player's answers, given in turn; once they are used up the player
+// quits.
+class Answers : public LevelDecisions {
+ public:
+  bool GoOn(const LevelEnd&) override { return Next(go_on); }
+  bool StartOver() override { return Next(start_over); }
+  std::vector<bool> go_on;
+  std::vector<bool> start_over;
+
+ private:
+  static bool Next(std::vector<bool>& answers) {
+    if (answers.empty()) return false;
+    const bool answer = answers.front();
+    answers.erase(answers.begin());
+    return answer;
+  }
+};
+
+ComponentFixture Shop() {
+  return {"Shop", "Shp", {"Income, I, C, 10"}, {}, {}, {}};
+}
+
+ComponentFixture Den() {
+  return {"Den", "Den", {"Suspect, I, C, 5"}, {}, {}, {}};
+}
+
+std::string Code(int level) {
+  return std::to_string(LevelCode(static_cast<int16_t>(level)));
+}
+
+// Each way a level ends, with what the observers hear, and what follows
+// it without a player to decide (nothing).
+TEST(LevelControllerTest, EachOutcomeIsToldWithItsPasscode) {
+  struct Case {
+    const char* name;
+    LevelFixture level;
+    bool builds;  // the level's one component, on (1, 1) in week 1
+    std::vector<std::string> events;
+  };
+  LevelFixture winnable;
+  winnable.comps = {Shop()};
+  winnable.goals = {"Income, 5"};
+  LevelFixture raided;
+  raided.comps = {Den()};
+  raided.raid_limit = 3;
+  LevelFixture short_level;
+  short_level.week_limit = 2;
+  LevelFixture raided_last_week = raided;
+  raided_last_week.week_limit = 1;
+  LevelFixture no_goals;
+  no_goals.goals = {};
+  const std::vector<Case> cases = {
+      {"won",
+       winnable,
+       true,
+       {"shown 1", "acted 1 done", "week 2 budget 4910 met 1",
+        "ended won level 1 code " + Code(2)}},
+      {"raided",
+       raided,
+       true,
+       {"shown 1", "acted 1 done", "week 2 budget 4900 met 0",
+        "ended raid level 1 code " + Code(1)}},
+      {"out of time",
+       short_level,
+       false,
+       {"shown 1", "week 2 budget 5000 met 0", "week 3 budget 5000 met 0",
+        "ended time level 1 code " + Code(1)}},
+      {"raided in the last week",
+       raided_last_week,
+       true,
+       {"shown 1", "acted 1 done", "week 2 budget 4900 met 0",
+        "ended raid level 1 code " + Code(1),
+        "ended time level 1 code " + Code(1) + " second"}},
+      {"no goals",
+       no_goals,
+       false,
+       {"shown 1", "ended won level 1 code " + Code(2)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempData data(c.level);
+    PlainHost host{DataFolder(data.dir())};
+    LevelController controller(host);
+    Recorder recorder(controller);
+    recorder.at_week = [&](int week) {
+      if (week == 1 && c.builds) controller.Build(1, 1, 1, 1);
+    };
+    controller.Play(1);
+    EXPECT_EQ(recorder.events, c.events);
+    EXPECT_EQ(controller.session().run_state(), RunState::kStop);
+    EXPECT_FALSE(controller.InFlow());
+  }
+}
+
+// The virtual clock ticks once between every two turns; the plan may act
+// before and after each tick, and weeks close on ticks 5, 15, 25...
+TEST(LevelControllerTest, TheVirtualClockTicksOnceBetweenTwoTurns) {
+  LevelFixture level;
+  level.week_limit = 3;
+  TempData data(level);
+  PlainHost host{DataFolder(data.dir())};
+  LevelController controller(host);
+  Recorder recorder(controller);
+  controller.Play(1);
+  ASSERT_EQ(recorder.ticks.size(), 25u);
+  for (std::size_t i = 0; i < recorder.ticks.size(); ++i) {
+    EXPECT_EQ(recorder.ticks[i], static_cast<int32_t>(i + 1));
+  }
+  // After each turn, and after each tick but the one that ended the level.
+  EXPECT_EQ(recorder.between_turns, 25 + 24);
+  EXPECT_EQ(controller.session().WeekNumber(), 4);
+}
+
+// The player's decisions after a level's end and past the last level.
+TEST(LevelControllerTest, TheDecisionsChooseWhatFollows) {
+  struct Case {
+    const char* name;
+    bool winnable;
+    std::vector<bool> go_on;
+    std::vector<bool> start_over;
+    std::vector<std::string> events;
+  };
+  const std::string won = "ended won level 1 code " + Code(2);
+  const std::string lost = "ended time level 1 code " + Code(1);
+  const std::vector<Case> cases = {
+      {"retry, then quit",
+       false,
+       {true, false},
+       {},
+       {"shown 1", lost, "shown 1", lost, "game quit"}},
+      {"quit at once", false, {false}, {}, {"shown 1", lost, "game quit"}},
+      {"past the last level, start over, then quit",
+       true,
+       {true, false},
+       {true},
+       {"shown 1", won, "shown 1", won, "game quit"}},
+      {"past the last level, quit",
+       true,
+       {true},
+       {false},
+       {"shown 1", won, "game quit"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LevelFixture level;
+    level.week_limit = 0;
+    if (c.winnable) level.goals = {};
+    TempData data(level);
+    PlainHost host{DataFolder(data.dir())};
+    LevelController controller(host);
+    Recorder recorder(controller);
+    Answers answers;
+    answers.go_on = c.go_on;
+    answers.start_over = c.start_over;
+    controller.set_decisions(&answers);
+    controller.Play(1);
+    std::vector<std::string> events;
+    // The weeks of the lost levels are not the point here.
+    for (const std::string& e : recorder.events) {
+      if (e.rfind("week ", 0) != 0) events.push_back(e);
+    }
+    EXPECT_EQ(events, c.events);
+    EXPECT_TRUE(answers.go_on.empty());
+    EXPECT_TRUE(answers.start_over.empty());
+    EXPECT_FALSE(controller.Going());
+  }
+}
+
+TEST(LevelControllerTest, ALevelThatCannotBeReadOrIsPastTheEndIsTold) {
+  {
+    PlainHost host{DataFolder("/nonexistent-korvane-data")};
+    LevelController controller(host);
+    Recorder recorder(controller);
+    controller.Play(1);
+    EXPECT_EQ(recorder.events,
+              std::vector<std::string>{"failed levinfo: the file is missing"});
+  }
+  {
+    LevelFixture level;
+    level.comps = {Shop()};
+    level.comps[0].attributes = {"Income, I"};  // ends early
+    TempData data(level);
+    PlainHost host{DataFolder(data.dir())};
+    LevelController controller(host);
+    Recorder recorder(controller);
+    controller.Play(1);
+    ASSERT_EQ(recorder.events.size(), 1u);
+    EXPECT_EQ(recorder.events[0].rfind("failed Shp.cmp, line ", 0), 0u)
+        << recorder.events[0];
+    EXPECT_EQ(controller.engine().comp_count(), 0);
+  }
+  {
+    TempData data(LevelFixture{});
+    PlainHost host{DataFolder(data.dir())};
+    LevelController controller(host);
+    Recorder recorder(controller);
+    controller.Play(2);
+    EXPECT_EQ(recorder.events, std::vector<std::string>{"game over"});
+  }
+}
+
+// Every action names what it acts on and says what became of it.
+TEST(LevelControllerTest, ActionsReturnTheirOutcome) {
+  LevelFixture level;
+  level.comps = {Shop()};
+  level.comps[0].level_record = "3000, 0, 0, 0, 0, 0";
+  TempData data(level);
+  PlainHost host{DataFolder(data.dir())};
+  LevelController controller(host);
+  Recorder recorder(controller);
+  std::vector<std::pair<ActionResult, ActionResult>> results;
+  recorder.at_week = [&](int week) {
+    if (week != 1) {
+      controller.EndRun();
+      return;
+    }
+    struct Step {
+      std::function<ActionResult()> act;
+      ActionResult expected;
+    };
+    LevelController& c = controller;
+    const std::vector<Step> steps = {
+        {[&] { return c.Build(1, 1, 0); }, ActionResult::kNoSuchComponent},
+        {[&] { return c.Build(1, 1, 2); }, ActionResult::kNoSuchComponent},
+        {[&] { return c.Build(0, 1, 1); }, ActionResult::kNoSuchSquare},
+        {[&] { return c.Build(1, 16, 1); }, ActionResult::kNoSuchSquare},
+        {[&] { return c.Build(15, 1, 1); }, ActionResult::kGroundRefuses},
+        {[&] { return c.Pause(); }, ActionResult::kDone},
+        {[&] { return c.Build(1, 1, 1); }, ActionResult::kPaused},
+        {[&] { return c.Pause(); }, ActionResult::kAlreadyPaused},
+        {[&] { return c.Resume(); }, ActionResult::kDone},
+        {[&] { return c.Resume(); }, ActionResult::kNotPaused},
+        {[&] { return c.Build(1, 1, 1); }, ActionResult::kDone},
+        {[&] { return c.Build(1, 1, 1); }, ActionResult::kSquareTaken},
+        {[&] { return c.Build(2, 2, 1); }, ActionResult::kNotEnoughMoney},
+        {[&] { return c.Inspect(2, 2); }, ActionResult::kNoBuilding},
+        {[&] { return c.Inspect(1, 1); }, ActionResult::kDone},
+        {[&] { return c.Destroy(2, 2); }, ActionResult::kNoBuilding},
+        {[&] { return c.Destroy(16, 2); }, ActionResult::kNoSuchSquare},
+        {[&] { return c.Destroy(1, 1); }, ActionResult::kDone},
+        {[&] { return c.Choose(2); }, ActionResult::kNoSuchComponent},
+        {[&] { return c.Choose(1); }, ActionResult::kDone},
+        {[&] { return c.Choose(0); }, ActionResult::kDone},
+    };
+    for (const Step& s : steps) results.push_back({s.act(), s.expected});
+  };
+  controller.Play(1);
+  ASSERT_EQ(results.size(), 21u);
+  for (std::size_t i = 0; i < results.size(); ++i) {
+    EXPECT_EQ(results[i].first, results[i].second) << "step " << i;
+  }
+  // Each was told too, and a refusal in its words.
+  EXPECT_EQ(recorder.acted_between_turns.size(), results.size());
+  EXPECT_STREQ(ActionResultText(ActionResult::kGroundRefuses),
+               BuildResultText(BuildResult::kGroundRefuses));
+  EXPECT_STREQ(ActionResultText(ActionResult::kDone), "");
+}
+
+// An action asked for while a pass is under way waits for the run loop to
+// be between two turns; asked for between turns, or with no level
+// running, it is done at once.
+TEST(LevelControllerTest, QueuedActionsWaitForTheTurnToEnd) {
+  LevelFixture level;
+  level.comps = {Shop()};
+  TempData data(level);
+  YieldingHost host{DataFolder(data.dir())};
+  LevelController controller(host);
+  Recorder recorder(controller);
+  bool queued = false;
+  bool built_in_pass = false;
+  recorder.at_week = [&](int week) {
+    if (week == 1) {
+      controller.Build(1, 1, 1, 1);
+    } else if (week == 3) {
+      controller.EndRun();
+    }
+  };
+  host.on_yield = [&](bool) {
+    if (controller.BetweenTurnsNow() || controller.session().TickCount() != 10)
+      return;
+    if (!queued) {
+      queued = true;
+      PlayerAction build;
+      build.kind = PlayerAction::Kind::kBuild;
+      build.row = 2;
+      build.column = 2;
+      build.component = 1;
+      build.tag = 2;
+      controller.Queue(build);
+    }
+    // Until it is told done, the queued building is not there.
+    if (recorder.acted_between_turns.size() < 2) {
+      built_in_pass |= controller.session().PlacedBlocks().BlockMap(2, 2) != 0;
+    }
+  };
+  controller.Play(1);
+  EXPECT_TRUE(queued);
+  EXPECT_FALSE(built_in_pass);
+  EXPECT_NE(controller.session().PlacedBlocks().BlockMap(2, 2), 0);
+  ASSERT_EQ(recorder.acted_between_turns.size(), 2u);
+  EXPECT_TRUE(recorder.acted_between_turns[1]);
+
+  // With no level running the work is done at once.
+  bool done = false;
+  controller.WhenBetweenTurns([&] { done = true; });
+  EXPECT_TRUE(done);
+}
+
+}  // namespace
+}  // namespace korvane
