@@ -38,12 +38,9 @@ struct Board : BenchSession {
 std::unique_ptr<Board> NearlyFullBoard() {
   static const fs::path data = FullBoardData("korvane-bench-forecast");
   auto b = std::make_unique<Board>(data);
-  StartAndFill(b->session, b->engine, 224);
+  StartAndFill(b->controller, 224);
   b->diner = ComponentNamed(b->engine, "Diner");
-  for (int tick = 0; tick < 10; ++tick) {
-    b->session.Turn();
-    b->session.Tick();
-  }
+  for (int tick = 0; tick < 10; ++tick) b->controller.Step();
   return b;
 }
 
@@ -59,7 +56,7 @@ Board& OtherBoard() {
   static std::unique_ptr<Board> board = [] {
     auto b =
         std::make_unique<Board>(FullBoardData("korvane-bench-forecast-other"));
-    StartAndFill(b->session, b->engine, 0);
+    StartAndFill(b->controller, 0);
     b->diner = ComponentNamed(b->engine, "Diner");
     return b;
   }();
@@ -130,7 +127,7 @@ void BM_WeekOfTheSameBoard(benchmark::State& state) {
   static std::unique_ptr<Board> own = NearlyFullBoard();
   Board& board = *own;
   if (!Ready(state, board)) return;
-  PlaySessionWeeks(state, board.session);
+  PlaySessionWeeks(state, board.controller);
 }
 BENCHMARK(BM_WeekOfTheSameBoard)->Unit(benchmark::kMillisecond);
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Korvane 5 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A level session of its own over a data folder, as the benchmarks keep it,
-// and the board they fill: diners, pumps and car parks in turn, row by row
-// from the top left.
+// A game of its own over a data folder, as the benchmarks keep it (a level
+// controller on its virtual clock), and the board they fill: diners, pumps
+// and car parks in turn, row by row from the top left.
 #ifndef KORVANE_BENCH_FULL_BOARD_SESSION_H_
 #define KORVANE_BENCH_FULL_BOARD_SESSION_H_
 
@@ -11,8 +11,8 @@
 #include <filesystem>
 #include <string>
 
-#include "board/square_catalogue.h"
 #include "components/component_engine.h"
+#include "game/level_controller.h"
 #include "game/level_session.h"
 #include "host/core_host.h"
 
@@ -20,11 +20,14 @@ namespace korvane {
 
 struct BenchSession {
   explicit BenchSession(const std::filesystem::path& data)
-      : host(DataFolder(data)), engine(host), session(host, engine, squares) {}
+      : host(DataFolder(data)),
+        controller(host),
+        engine(controller.engine()),
+        session(controller.session()) {}
   PlainHost host;
-  ComponentEngine engine;
-  SquareCatalogue squares;
-  LevelSession session;
+  LevelController controller;
+  ComponentEngine& engine;
+  LevelSession& session;
 };
 
 // The number of the level's component called `name`, 0 when there is none.
@@ -36,18 +39,13 @@ inline int ComponentNamed(ComponentEngine& engine, const std::string& name) {
 }
 
 // Loads level 1, starts its run and builds `count` buildings.
-inline void StartAndFill(LevelSession& session, ComponentEngine& engine,
-                         int count) {
-  session.ReadCatalogue();
-  session.SetLevelNumber(1);
-  session.LoadLevel(1);
-  session.BeginRun();
+inline void StartAndFill(LevelController& controller, int count) {
+  if (!controller.Load(1)) return;
+  controller.BeginRun();
   const char* names[3] = {"Diner", "Pump", "Car Park"};
   for (int k = 0; k < count; ++k) {
-    engine.SetCompClicked(
-        static_cast<int16_t>(ComponentNamed(engine, names[k % 3])));
-    session.Build(static_cast<int16_t>(k / 15 + 1),
-                  static_cast<int16_t>(k % 15 + 1));
+    controller.Build(k / 15 + 1, k % 15 + 1,
+                     ComponentNamed(controller.engine(), names[k % 3]));
   }
 }
 

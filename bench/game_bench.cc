@@ -67,13 +67,12 @@ BENCHMARK(BM_FullBoardWeek)->Unit(benchmark::kMillisecond);
 void BM_FullBoardWeekSession(benchmark::State& state) {
   static const fs::path data = FullBoardData("korvane-bench-full-board");
   BenchSession b(data);
-  LevelSession& session = b.session;
-  StartAndFill(session, b.engine, 225);
-  if (session.PlacedBlocks().PlacedCount() != 225) {
+  StartAndFill(b.controller, 225);
+  if (b.session.PlacedBlocks().PlacedCount() != 225) {
     state.SkipWithError("the board did not fill");
     return;
   }
-  PlaySessionWeeks(state, session);
+  PlaySessionWeeks(state, b.controller);
 }
 BENCHMARK(BM_FullBoardWeekSession)->Unit(benchmark::kMillisecond);
 

@@ -58,38 +58,35 @@ fs::path ReachData(int reach) {
   return dir;
 }
 
-// A level session of the full board, every square built, its run begun.
+// A game of the full board, every square built, its run begun.
 class DinerBoard {
  public:
   DinerBoard(int reach, bool pumps)
-      : host_(DataFolder(ReachData(reach).string())),
-        engine_(host_),
-        session_(host_, engine_, squares_) {
-    session_.ReadCatalogue();
-    session_.SetLevelNumber(1);
-    session_.LoadLevel(1);
-    session_.BeginRun();
-    int16_t diner = 0, pump = 0;
-    for (int16_t c = 1; c <= engine_.comp_count(); ++c) {
-      if (engine_.record(c)->Name == "Diner") diner = c;
-      if (engine_.record(c)->Name == "Pump") pump = c;
+      : host_(DataFolder(ReachData(reach).string())), controller_(host_) {
+    controller_.Load(1);
+    controller_.BeginRun();
+    const ComponentEngine& engine = controller_.engine();
+    int diner = 0, pump = 0;
+    for (int c = 1; c <= engine.comp_count(); ++c) {
+      if (engine.record(c)->Name == "Diner") diner = c;
+      if (engine.record(c)->Name == "Pump") pump = c;
     }
     for (int k = 0; k < 225; ++k) {
-      engine_.SetCompClicked(pumps && k % 2 == 1 ? pump : diner);
-      session_.Build(static_cast<int16_t>(k / 15 + 1),
-                     static_cast<int16_t>(k % 15 + 1));
+      controller_.Build(k / 15 + 1, k % 15 + 1,
+                        pumps && k % 2 == 1 ? pump : diner);
     }
   }
 
-  bool Full() const { return session_.PlacedBlocks().PlacedCount() == 225; }
-  LevelSession& session() { return session_; }
-  ComponentEngine& engine() { return engine_; }
+  bool Full() const {
+    return controller_.session().PlacedBlocks().PlacedCount() == 225;
+  }
+  LevelController& controller() { return controller_; }
+  LevelSession& session() { return controller_.session(); }
+  ComponentEngine& engine() { return controller_.engine(); }
 
  private:
   PlainHost host_;
-  ComponentEngine engine_;
-  SquareCatalogue squares_;
-  LevelSession session_;
+  LevelController controller_;
 };
 
 // One board per reach and kind, made once and kept for every repetition.
@@ -106,12 +103,11 @@ DinerBoard& Board(const benchmark::State& state) {
 
 void BM_WeekAtReach(benchmark::State& state) {
   DinerBoard& board = Board(state);
-  LevelSession& session = board.session();
   if (!board.Full()) {
     state.SkipWithError("the board did not fill");
     return;
   }
-  PlaySessionWeeks(state, session);
+  PlaySessionWeeks(state, board.controller());
 }
 BENCHMARK(BM_WeekAtReach)
     ->ArgNames({"reach", "pumps"})

@@ -36,11 +36,8 @@ const fs::path& Data() {
 Board& FullBoard() {
   static std::unique_ptr<Board> board = [] {
     auto b = std::make_unique<Board>(Data());
-    StartAndFill(b->session, b->engine, 225);
-    for (int tick = 0; tick < 10; ++tick) {
-      b->session.Turn();
-      b->session.Tick();
-    }
+    StartAndFill(b->controller, 225);
+    for (int tick = 0; tick < 10; ++tick) b->controller.Step();
     return b;
   }();
   return *board;

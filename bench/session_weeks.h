@@ -2,33 +2,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The timed loop of the benchmarks that play whole weeks of a full board
-// through the level session alone.
+// through the level controller alone, on its virtual clock.
 #ifndef KORVANE_BENCH_SESSION_WEEKS_H_
 #define KORVANE_BENCH_SESSION_WEEKS_H_
 
 #include <benchmark/benchmark.h>
 
-#include "game/level_session.h"
+#include "game/level_controller.h"
 
 namespace korvane {
 
-// One week (ten ticks, each turn first) per iteration.
-inline void PlaySessionWeeks(benchmark::State& state, LevelSession& session) {
+// One week (ten steps of the run loop, a tick each) per iteration.
+inline void PlaySessionWeeks(benchmark::State& state,
+                             LevelController& controller) {
   for (auto _ : state) {
-    if (session.WeekNumber() > 900) {
+    if (controller.session().WeekNumber() > 900) {
       // Far from the level's week limit again, buildings and all.
       state.PauseTiming();
-      session.BeginRun();
+      controller.BeginRun();
       state.ResumeTiming();
     }
-    for (int tick = 0; tick < 10; ++tick) {
-      session.Turn();
-      session.Tick();
-    }
+    for (int tick = 0; tick < 10; ++tick) controller.Step();
   }
-  if (session.run_state() != RunState::kGo) {
-    state.SkipWithError("the level ended");
-  }
+  if (!controller.Going()) state.SkipWithError("the level ended");
 }
 
 }  // namespace korvane

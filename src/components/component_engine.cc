@@ -63,10 +63,12 @@ void ComponentEngine::AddState(const std::string& SName) {
 
 // ---- Units, attributes and globals ----
 
-void ComponentEngine::AddUnit() {
+void ComponentEngine::AddUnit() { AddUnit(comp_clicked_); }
+
+void ComponentEngine::AddUnit(int16_t component) {
   // Nothing chosen (or a choice left from a level with more components):
   // there is nothing to add a unit to.
-  units_.AddUnit(comp_clicked_, [this] { return host_.Random(); });
+  units_.AddUnit(component, [this] { return host_.Random(); });
 }
 
 bool ComponentEngine::RestoreUnitNo(int c, int16_t count) {

@@ -93,7 +93,9 @@ class ComponentEngine {
   void set_comp_count(int16_t count) { registry_.set_count(count); }
 
   // Units, attributes and globals.
+  // AddUnit adds a unit to the chosen component; AddUnit(c) to component c.
   void AddUnit();
+  void AddUnit(int16_t component);
   void RemUnit(int16_t rComp, int16_t rUnit);
   // Sets the unit count of component `c` as a saved level had it (its
   // attribute values are restored in the variable table); false, changing

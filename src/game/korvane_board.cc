@@ -98,7 +98,7 @@ void Korvane::ClickHighlight() {
       chosen >= 1 &&
       chosen <= static_cast<int>(session_->level().components.size());
   if (valid && light_set_ != 1) return;
-  last_build_ = session_->Build(light_y_, light_x_);
+  last_build_ = session_->Build(light_y_, light_x_, chosen);
   if (last_build_ != BuildResult::kBuilt) {
     // A refused build does nothing and says nothing. With the aid it is
     // heard and told; with nothing chosen there is nothing to tell.

@@ -64,10 +64,13 @@ ActionResult ActionResultOf(BuildResult result) {
 }
 
 LevelController::LevelController(CoreHost& host, LevelClock* clock)
-    : host_(host),
-      clock_(clock),
-      engine_(host),
-      session_(host, engine_, squares_) {}
+    : host_(host), clock_(clock), engine_(host) {
+  ResetSession();
+}
+
+void LevelController::ResetSession() {
+  session_.emplace(host_, engine_, squares_);
+}
 
 void LevelController::AddObserver(LevelObserver* observer) {
   observers_.push_back(observer);
@@ -99,12 +102,12 @@ class FlowDepth {
 void LevelController::Play(int16_t n) {
   FlowDepth depth(flow_depth_);
   try {
-    session_.ReadCatalogue();
+    session_->ReadCatalogue();
   } catch (const std::exception& e) {
     Tell([&](LevelObserver& o) { o.LevelFailed(e.what()); });
     return;
   }
-  session_.SetLevelNumber(n);
+  session_->SetLevelNumber(n);
   const Start start = StartLevel(n);
   if (start == Start::kStarted) RunLevel(false);
   Follow(start);
@@ -112,7 +115,7 @@ void LevelController::Play(int16_t n) {
 
 void LevelController::PlayRestored() {
   FlowDepth depth(flow_depth_);
-  const int16_t level = session_.PlayedLevel();
+  const int16_t level = session_->PlayedLevel();
   Tell([&](LevelObserver& o) { o.LevelShown(level); });
   RunLevel(true);
   Follow(Start::kStarted);
@@ -128,20 +131,20 @@ void LevelController::Follow(Start start) {
       case Start::kQuit:
         return;
       case Start::kStartOver:
-        session_.SetLevelNumber(1);
+        session_->SetLevelNumber(1);
         start = StartLevel(1);
         if (start == Start::kStarted) RunLevel(false);
         continue;
       case Start::kStarted:
         break;
     }
-    if (session_.run_state() == RunState::kNew) {
-      session_.RemoveBuildings();
-      start = StartLevel(session_.LevelNumber());
+    if (session_->run_state() == RunState::kNew) {
+      session_->RemoveBuildings();
+      start = StartLevel(session_->LevelNumber());
       if (start == Start::kStarted) RunLevel(false);
       continue;
     }
-    if (session_.run_state() == RunState::kQuit) {
+    if (session_->run_state() == RunState::kQuit) {
       if (clock_ != nullptr) clock_->Stop();
       Tell([](LevelObserver& o) { o.GameEnded(GameEnd::kQuit); });
     }
@@ -150,7 +153,7 @@ void LevelController::Follow(Start start) {
 }
 
 LevelController::Start LevelController::StartLevel(int16_t n) {
-  if (n > session_.catalogue().LevelCount) {
+  if (n > session_->catalogue().LevelCount) {
     // Past the last level the game is over.
     if (decisions_ != nullptr && decisions_->StartOver()) {
       return Start::kStartOver;
@@ -161,7 +164,7 @@ LevelController::Start LevelController::StartLevel(int16_t n) {
     return Start::kQuit;
   }
   try {
-    session_.LoadLevel(n);
+    session_->LoadLevel(n);
   } catch (const std::exception& e) {
     if (clock_ != nullptr) clock_->Stop();
     Tell([&](LevelObserver& o) { o.LevelFailed(e.what()); });
@@ -178,31 +181,55 @@ void LevelController::RunLevel(bool resumed) {
   if (resumed) {
     AtBetweenTurns();
   } else {
-    session_.BeginRun();
+    session_->BeginRun();
   }
   if (clock_ != nullptr && Going()) clock_->Start(tick_interval_);
-  while (Going()) {
-    between_turns_ = false;
-    if (session_.Turn()) {
-      EndLevel(LevelOutcome::kWon, false);
-      break;
-    }
-    AtBetweenTurns();
-    if (!Going()) break;
-    if (clock_ == nullptr) {
-      // The virtual clock ticks once between two turns, and the level is
-      // whole again after it.
-      between_turns_ = false;
-      Tick();
-      AtBetweenTurns();
-    } else {
-      // Nothing to do until the clock ticks or the player acts.
-      host_.Yield(true);
-    }
+  while (Step()) {
   }
   between_turns_ = false;
   // What waited for a turn to end still runs, with the level stopped.
   RunQueued();
+}
+
+bool LevelController::Step() {
+  if (!Going()) return false;
+  between_turns_ = false;
+  if (session_->Turn()) {
+    EndLevel(LevelOutcome::kWon, false);
+    return false;
+  }
+  AtBetweenTurns();
+  if (!Going()) return false;
+  if (clock_ == nullptr) {
+    // The virtual clock ticks once between two turns, and the level is
+    // whole again after it.
+    between_turns_ = false;
+    Tick();
+    AtBetweenTurns();
+  } else {
+    // Nothing to do until the clock ticks or the player acts.
+    host_.Yield(true);
+  }
+  return Going();
+}
+
+bool LevelController::Load(int16_t n) {
+  try {
+    session_->ReadCatalogue();
+  } catch (const std::exception& e) {
+    Tell([&](LevelObserver& o) { o.LevelFailed(e.what()); });
+    return false;
+  }
+  session_->SetLevelNumber(n);
+  return StartLevel(n) == Start::kStarted;
+}
+
+int16_t LevelController::SettledPatrons(int rounds) {
+  for (int round = 0; round < rounds; ++round) {
+    session_->UpdatePatronWeights();
+    session_->RunPass();
+  }
+  return session_->CountPatrons();
 }
 
 void LevelController::AtBetweenTurns() {
@@ -222,23 +249,23 @@ void LevelController::RunQueued() {
 
 void LevelController::EndRun() {
   if (clock_ != nullptr) clock_->Stop();
-  session_.SetRunState(RunState::kEnd);
+  session_->SetRunState(RunState::kEnd);
 }
 
 void LevelController::Tick() {
-  const TickResult result = session_.Tick();
+  const TickResult result = session_->Tick();
   if (result.kind == TickResult::Kind::kIgnored) return;
-  const int32_t tick = session_.TickCount();
+  const int32_t tick = session_->TickCount();
   Tell([tick](LevelObserver& o) { o.Ticked(tick); });
   if (result.kind != TickResult::Kind::kTicked) {
     WeekFigures week;
-    week.week = session_.WeekNumber();
-    week.budget = session_.BudgetAmount();
-    week.patrons = session_.PatronCount();
-    week.income = session_.last_income();
-    week.opcost = session_.last_opcost();
-    week.suspect = session_.last_suspect();
-    week.goals_met = session_.GoalsMet();
+    week.week = session_->WeekNumber();
+    week.budget = session_->BudgetAmount();
+    week.patrons = session_->PatronCount();
+    week.income = session_->last_income();
+    week.opcost = session_->last_opcost();
+    week.suspect = session_->last_suspect();
+    week.goals_met = session_->GoalsMet();
     Tell([&week](LevelObserver& o) { o.WeekClosed(week); });
   }
   if (result.kind == TickResult::Kind::kLevelEnded) {
@@ -251,16 +278,16 @@ void LevelController::Tick() {
 
 void LevelController::EndLevel(LevelOutcome outcome, bool second) {
   if (clock_ != nullptr) clock_->Stop();
-  session_.SetRunState(RunState::kStop);
+  session_->SetRunState(RunState::kStop);
   LevelEnd end;
   end.outcome = outcome;
-  end.level = session_.PlayedLevel();
-  end.passcode = session_.passcode();
+  end.level = session_->PlayedLevel();
+  end.passcode = session_->passcode();
   end.second = second;
   Tell([&end](LevelObserver& o) { o.LevelEnded(end); });
   if (decisions_ != nullptr) {
-    session_.SetRunState(decisions_->GoOn(end) ? RunState::kNew
-                                               : RunState::kQuit);
+    session_->SetRunState(decisions_->GoOn(end) ? RunState::kNew
+                                                : RunState::kQuit);
   }
 }
 
@@ -293,13 +320,14 @@ ActionResult LevelController::Build(int row, int column, int component,
   if (!OnBoard(row, column)) return told(ActionResult::kNoSuchSquare);
   // As a player builds: the component picked in the toolbox (it stays
   // picked), the tools put down, then a click on the square.
-  session_.ToolsOff();
+  session_->ToolsOff();
   engine_.SetCompClicked(static_cast<int16_t>(component));
-  if (session_.PlacedBlocks().BlockMap(row, column) != 0) {
+  if (session_->PlacedBlocks().BlockMap(row, column) != 0) {
     return told(ActionResult::kSquareTaken);
   }
-  return told(ActionResultOf(
-      session_.Build(static_cast<int16_t>(row), static_cast<int16_t>(column))));
+  return told(ActionResultOf(session_->Build(static_cast<int16_t>(row),
+                                             static_cast<int16_t>(column),
+                                             static_cast<int16_t>(component))));
 }
 
 ActionResult LevelController::Destroy(int row, int column, int tag) {
@@ -307,13 +335,13 @@ ActionResult LevelController::Destroy(int row, int column, int tag) {
     return Told(PlayerAction::Kind::kDestroy, row, column, 0, tag, result);
   };
   if (!OnBoard(row, column)) return told(ActionResult::kNoSuchSquare);
-  const int n = session_.PlacedBlocks().BlockMap(row, column);
+  const int n = session_->PlacedBlocks().BlockMap(row, column);
   if (n == 0) return told(ActionResult::kNoBuilding);
   // The Destroy tool puts the toolbox's choice down.
   engine_.SetCompClicked(0);
-  session_.ChooseErase();
-  return told(session_.DestroyEntry(n) ? ActionResult::kDone
-                                       : ActionResult::kNoBuilding);
+  session_->ChooseErase();
+  return told(session_->DestroyEntry(n) ? ActionResult::kDone
+                                        : ActionResult::kNoBuilding);
 }
 
 ActionResult LevelController::Inspect(int row, int column, int tag) {
@@ -321,12 +349,12 @@ ActionResult LevelController::Inspect(int row, int column, int tag) {
     return Told(PlayerAction::Kind::kInspect, row, column, 0, tag, result);
   };
   if (!OnBoard(row, column)) return told(ActionResult::kNoSuchSquare);
-  if (session_.PlacedBlocks().BlockMap(row, column) == 0) {
+  if (session_->PlacedBlocks().BlockMap(row, column) == 0) {
     return told(ActionResult::kNoBuilding);
   }
   // The Info tool puts the toolbox's choice down too.
   engine_.SetCompClicked(0);
-  session_.ChooseInfo();
+  session_->ChooseInfo();
   return told(ActionResult::kDone);
 }
 
@@ -338,8 +366,8 @@ ActionResult LevelController::Choose(int component, int tag) {
     return told(ActionResult::kNoSuchComponent);
   }
   engine_.SetCompClicked(static_cast<int16_t>(component));
-  session_.ToolsOff();
-  if (component != 0) session_.PlaySoundIfOn(media::kPickSound);
+  session_->ToolsOff();
+  if (component != 0) session_->PlaySoundIfOn(media::kPickSound);
   return told(ActionResult::kDone);
 }
 
@@ -347,8 +375,8 @@ ActionResult LevelController::Pause(int tag) {
   const auto told = [&](ActionResult result) {
     return Told(PlayerAction::Kind::kPause, 0, 0, 0, tag, result);
   };
-  if (session_.Paused()) return told(ActionResult::kAlreadyPaused);
-  session_.SetPaused(true);
+  if (session_->Paused()) return told(ActionResult::kAlreadyPaused);
+  session_->SetPaused(true);
   return told(ActionResult::kDone);
 }
 
@@ -356,8 +384,8 @@ ActionResult LevelController::Resume(int tag) {
   const auto told = [&](ActionResult result) {
     return Told(PlayerAction::Kind::kResume, 0, 0, 0, tag, result);
   };
-  if (!session_.Paused()) return told(ActionResult::kNotPaused);
-  session_.SetPaused(false);
+  if (!session_->Paused()) return told(ActionResult::kNotPaused);
+  session_->SetPaused(false);
   return told(ActionResult::kDone);
 }
 

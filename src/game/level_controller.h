@@ -32,12 +32,16 @@
 //      done; WhenBetweenTurns() does the same for any work.
 //   5. EndRun() ends the run loop with nothing after it (the host shut the
 //      game down, or a driver played as far as it meant to).
+//   A driver that keeps its own pace (a benchmark's weeks, the forecast's
+//   trials) uses Load, BeginRun and Step in place of Play: the same loop,
+//   one turn at a time.
 #ifndef KORVANE_GAME_LEVEL_CONTROLLER_H_
 #define KORVANE_GAME_LEVEL_CONTROLLER_H_
 
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -157,20 +161,20 @@ class LevelController {
   const ComponentEngine& engine() const { return engine_; }
   SquareCatalogue& squares() { return squares_; }
   const SquareCatalogue& squares() const { return squares_; }
-  LevelSession& session() { return session_; }
-  const LevelSession& session() const { return session_; }
+  LevelSession& session() { return *session_; }
+  const LevelSession& session() const { return *session_; }
   CoreHost& host() { return host_; }
 
   // ---- The flow ----
   // Reads the catalogue once; DataError when it cannot be read.
-  void ReadCatalogue() { session_.ReadCatalogue(); }
+  void ReadCatalogue() { session_->ReadCatalogue(); }
   // Plays level n and what follows it, until the flow stops.
   void Play(int16_t n);
   // Plays on the level restored into the session, and what follows it.
   void PlayRestored();
   // Ends the run loop; nothing follows.
   void EndRun();
-  bool Going() const { return session_.run_state() == RunState::kGo; }
+  bool Going() const { return session_->run_state() == RunState::kGo; }
   // True while a flow (Play, PlayRestored) is under way.
   bool InFlow() const { return flow_depth_ > 0; }
   // True while the run loop is between two turns.
@@ -181,6 +185,25 @@ class LevelController {
   // The interval a clock of its own is started with (400 ms unless set).
   int tick_interval() const { return tick_interval_; }
   void set_tick_interval(int milliseconds) { tick_interval_ = milliseconds; }
+
+  // ---- At a driver's own pace ----
+  // Reads the catalogue and level n, and tells LevelShown; tells
+  // LevelFailed and returns false when they cannot be read.
+  bool Load(int16_t n);
+  // The first week of the loaded level: the clock at 0, the run state Go.
+  void BeginRun() { session_->BeginRun(); }
+  // One turn of the run loop and what follows it until the next turn: the
+  // moment between turns, then the virtual clock's tick and the moment
+  // after it (or the wait for a clock of its own). False once the level no
+  // longer runs.
+  bool Step();
+  // What the board as it stands makes of `rounds` rounds of the clock's
+  // count of the buildings, each followed by a pass, with the clock
+  // standing still: the patron count a week's close would take then.
+  int16_t SettledPatrons(int rounds);
+  // Forgets the catalogue and the level: a new session over the same
+  // engine and squares (whose tables are kept, not made again).
+  void ResetSession();
 
   // ---- The player ----
   ActionResult Build(int row, int column, int component, int tag = 0);
@@ -218,7 +241,7 @@ class LevelController {
   LevelClock* clock_;
   ComponentEngine engine_;
   SquareCatalogue squares_;
-  LevelSession session_;
+  std::optional<LevelSession> session_;
   std::vector<LevelObserver*> observers_;
   LevelDecisions* decisions_ = nullptr;
   int flow_depth_ = 0;

@@ -481,23 +481,23 @@ void LevelSession::RestoreCarried(const CarriedState& s,
 
 // ---- The player ----
 
-BuildResult LevelSession::Build(int16_t row, int16_t column) {
-  const int16_t chosen = engine_.GetCompIndex();
+BuildResult LevelSession::Build(int16_t row, int16_t column,
+                                int16_t component) {
   // With nothing chosen there is nothing to build and nothing to charge.
-  if (chosen < 1 || chosen > static_cast<int>(level_.components.size())) {
+  if (component < 1 || component > static_cast<int>(level_.components.size())) {
     return BuildResult::kNothingChosen;
   }
-  const double price = level_.components[chosen - 1].price;
+  const double price = level_.components[component - 1].price;
   if (budget_ < price) return BuildResult::kNotEnoughMoney;
   if (paused_) return BuildResult::kPaused;
   if (placed_.BlockMap(row, column) != 0) return BuildResult::kSquareTaken;
   if (placed_.Full()) return BuildResult::kTableFull;
-  if (!squares_.CanHold(BoardLayout(row, column), engine_.GetCompName())) {
+  if (!squares_.CanHold(BoardLayout(row, column), ComponentName(component))) {
     return BuildResult::kGroundRefuses;
   }
   PlaySoundIfOn(media::kBuildSound);
-  engine_.AddUnit();
-  placed_.Place(row, column, chosen, engine_.GetCompUnit());
+  engine_.AddUnit(component);
+  placed_.Place(row, column, component, engine_.record(component)->UnitNo);
   ++board_version_;
   budget_ = SaturateInt32(static_cast<double>(budget_) - price);
   return BuildResult::kBuilt;

@@ -20,7 +20,8 @@
 //   the run state is Go: Turn() runs a simulation pass when one is due and
 //   says whether the level is won; Tick() at every clock tick says whether
 //   a week closed or the level ended, and how. Between those the player
-//   acts: Build, Destroy, the tool modes, pause and sound.
+//   acts: Build, Destroy, the tool modes, pause and sound. (A
+//   LevelController runs this protocol for the game and every tool.)
 //   A pass yields to the host after every building; when the run state
 //   leaves Go during a yield (another level was asked for, the player
 //   quit), the pass stops there and nothing more of the level acts.
@@ -182,7 +183,8 @@ class LevelSession {
   int32_t passcode() const { return passcode_; }
 
   // ---- The player ----
-  BuildResult Build(int16_t row, int16_t column);
+  // Builds component c of the level on (row, column).
+  BuildResult Build(int16_t row, int16_t column, int16_t component);
   // Destroys the building on entry n (waiting while the clock counts one);
   // false when the entry is not live.
   bool DestroyEntry(int n);

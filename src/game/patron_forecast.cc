@@ -6,8 +6,7 @@
 #include <exception>
 #include <limits>
 
-#include "board/square_catalogue.h"
-#include "components/component_engine.h"
+#include "game/level_controller.h"
 #include "game/level_session.h"
 #include "game/level_snapshot.h"
 #include "host/core_host.h"
@@ -18,27 +17,16 @@ namespace {
 
 constexpr char kCopyName[] = "the level in play";
 
-// The rounds of the clock that a week's passes see: the weights counted,
-// then a pass.
-int16_t SettledPatrons(LevelSession& copy) {
-  for (int round = 0; round < kTrialRounds; ++round) {
-    copy.UpdatePatronWeights();
-    copy.RunPass();
-  }
-  return copy.CountPatrons();
-}
-
 }  // namespace
 
-// The engine is made once, with the forecast: its tables are large, and
-// making them costs more than loading a level. Each level loaded into the
-// copy gets a session of its own.
+// The copy is a game of its own. Its engine is made once, with the
+// forecast: its tables are large, and making them costs more than loading
+// a level. Each level loaded into the copy gets a session of its own.
 struct PatronForecast::Copy {
-  Copy() : host(DataFolder()), engine(host) {}
+  Copy() : host(DataFolder()), controller(host) {}
   PlainHost host;
-  ComponentEngine engine;
-  SquareCatalogue squares;
-  std::unique_ptr<LevelSession> session;
+  LevelController controller;
+  bool loaded = false;  // a level is restored into the controller
 };
 
 PatronForecast::PatronForecast() : copy_(std::make_unique<Copy>()) {}
@@ -59,10 +47,11 @@ std::optional<PatronTrial> PatronForecast::TryOneMore(
   const Level level{save.folder, save.level, save.prints};
   if (refused_ == level) return std::nullopt;
   bool ready = false;
-  if (copy_->session != nullptr &&
+  LevelController& copy = copy_->controller;
+  if (copy_->loaded &&
       copy_->host.data().root() == session.host().data().root()) {
     try {
-      RewindLevel(*copy_->session, save, kCopyName);
+      RewindLevel(copy.session(), save, kCopyName);
       ready = true;
     } catch (const SaveError&) {
       // Another level, or the same one read again: load it afresh.
@@ -70,31 +59,27 @@ std::optional<PatronTrial> PatronForecast::TryOneMore(
   }
   if (!ready) {
     copy_->host.set_data(session.host().data());
-    copy_->session = std::make_unique<LevelSession>(copy_->host, copy_->engine,
-                                                    copy_->squares);
+    copy.ResetSession();
+    copy_->loaded = false;
     try {
-      RestoreLevel(*copy_->session, save, kCopyName);
+      RestoreLevel(copy.session(), save, kCopyName);
     } catch (const std::exception&) {
-      copy_->session.reset();
       refused_ = level;
       return std::nullopt;
     }
+    copy_->loaded = true;
   }
   refused_.reset();
   PatronTrial trial;
-  LevelSession& copy = *copy_->session;
-  trial.as_it_stands = SettledPatrons(copy);
+  trial.as_it_stands = copy.SettledPatrons(kTrialRounds);
   try {
-    RewindLevel(copy, save, kCopyName);
+    RewindLevel(copy.session(), save, kCopyName);
   } catch (const SaveError&) {
-    copy_->session.reset();
+    copy_->loaded = false;
     return std::nullopt;
   }
-  if (copy.Build(static_cast<int16_t>(row), static_cast<int16_t>(column)) !=
-      BuildResult::kBuilt) {
-    return std::nullopt;
-  }
-  trial.with_one_more = SettledPatrons(copy);
+  if (copy.Build(row, column, c) != ActionResult::kDone) return std::nullopt;
+  trial.with_one_more = copy.SettledPatrons(kTrialRounds);
   return trial;
 }
 

@@ -44,7 +44,7 @@ struct Game {
     engine.SetCompClicked(c);
     for (int16_t r = 1; r <= 15; ++r) {
       for (int16_t col = 1; col <= 15; ++col) {
-        if (session.Build(r, col) == BuildResult::kBuilt) return true;
+        if (session.Build(r, col, c) == BuildResult::kBuilt) return true;
       }
     }
     return false;

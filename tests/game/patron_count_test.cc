@@ -61,7 +61,7 @@ struct Level {
         bool built = false;
         for (int16_t r = 1; r <= 15 && !built; ++r) {
           for (int16_t col = 1; col <= 15 && !built; ++col) {
-            built = session.Build(r, col) == BuildResult::kBuilt;
+            built = session.Build(r, col, c) == BuildResult::kBuilt;
           }
         }
       }
@@ -96,13 +96,13 @@ TEST(PatronCountTest, ATickCountsTheBoardAsItStands) {
   for (Level* level : {&kept, &fresh}) {
     level->session.DestroyEntry(5);
     level->engine.SetCompClicked(1);
-    level->session.Build(15, 15);
+    level->session.Build(15, 15, 1);
   }
   kept.session.UpdatePatronWeights();
   Level recount;
   recount.session.DestroyEntry(5);
   recount.engine.SetCompClicked(1);
-  recount.session.Build(15, 15);
+  recount.session.Build(15, 15, 1);
   recount.session.UpdatePatronWeights();
   EXPECT_EQ(kept.session.PatronWeights(), recount.session.PatronWeights());
   EXPECT_EQ(kept.Globals(), recount.Globals());

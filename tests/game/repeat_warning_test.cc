@@ -50,10 +50,11 @@ class RepeatWarningTest : public testing::Test {
   // Builds `name` on each square in turn, as a click on the highlight does.
   void BuildAll(const std::string& name,
                 const std::vector<std::pair<int, int>>& squares) {
-    engine_.SetCompClicked(static_cast<int16_t>(Comp(name)));
+    const auto c = static_cast<int16_t>(Comp(name));
+    engine_.SetCompClicked(c);
     for (auto [row, column] : squares) {
       ASSERT_EQ(session_.Build(static_cast<int16_t>(row),
-                               static_cast<int16_t>(column)),
+                               static_cast<int16_t>(column), c),
                 BuildResult::kBuilt)
           << name << " at " << row << ", " << column;
     }
@@ -263,7 +264,7 @@ TEST(PatronForecastTest, DataChangedOnDiskLeavesTheWordsAsTheyWere) {
   engine.SetCompClicked(1);
   ASSERT_EQ(session.ComponentName(1), "Snack Cart");
   for (int16_t column = 1; column <= 4; ++column) {
-    ASSERT_EQ(session.Build(5, column), BuildResult::kBuilt);
+    ASSERT_EQ(session.Build(5, column, 1), BuildResult::kBuilt);
   }
   for (int tick = 0; tick < 10; ++tick) {
     session.Turn();
