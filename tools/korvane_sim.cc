@@ -22,7 +22,8 @@ constexpr char kUsage[] =
     "[--weeks W] [--save-at W FILE] [--csv FILE]\n"
     "       korvane-sim --load FILE [--plan FILE] [--weeks W] [--csv FILE]\n"
     "  --csv FILE  also write the weeks as comma-separated values: week,\n"
-    "              budget, income, upkeep, patrons, suspicion, goals met\n";
+    "              budget, income, upkeep, patrons, suspicion, goals met,\n"
+    "              then each goal's total\n";
 
 int BadArguments(const std::string& why) {
   std::cerr << "korvane-sim: " << why << "\n" << kUsage;
@@ -129,7 +130,7 @@ int Run(int argc, char** argv) {
   }
   if (!csv_file.empty()) {
     std::ostringstream csv;
-    korvane::WriteWeeksCsv(result.weeks, csv);
+    korvane::WriteWeeksCsv(result.weeks, result.goal_columns, csv);
     try {
       korvane::WriteWholeFile(csv_file, csv.str());
     } catch (const korvane::FileError& e) {

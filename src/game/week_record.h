@@ -7,6 +7,7 @@
 #define KORVANE_GAME_WEEK_RECORD_H_
 
 #include <ostream>
+#include <string>
 #include <vector>
 
 namespace korvane {
@@ -21,13 +22,23 @@ struct WeekRecord {
   double patrons = 0;
   double suspicion = 0;
   int goals_met = 0;
+  // Each goal's total as the goals test read it (the whole part), in the
+  // level's order: which goal holds the level back.
+  std::vector<int> goal_totals;
 };
 
 // The week just closed in `session`.
 WeekRecord RecordWeek(const LevelSession& session);
 
-// The rows as comma-separated values under a header line.
-void WriteWeeksCsv(const std::vector<WeekRecord>& weeks, std::ostream& out);
+// A name for each goal of the level, in order: its attribute and what its
+// total must exceed, as "Income>230".
+std::vector<std::string> GoalColumns(const LevelSession& session);
+
+// The rows as comma-separated values under a header line, one column per
+// goal after the count of goals met, headed by `goal_columns`.
+void WriteWeeksCsv(const std::vector<WeekRecord>& weeks,
+                   const std::vector<std::string>& goal_columns,
+                   std::ostream& out);
 
 }  // namespace korvane
 

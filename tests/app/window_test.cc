@@ -48,10 +48,12 @@ namespace {
 
 // The week rows as the simulator prints them.
 std::string SimRow(const WeekRecord& r) {
-  return PlainText(r.week) + '\t' + DecimalText(r.budget) + '\t' +
-         DecimalText(r.patrons) + '\t' + DecimalText(r.income) + '\t' +
-         DecimalText(r.upkeep) + '\t' + DecimalText(r.suspicion) + '\t' +
-         PlainText(r.goals_met);
+  std::string row = PlainText(r.week) + '\t' + DecimalText(r.budget) + '\t' +
+                    DecimalText(r.patrons) + '\t' + DecimalText(r.income) +
+                    '\t' + DecimalText(r.upkeep) + '\t' +
+                    DecimalText(r.suspicion) + '\t' + PlainText(r.goals_met);
+  for (const int total : r.goal_totals) row += '\t' + PlainText(total);
+  return row;
 }
 
 std::vector<std::string> SimRows(const std::string& data, int16_t level,

@@ -4,10 +4,12 @@
 // The level simulator: its plans, and a whole level played from a plan.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "sim/level_simulator.h"
 #include "sim/plan.h"
@@ -73,27 +75,33 @@ TEST(SimulatorTest, AFixtureLevelReproducesItsTable) {
   EXPECT_EQ(result.outcome, "won");
   EXPECT_EQ(out.str(), ReadFile(dir + "/plans/level1.expected"));
 
-  // The same weeks as comma-separated values, row for row.
+  // The same weeks as comma-separated values, row for row: the figures in
+  // their own order, then the goal's total.
   std::ostringstream csv;
-  WriteWeeksCsv(result.weeks, csv);
+  WriteWeeksCsv(result.weeks, result.goal_columns, csv);
   std::istringstream table(out.str()), rows(csv.str());
   std::string t, r;
   std::getline(table, t);
+  EXPECT_EQ(t,
+            "week\tbudget\tpatrons\tincome\topcost\tsuspect\tgoals_met\t"
+            "Income>100");
   std::getline(rows, r);
-  EXPECT_EQ(r, "week,budget,income,upkeep,patrons,suspicion,goals_met");
+  EXPECT_EQ(r,
+            "week,budget,income,upkeep,patrons,suspicion,goals_met,"
+            "Income>100");
   std::size_t count = 0;
   while (std::getline(rows, r)) {
     do {
       std::getline(table, t);
     } while (t.rfind("refused", 0) == 0);
     std::istringstream fields(t);
-    std::string week, budget, patrons, income, opcost, suspect, met;
+    std::string week, budget, patrons, income, opcost, suspect, met, goal;
     for (std::string* f :
-         {&week, &budget, &patrons, &income, &opcost, &suspect, &met}) {
+         {&week, &budget, &patrons, &income, &opcost, &suspect, &met, &goal}) {
       std::getline(fields, *f, '\t');
     }
     EXPECT_EQ(r, week + "," + budget + "," + income + "," + opcost + "," +
-                     patrons + "," + suspect + "," + met);
+                     patrons + "," + suspect + "," + met + "," + goal);
     ++count;
   }
   EXPECT_EQ(count, result.weeks.size());
@@ -114,7 +122,7 @@ TEST(SimulatorTest, AnEmptyPlanRunsOutOfTimeAndAPauseNeverResumedStops) {
   std::ostringstream out;
   SimResult result = RunLevel(options, out);
   EXPECT_EQ(result.outcome, "time");
-  EXPECT_NE(out.str().find("\n13\t5000\t0\t0\t0\t0\t0\noutcome: time\n"),
+  EXPECT_NE(out.str().find("\n13\t5000\t0\t0\t0\t0\t0\t0\noutcome: time\n"),
             std::string::npos)
       << out.str();
 
@@ -122,10 +130,75 @@ TEST(SimulatorTest, AnEmptyPlanRunsOutOfTimeAndAPauseNeverResumedStops) {
   std::ostringstream paused;
   EXPECT_EQ(RunLevel(options, paused).outcome, "paused");
   EXPECT_EQ(paused.str(),
-            "week\tbudget\tpatrons\tincome\topcost\tsuspect\tgoals_met\n"
-            "2\t5000\t0\t0\t0\t0\t0\noutcome: paused\n"
+            "week\tbudget\tpatrons\tincome\topcost\tsuspect\tgoals_met\t"
+            "Income>100\n"
+            "2\t5000\t0\t0\t0\t0\t0\t0\noutcome: paused\n"
             "stopped: the clock is paused in week 2 and the plan does not "
             "resume it\n");
+}
+
+// Each goal's column on the campaign's hand plans: the totals against the
+// thresholds in the header make the count of goals met in every row, every
+// goal is met in the row of victory, and a goal on income or patrons reads
+// the whole part of the row's own income or patrons.
+TEST(SimulatorTest, EachGoalsTotalExplainsTheCountOfGoalsMet) {
+  for (int level = 1; level <= 8; ++level) {
+    SCOPED_TRACE(testing::Message() << "level " << level);
+    const std::string plan = std::string(KORVANE_SOURCE_DATA) +
+                             "/../tests/campaign/level" +
+                             std::to_string(level) + ".plan";
+    SimOptions options;
+    options.data = KORVANE_SOURCE_DATA;
+    options.level = static_cast<int16_t>(level);
+    options.plan = ParsePlan(ReadFile(plan), plan);
+    std::ostringstream out;
+    const SimResult result = RunLevel(options, out);
+    ASSERT_EQ(result.outcome, "won");
+
+    std::istringstream lines(out.str());
+    std::string line;
+    std::getline(lines, line);
+    std::vector<std::string> header;
+    std::istringstream heading(line);
+    for (std::string column; std::getline(heading, column, '\t');) {
+      header.push_back(column);
+    }
+    ASSERT_EQ(header.size(), 7 + result.goal_columns.size());
+    ASSERT_FALSE(result.goal_columns.empty());
+    std::vector<std::string> attributes;
+    std::vector<double> limits;
+    for (std::size_t g = 0; g < result.goal_columns.size(); ++g) {
+      const std::string& column = header[7 + g];
+      EXPECT_EQ(column, result.goal_columns[g]);
+      const std::size_t sign = column.find('>');
+      ASSERT_NE(sign, std::string::npos) << column;
+      attributes.push_back(column.substr(0, sign));
+      limits.push_back(std::stod(column.substr(sign + 1)));
+    }
+
+    std::vector<std::string> last;
+    while (std::getline(lines, line) && line.rfind("outcome:", 0) != 0) {
+      if (line.rfind("refused:", 0) == 0) continue;
+      std::vector<std::string> row;
+      std::istringstream fields(line);
+      for (std::string f; std::getline(fields, f, '\t');) row.push_back(f);
+      ASSERT_EQ(row.size(), header.size()) << line;
+      int met = 0;
+      for (std::size_t g = 0; g < limits.size(); ++g) {
+        const int total = std::stoi(row[7 + g]);
+        if (total > limits[g]) ++met;
+        if (attributes[g] == "Income") {
+          EXPECT_EQ(total, static_cast<int>(std::floor(std::stod(row[3]))));
+        } else if (attributes[g] == "Patrons") {
+          EXPECT_EQ(row[7 + g], row[2]);
+        }
+      }
+      EXPECT_EQ(std::to_string(met), row[6]) << line;
+      last = row;
+    }
+    ASSERT_FALSE(last.empty());
+    EXPECT_EQ(last[6], std::to_string(limits.size()));
+  }
 }
 
 TEST(SimulatorTest, AFolderThatDoesNotLoadIsReported) {

@@ -5,6 +5,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,21 @@ class WeekPrinter : public LevelObserver {
   WeekPrinter(const SimOptions& options, const LevelController& controller,
               std::ostream& out)
       : options_(options), controller_(controller), out_(out) {}
+
+  // The table's header: the figures of every level, then a column for each
+  // goal of this one, so that a writer sees which goal holds it back.
+  void LevelShown(int16_t) override {
+    if (header_written_) return;
+    goal_columns_ = GoalColumns(controller_.session());
+    WriteHeader();
+  }
+
+  void WriteHeader() {
+    header_written_ = true;
+    out_ << "week\tbudget\tpatrons\tincome\topcost\tsuspect\tgoals_met";
+    for (const std::string& column : goal_columns_) out_ << '\t' << column;
+    out_ << '\n';
+  }
 
   void BetweenTurns() override {
     const LevelSession& session = controller_.session();
@@ -48,7 +64,12 @@ class WeekPrinter : public LevelObserver {
     }
     out_ << week.week << '\t' << week.budget << '\t' << week.patrons << '\t'
          << DecimalText(week.income) << '\t' << DecimalText(week.opcost) << '\t'
-         << DecimalText(week.suspect) << '\t' << week.goals_met << '\n';
+         << DecimalText(week.suspect) << '\t' << week.goals_met;
+    for (const LevelSession::GoalReading& goal :
+         controller_.session().goal_readings()) {
+      out_ << '\t' << goal.total;
+    }
+    out_ << '\n';
   }
 
   void Acted(const PlayerAction& action, ActionResult result) override {
@@ -59,15 +80,19 @@ class WeekPrinter : public LevelObserver {
   }
 
   const std::string& error() const { return error_; }
+  bool header_written() const { return header_written_; }
   std::vector<WeekRecord>& weeks() { return weeks_; }
+  std::vector<std::string>& goal_columns() { return goal_columns_; }
 
  private:
   const SimOptions& options_;
   const LevelController& controller_;
   std::ostream& out_;
   bool saved_ = false;
+  bool header_written_ = false;
   std::string error_;
   std::vector<WeekRecord> weeks_;
+  std::vector<std::string> goal_columns_;
 };
 
 }  // namespace
@@ -87,7 +112,6 @@ SimResult RunLevel(const SimOptions& options, std::ostream& out) {
   PlainHost host(
       DataFolder(resume ? std::filesystem::path(resume->folder) : options.data),
       options.seed);
-  out << "week\tbudget\tpatrons\tincome\topcost\tsuspect\tgoals_met\n";
   LevelController controller(host);
   WeekPrinter printer(options, controller, out);
   SimStart start;
@@ -98,7 +122,10 @@ SimResult RunLevel(const SimOptions& options, std::ostream& out) {
   Simulation simulation(controller, options.level, options.plan, options.weeks,
                         printer, std::move(start));
   SimResult result = simulation.Run();
+  // A level that did not load has no goals to head; its table stays empty.
+  if (!printer.header_written()) printer.WriteHeader();
   result.weeks = std::move(printer.weeks());
+  result.goal_columns = std::move(printer.goal_columns());
   if (result.status == SimResult::Status::kRan) {
     out << "outcome: " << result.outcome << "\n";
     if (result.outcome == "paused") {

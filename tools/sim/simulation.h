@@ -49,6 +49,7 @@ struct SimResult {
   std::string passcode;           // as DoneLevel showed it
   std::string error;              // the message of a failed load
   std::vector<WeekRecord> weeks;  // one per week boundary (the simulator's)
+  std::vector<std::string> goal_columns;  // the weeks' goal columns (its too)
 };
 
 // Where a run starts: at the level's beginning, or from a save.
