@@ -9,6 +9,7 @@
 
 #include "plan_search.h"
 #include "run_pool.h"
+#include "timing_check.h"
 
 namespace korvane {
 
@@ -71,6 +72,31 @@ Solution SolveLevel(const SolveOptions& options) {
   report.builds = static_cast<int>(best.plan.size());
   report.plans_played = pool.runs();
   report.weeks_simulated = pool.work();
+
+  // The goals as the best plan's last week read them.
+  if (!best.run.weeks.empty()) report.goals_week = best.run.weeks.back().week;
+  for (std::size_t g = 0; g < facts.goals.size(); ++g) {
+    SolveReport::Goal goal;
+    goal.attribute = facts.goals[g].attribute;
+    goal.threshold = facts.goals[g].limit;
+    if (g < best.run.last_goals.size()) {
+      goal.total = best.run.last_goals[g].total;
+      goal.met = best.run.last_goals[g].met;
+    }
+    report.goals.push_back(goal);
+  }
+
+  // The winning plan played as a player would, outside the search's count.
+  if (report.won()) {
+    const TimingCheck timing = CheckTiming(reader, best.plan, facts);
+    report.timing_checked = true;
+    report.eager = timing.eager;
+    for (std::size_t i = 0; i < best.plan.size(); ++i) {
+      const Build& b = best.plan[i];
+      report.late.push_back({facts.comps[b.comp - 1].name, b.week, b.row,
+                             b.column, timing.late[i]});
+    }
+  }
 
   solution.plan = best.plan;
   solution.plan_text = PlanText(

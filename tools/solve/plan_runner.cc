@@ -131,6 +131,10 @@ class RunRecorder : public LevelObserver {
     for (const AttbTotal& goal : goals_) {
       week.goals.push_back(session.engine().TotalAttb(goal));
     }
+    run_.last_goals.clear();
+    for (const LevelSession::GoalReading& goal : session.goal_readings()) {
+      run_.last_goals.push_back({goal.total, goal.met});
+    }
     run_.lowest_budget = std::min(run_.lowest_budget, week.budget);
     run_.highest_suspect = std::max(run_.highest_suspect, week.suspect);
     run_.budget_at_week.push_back(week.budget);

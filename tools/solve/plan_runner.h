@@ -70,6 +70,15 @@ struct PlanRun {
     std::vector<double> goals;  // each goal's total
   };
   std::vector<Week> weeks;
+  // What the goals test read at the last week closed, in the level's order:
+  // each goal's total as it compares it (the whole part) and whether it
+  // was met.
+  struct Goal {
+    int total = 0;
+    bool met = false;
+    bool operator==(const Goal&) const = default;
+  };
+  std::vector<Goal> last_goals;
   // The budget as each week began, before its actions (index week - 1).
   std::vector<int32_t> budget_at_week;
   int32_t lowest_budget = 0;  // at every week's end and after every build

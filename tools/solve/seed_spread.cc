@@ -7,6 +7,8 @@
 #include <sstream>
 #include <string>
 
+#include "timing_check.h"
+
 namespace korvane {
 
 namespace {
@@ -72,9 +74,22 @@ int SeedSpread::HighestSuspicion() const {
   return highest;
 }
 
+int SeedSpread::FirstPlanWins() const {
+  return static_cast<int>(
+      std::count_if(first_plan.begin(), first_plan.end(),
+                    [](const Replay& r) { return r.won(); }));
+}
+
 SeedSpread SolveSeeds(const SolveOptions& options, int count) {
   SeedSpread spread;
+  const Solution first = SolveLevel(options);
+  spread.reports.push_back(first.report);
   for (int i = 0; i < count; ++i) {
+    PlanRunner runner(options.data, options.level,
+                      options.level_seed + static_cast<uint64_t>(i));
+    spread.first_plan.push_back(ReplayOf(runner.Run(first.plan, first.facts)));
+  }
+  for (int i = 1; i < count; ++i) {
     SolveOptions one = options;
     one.level_seed = options.level_seed + static_cast<uint64_t>(i);
     spread.reports.push_back(SolveLevel(one).report);
@@ -88,6 +103,24 @@ void WriteText(const SeedSpread& s, std::ostream& out) {
   out << "level " << first.level << " over level seeds " << first.level_seed
       << " to " << s.reports.back().level_seed << ": won with " << s.wins()
       << " of " << s.seeds() << "\n";
+  const bool replayed = s.first_plan.size() == s.reports.size();
+  if (replayed) {
+    out << "the plan of level seed " << first.level_seed
+        << " as it stands: won with " << s.FirstPlanWins() << " of "
+        << s.seeds();
+    int earliest = 0, latest = 0;
+    for (const Replay& r : s.first_plan) {
+      if (!r.won()) continue;
+      earliest = earliest ? std::min(earliest, r.victory_week) : r.victory_week;
+      latest = std::max(latest, r.victory_week);
+    }
+    if (earliest == latest && earliest) {
+      out << " (week " << earliest << ")";
+    } else if (earliest) {
+      out << " (week " << earliest << " to " << latest << ")";
+    }
+    out << "\n";
+  }
   if (s.wins() > 0) {
     out << "victory: week " << s.MedianVictoryWeek() << " of "
         << first.week_limit << " in the middle (week "
@@ -97,7 +130,9 @@ void WriteText(const SeedSpread& s, std::ostream& out) {
       << " in the middle (lowest $" << s.LowestBudget() << ")\n";
   out << "highest suspicion: " << s.HighestSuspicion()
       << " against a raid limit of " << first.raid_limit << "\n";
-  for (const SolveReport& r : s.reports) {
+  std::vector<uint64_t> luck;  // the first plan loses, the seed's own wins
+  for (std::size_t i = 0; i < s.reports.size(); ++i) {
+    const SolveReport& r = s.reports[i];
     out << "  level seed " << r.level_seed << ": ";
     if (r.won()) {
       out << "won in week " << r.victory_week;
@@ -105,7 +140,33 @@ void WriteText(const SeedSpread& s, std::ostream& out) {
       out << "not won (" << r.outcome << ")";
     }
     out << ", lowest budget $" << r.lowest_budget << ", suspicion "
-        << r.highest_suspicion << ", " << r.builds << " buildings\n";
+        << r.highest_suspicion << ", " << r.builds << " buildings";
+    if (replayed) {
+      out << "; the plan of level seed " << first.level_seed << ": "
+          << ReplayText(s.first_plan[i]);
+      if (r.won() && !s.first_plan[i].won()) luck.push_back(r.level_seed);
+    }
+    out << "\n";
+  }
+  if (!replayed) return;
+  out << "luck: ";
+  if (s.FirstPlanWins() == s.seeds()) {
+    out << "one plan wins with every seed; the level's luck does not decide "
+           "it\n";
+  } else if (luck.empty()) {
+    out << "the plan of level seed " << first.level_seed
+        << " does not win with every seed, and no other seed's own plan "
+           "wins where it loses\n";
+  } else {
+    out << "the plan of level seed " << first.level_seed
+        << " loses with level seed" << (luck.size() == 1 ? " " : "s ");
+    for (std::size_t i = 0; i < luck.size(); ++i) {
+      out << (i ? ", " : "") << luck[i];
+    }
+    out << ", which "
+        << (luck.size() == 1 ? "a plan of its own wins"
+                             : "plans of their own win")
+        << ": the level's luck decides what a player must build\n";
   }
 }
 
@@ -120,7 +181,16 @@ void WriteJson(const SeedSpread& s, std::ostream& out) {
   out << ", \"median_lowest_budget\": " << s.MedianLowestBudget()
       << ", \"lowest_budget\": " << s.LowestBudget()
       << ", \"highest_suspicion\": " << s.HighestSuspicion()
-      << ", \"reports\": [";
+      << ", \"first_plan_wins\": " << s.FirstPlanWins()
+      << ", \"first_plan\": [";
+  for (std::size_t i = 0; i < s.first_plan.size(); ++i) {
+    std::string replay = ReplayJson(s.first_plan[i]);
+    replay.erase(0, 1);
+    out << (i ? ", " : "") << "{\"level_seed\": "
+        << (i < s.reports.size() ? s.reports[i].level_seed : 0) << ", "
+        << replay;
+  }
+  out << "], \"reports\": [";
   for (std::size_t i = 0; i < s.reports.size(); ++i) {
     std::ostringstream one;
     WriteJson(s.reports[i], one);
