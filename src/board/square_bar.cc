@@ -19,7 +19,18 @@
 namespace korvane {
 
 SquareBar::SquareBar(Host& host, QWidget* parent)
-    : QWidget(parent), host_(host), squares_(this, QStringLiteral("Square")) {
+    : SquareBar(host, nullptr, parent) {}
+
+SquareBar::SquareBar(Host& host, SquareCatalogue& catalogue, QWidget* parent)
+    : SquareBar(host, &catalogue, parent) {}
+
+SquareBar::SquareBar(Host& host, SquareCatalogue* catalogue, QWidget* parent)
+    : QWidget(parent),
+      host_(host),
+      own_catalogue_(catalogue == nullptr ? std::make_unique<SquareCatalogue>()
+                                          : nullptr),
+      catalogue_(catalogue == nullptr ? *own_catalogue_ : *catalogue),
+      squares_(this, QStringLiteral("Square")) {
   setObjectName(QStringLiteral("SquareBar"));
   QPalette colours = palette();
   colours.setColor(QPalette::Window, BackgroundColour());

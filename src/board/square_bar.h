@@ -24,6 +24,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "board/image_element_set.h"
@@ -46,7 +47,10 @@ class SquareBar : public QWidget {
   static constexpr int kPictureTwips = 495;
   static QColor BackgroundColour() { return QColor(192, 192, 255); }
 
+  // A catalogue of its own, as a host places it.
   explicit SquareBar(Host& host, QWidget* parent = nullptr);
+  // A view over `catalogue`, which outlives it (the game's).
+  SquareBar(Host& host, SquareCatalogue& catalogue, QWidget* parent = nullptr);
 
   // Properties. Only the control sets Sqs: the host's set is refused with
   // 382 in design mode and 393 in user mode.
@@ -94,8 +98,12 @@ class SquareBar : public QWidget {
   void OnSquareDown(int k, int button, int shift, float x, float y);
   void ApplyWidth();
 
+  // Over `catalogue`, or one of its own when it is null.
+  SquareBar(Host& host, SquareCatalogue* catalogue, QWidget* parent);
+
   Host& host_;
-  SquareCatalogue catalogue_;
+  std::unique_ptr<SquareCatalogue> own_catalogue_;
+  SquareCatalogue& catalogue_;
   int16_t sq_clicked_ = 0;
   ImageElementSet squares_;
   PropertyList properties_;

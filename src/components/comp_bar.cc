@@ -19,9 +19,17 @@
 namespace korvane {
 
 CompBar::CompBar(Host& host, QWidget* parent)
+    : CompBar(host, nullptr, parent) {}
+
+CompBar::CompBar(Host& host, ComponentEngine& engine, QWidget* parent)
+    : CompBar(host, &engine, parent) {}
+
+CompBar::CompBar(Host& host, ComponentEngine* engine, QWidget* parent)
     : QWidget(parent),
       host_(host),
-      engine_(host),
+      own_engine_(engine == nullptr ? std::make_unique<ComponentEngine>(host)
+                                    : nullptr),
+      engine_(engine == nullptr ? *own_engine_ : *engine),
       toolbox_(*this,
                [this](int index, int button, int shift, float x, float y) {
                  Component_MouseDown(static_cast<int16_t>(index),

@@ -44,7 +44,10 @@ class CompBar : public QWidget {
   Q_OBJECT
 
  public:
+  // A toolbox with a component engine of its own, as a host places it.
   explicit CompBar(Host& host, QWidget* parent = nullptr);
+  // A toolbox over `engine`, which outlives it (the game's).
+  CompBar(Host& host, ComponentEngine& engine, QWidget* parent = nullptr);
   ~CompBar() override;
 
   ComponentEngine& engine() { return engine_; }
@@ -146,9 +149,13 @@ class CompBar : public QWidget {
   void ChoiceChanged();
 
  private:
+  // Over `engine`, or an engine of its own when it is null.
+  CompBar(Host& host, ComponentEngine* engine, QWidget* parent);
+
   Host& host_;
   WindowClock info_clock_ = WindowClock::kRuns;
-  ComponentEngine engine_;
+  std::unique_ptr<ComponentEngine> own_engine_;
+  ComponentEngine& engine_;
   ToolboxPanel toolbox_;
   PropertyList properties_;
   std::unique_ptr<InfoDialog> info_;

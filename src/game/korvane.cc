@@ -18,6 +18,7 @@
 #include "components/comp_bar.h"
 #include "components/comp_record.h"
 #include "game/code_form.h"
+#include "game/korvane_flow_view.h"
 #include "game/media_names.h"
 #include "game/mission_dialog.h"
 #include "game/outcome_dialogs.h"
@@ -68,13 +69,16 @@ Korvane::Korvane(Host& host, QWidget* parent) : QWidget(parent), host_(host) {
   setObjectName("Korvane");
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
-  timer_ = host_.CreateTimer([this] { OnTick(); });
+  timer_ = host_.CreateTimer([this] { controller_->Tick(); });
   timer_->SetInterval(200);
   timer_->SetEnabled(false);
+  flow_view_ = std::make_unique<FlowView>(*this);
+  controller_ = std::make_unique<LevelController>(host_, flow_view_.get());
+  controller_->AddObserver(flow_view_.get());
+  controller_->set_decisions(flow_view_.get());
+  session_ = &controller_->session();
 
   BuildLayout();
-  session_ = std::make_unique<LevelSession>(host_, comp_bar_->engine(),
-                                            square_bar_->catalogue());
   ConnectBoard();
 
   // First creation.
@@ -91,6 +95,11 @@ Korvane::Korvane(Host& host, QWidget* parent) : QWidget(parent), host_(host) {
 Korvane::~Korvane() {
   timer_->SetEnabled(false);
   emit QuitGame();
+  // The views over the controller's engine and squares go before it does.
+  delete comp_bar_;
+  comp_bar_ = nullptr;
+  delete square_bar_;
+  square_bar_ = nullptr;
 }
 
 void Korvane::BuildLayout() {
@@ -115,7 +124,7 @@ void Korvane::BuildLayout() {
   light_icon_ = MakeImage(this, "LightIcon", 0, 0, 495, 495);
   light_icon_->hide();
 
-  square_bar_ = new SquareBar(host_, this);
+  square_bar_ = new SquareBar(host_, controller_->squares(), this);
   square_bar_->setObjectName("SquareBar1");
   PlaceTwips(*square_bar_, 7680, 6840, 1080, 375);
   square_bar_->hide();
@@ -126,7 +135,7 @@ void Korvane::BuildLayout() {
   PlaceTwips(*toolbox_frame, 7755, 75, 1335, 5010);
   MakeLabel(this, "Label2", "Toolbox", 7815, 120, 1215, 255)
       ->setAlignment(Qt::AlignCenter);
-  comp_bar_ = new CompBar(host_, this);
+  comp_bar_ = new CompBar(host_, controller_->engine(), this);
   comp_bar_->setObjectName("CompBar1");
   PlaceTwips(*comp_bar_, 7815, 375, 1215, 4665);
   erase1_ = MakeImage(comp_bar_, "Erase1", 120, 4260, 375, 375);

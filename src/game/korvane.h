@@ -8,9 +8,12 @@
 // engine and toolbox (CompBar1), the clock (Timer1, through the host), the
 // command buttons and the status bar, and the five dialogs.
 //
-// The rules of a level are a LevelSession's; Korvane is its view. It shows
-// the session's state in its elements, passes the player's clicks and keys
-// in, drives the run loop and the clock, and shows the dialogs.
+// The game is a LevelController's: it owns the component engine, the square
+// catalogue and the level session, and runs each level's loop, its clock,
+// its weeks and its end. Korvane is its view. It shows the controller's
+// state in its elements, passes the player's clicks and keys in, starts the
+// levels the player asks for, and answers the controller's questions with
+// the dialogs.
 //
 // Protocol. "Start Game" or "Enter Code" starts a level: the catalogue is
 // read once, the session reads the level's files, the Mission dialog
@@ -44,6 +47,7 @@
 #include <string>
 #include <vector>
 
+#include "game/level_controller.h"
 #include "game/level_session.h"
 #include "game/player_aids.h"
 #include "game/saved_level.h"
@@ -116,13 +120,15 @@ class Korvane : public QWidget {
   }
   // True while the run loop waits between two turns: the level's state is
   // whole and can be saved.
-  bool BetweenTurns() const { return between_turns_; }
+  bool BetweenTurns() const { return controller_->BetweenTurnsNow(); }
   // Runs `act` when the level in play is next between two turns: at once
   // when it is, or when no level is in progress; else when the turn under
   // way has ended (or the level's loop has).
   void WhenBetweenTurns(std::function<void()> act);
 
-  // The rules and the state of the level in play.
+  // The game, and the rules and the state of the level in play.
+  LevelController& controller() { return *controller_; }
+  const LevelController& controller() const { return *controller_; }
   LevelSession& session() { return *session_; }
   const LevelSession& session() const { return *session_; }
   RunState run_state() const { return session_->run_state(); }
@@ -159,7 +165,7 @@ class Korvane : public QWidget {
   // The clock's interval in milliseconds while a level runs (400 unless
   // set). It changes how fast the weeks go by, not what happens in them:
   // the session runs one pass per tick interval at any speed.
-  int TickInterval() const { return tick_interval_; }
+  int TickInterval() const { return controller_->tick_interval(); }
   void SetTickInterval(int milliseconds);
 
   // The aids the player turned on; none unless the host sets them.
@@ -278,12 +284,15 @@ class Korvane : public QWidget {
   void ShowBuildings();
   // Runs the level's loop; a resumed level goes on from its saved turn.
   void RunLevel(bool resumed);
-  void RunWaitingActs();
-  void OnTick();
-  // Shows DoneLevel for `outcome` and sets the run state by the choice.
-  // Windows of play still open behind the game are closed first, and their
-  // late answers do nothing.
-  void ShowLevelEnd(LevelOutcome outcome);
+  // What the controller tells and asks, answered by the views: the clock
+  // (Timer1), the state shown in the elements, DoneLevel's choice.
+  class FlowView;
+  // A level's end: windows of play still open behind the game are closed
+  // first (their late answers do nothing), then the host hears of it.
+  void ShowLevelEnded();
+  // Shows DoneLevel for `end` and says whether the player goes on.
+  bool AskGoOn(const LevelEnd& end);
+  void ShowWeek(const WeekFigures& week);
   void RemoveBuildings();
   void RefreshPictures();
 
@@ -304,7 +313,9 @@ class Korvane : public QWidget {
 
   Host& host_;
   std::unique_ptr<HostTimer> timer_;
-  std::unique_ptr<LevelSession> session_;
+  std::unique_ptr<FlowView> flow_view_;
+  std::unique_ptr<LevelController> controller_;
+  LevelSession* session_ = nullptr;  // the controller's
 
   GameGrid* game_grid_ = nullptr;
   SquareBar* square_bar_ = nullptr;
@@ -331,9 +342,6 @@ class Korvane : public QWidget {
   // The level flow.
   int flow_depth_ = 0;
   std::optional<LevelStart> pending_level_;
-  // True while the run loop waits between two turns.
-  bool between_turns_ = false;
-  std::vector<std::function<void()>> between_turns_acts_;
   std::function<bool()> level_keeper_;
   std::function<bool()> start_guard_;
   // Set once the game is ending: no level starts and no dialog opens after.
@@ -352,7 +360,6 @@ class Korvane : public QWidget {
   BuildResult last_build_ = BuildResult::kBuilt;
   QPixmap refused_light_;
   qint64 refused_from_ = 0;
-  int tick_interval_ = 400;
 };
 
 }  // namespace korvane

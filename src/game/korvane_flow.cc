@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The level flow of the main control: the commands that start levels, the
-// run loop, the clock's tick and the dialogs that brief and end a level.
+// briefing, and the views' part in the controller's run loop: the clock,
+// the state shown in the elements, and the dialogs that end a level.
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 #include "components/component_engine.h"
 #include "game/code_form.h"
 #include "game/korvane.h"
+#include "game/korvane_flow_view.h"
 #include "game/level_snapshot.h"
 #include "game/media_names.h"
 #include "game/mission_dialog.h"
@@ -93,19 +95,10 @@ bool Korvane::ResumeLevel(const SavedLevel& save,
 }
 
 void Korvane::WhenBetweenTurns(std::function<void()> act) {
-  if (!LevelInProgress() || between_turns_) {
+  if (!LevelInProgress() || controller_->BetweenTurnsNow()) {
     act();
   } else {
-    between_turns_acts_.push_back(std::move(act));
-  }
-}
-
-void Korvane::RunWaitingActs() {
-  // An act may ask for more; those run in their turn.
-  while (!between_turns_acts_.empty()) {
-    std::function<void()> act = std::move(between_turns_acts_.front());
-    between_turns_acts_.erase(between_turns_acts_.begin());
-    act();
+    controller_->Defer(std::move(act));
   }
 }
 
@@ -133,7 +126,7 @@ void Korvane::QuitKorvane() {
 
 void Korvane::Quit() {
   if (LevelInProgress() && level_keeper_) {
-    if (!between_turns_) {
+    if (!controller_->BetweenTurnsNow()) {
       // A pass or a tick is under way: the level is kept once it is whole.
       WhenBetweenTurns([this] { Quit(); });
       return;
@@ -224,8 +217,7 @@ void Korvane::PlayFrom(LevelStart first) {
 
 Korvane::StartResult Korvane::StartLevel(int16_t n) {
   if (n > session_->catalogue().LevelCount) {
-    host_.ShowModal(*end_game_);
-    if (end_game_->QuitChosen()) {
+    if (!flow_view_->StartOver()) {
       timer_->SetEnabled(false);
       emit QuitGame();
       return StartResult::kQuit;
@@ -283,53 +275,10 @@ void Korvane::LoadHighlight() {
   slight_->SetPicture(light, media::kHighlight);
 }
 
-void Korvane::RunLevel(bool resumed) {
-  // A resumed level enters its loop where it was saved: between two turns,
-  // with its clock and run state as they were.
-  if (!resumed) session_->BeginRun();
-  week_->setText(ToQString("Week " + PlainText(session_->WeekNumber())));
-  // A choice carried over from the last level is shown by the first tick,
-  // or at once with the aid.
-  if (aids_.show_choice_at_once) ShowChoice();
-  timer_->SetInterval(tick_interval_);
-  timer_->SetEnabled(true);
-  SetRunState(RunState::kGo);
-  ShowFlags();
-  while (session_->run_state() == RunState::kGo) {
-    if (session_->Turn()) ShowLevelEnd(LevelOutcome::kWon);
-    label3_->setText(RunStateText(session_->run_state()));
-    between_turns_ = true;
-    RunWaitingActs();
-    host_.Yield(session_->run_state() == RunState::kGo);
-    between_turns_ = false;
-  }
-  // What waited for a turn to end still runs, with the level stopped.
-  RunWaitingActs();
-}
-
-void Korvane::OnTick() {
-  const TickResult result = session_->Tick();
-  if (result.kind == TickResult::Kind::kIgnored) return;
-
-  ShowChoice();
-  RefreshPictures();
-  if (result.kind != TickResult::Kind::kTicked) {
-    week_->setText(ToQString("Week " + PlainText(session_->WeekNumber())));
-    ShowBudget();
-    patrons_->setText(ToQString(SignedText(session_->PatronCount())));
-    if (week_observer_) week_observer_();
-    emit WeekClosed();
-  }
-  if (result.kind == TickResult::Kind::kLevelEnded) {
-    // A raid in the week the time runs out shows both ends, the raid
-    // first; the choice made in the second decides.
-    ShowLevelEnd(result.outcome);
-    if (result.also_out_of_time) ShowLevelEnd(LevelOutcome::kOutOfTime);
-  }
-}
+void Korvane::RunLevel(bool resumed) { controller_->RunLevel(resumed); }
 
 void Korvane::SetTickInterval(int milliseconds) {
-  tick_interval_ = milliseconds;
+  controller_->set_tick_interval(milliseconds);
   timer_->SetInterval(milliseconds);
 }
 
@@ -349,18 +298,26 @@ void Korvane::RefreshPictures() {
   }
 }
 
-void Korvane::ShowLevelEnd(LevelOutcome outcome) {
-  const LevelSession& s = *session_;
-  DoneLevelDialog& done = *done_level_;
-  timer_->SetEnabled(false);
-  SetRunState(RunState::kStop);
+void Korvane::ShowWeek(const WeekFigures& week) {
+  week_->setText(ToQString("Week " + PlainText(week.week)));
+  ShowBudget();
+  patrons_->setText(ToQString(SignedText(week.patrons)));
+  if (week_observer_) week_observer_();
+  emit WeekClosed();
+}
+
+void Korvane::ShowLevelEnded() {
   ++level_ends_;
   // The level may end behind a window of play that lets the clock run:
   // that window goes first, so that the level's end stands alone.
   host_.CloseRunningWindows();
   emit LevelEnded();
-  const int played = s.PlayedLevel();
-  if (outcome == LevelOutcome::kWon) {
+}
+
+bool Korvane::AskGoOn(const LevelEnd& end) {
+  DoneLevelDialog& done = *done_level_;
+  const int played = end.level;
+  if (end.outcome == LevelOutcome::kWon) {
     done.Label1()->setText("Congratulations!");
     done.Label2()->setText(
         ToQString("You have completed Level " + PlainText(played)));
@@ -368,7 +325,7 @@ void Korvane::ShowLevelEnd(LevelOutcome outcome) {
         ToQString("Your passcode for Level " + PlainText(played + 1) + " is:"));
     done.Command1()->setText("Play Next Level");
   } else {
-    const bool raided = outcome == LevelOutcome::kRaided;
+    const bool raided = end.outcome == LevelOutcome::kRaided;
     done.Label1()->setText(raided ? "Busted!" : "Sorry!");
     done.Label2()->setText(raided ? "The police have raided you."
                                   : "You have run out of time.");
@@ -376,10 +333,53 @@ void Korvane::ShowLevelEnd(LevelOutcome outcome) {
         ToQString("Your passcode for Level " + PlainText(played) + " is:"));
     done.Command1()->setText("Retry Level");
   }
-  done.Label4()->setText(ToQString(SignedText(s.passcode())));
+  done.Label4()->setText(ToQString(SignedText(end.passcode)));
   done.FitTexts();
   host_.ShowModal(done);
-  SetRunState(done.GoOn() ? RunState::kNew : RunState::kQuit);
+  return done.GoOn();
+}
+
+// ---- What the controller tells and asks ----
+
+void Korvane::FlowView::Start(int milliseconds) {
+  game_.timer_->SetInterval(milliseconds);
+  game_.timer_->SetEnabled(true);
+}
+
+void Korvane::FlowView::Stop() { game_.timer_->SetEnabled(false); }
+
+void Korvane::FlowView::RunBegun(int32_t week) {
+  game_.week_->setText(ToQString("Week " + PlainText(week)));
+  // A choice carried over from the last level is shown by the first tick,
+  // or at once with the aid.
+  if (game_.aids_.show_choice_at_once) game_.ShowChoice();
+  game_.ShowFlags();
+}
+
+void Korvane::FlowView::RunStateChanged(RunState state) {
+  game_.label3_->setText(RunStateText(state));
+}
+
+void Korvane::FlowView::BetweenTurns() {
+  game_.label3_->setText(RunStateText(game_.session_->run_state()));
+}
+
+void Korvane::FlowView::Ticked(int32_t) {
+  game_.ShowChoice();
+  game_.RefreshPictures();
+}
+
+void Korvane::FlowView::WeekClosed(const WeekFigures& week) {
+  game_.ShowWeek(week);
+}
+
+void Korvane::FlowView::LevelEnded(const LevelEnd&) { game_.ShowLevelEnded(); }
+
+bool Korvane::FlowView::GoOn(const LevelEnd& end) { return game_.AskGoOn(end); }
+
+bool Korvane::FlowView::StartOver() {
+  game_.host_.ShowModal(*game_.end_game_);
+  return !game_.end_game_->QuitChosen();
 }
 
 }  // namespace korvane

@@ -178,12 +178,17 @@ LevelController::Start LevelController::StartLevel(int16_t n) {
 // turns (after the first pass of a level, whose second turn at the same
 // tick runs no pass, or right after a tick).
 void LevelController::RunLevel(bool resumed) {
+  FlowDepth depth(flow_depth_);
   if (resumed) {
     AtBetweenTurns();
   } else {
     session_->BeginRun();
   }
+  const int32_t week = session_->WeekNumber();
+  Tell([week](LevelObserver& o) { o.RunBegun(week); });
   if (clock_ != nullptr && Going()) clock_->Start(tick_interval_);
+  // A level restored from a save goes on as it was saved: running.
+  if (!resumed || Going()) SetRunState(RunState::kGo);
   while (Step()) {
   }
   between_turns_ = false;
@@ -249,7 +254,12 @@ void LevelController::RunQueued() {
 
 void LevelController::EndRun() {
   if (clock_ != nullptr) clock_->Stop();
-  session_->SetRunState(RunState::kEnd);
+  SetRunState(RunState::kEnd);
+}
+
+void LevelController::SetRunState(RunState state) {
+  session_->SetRunState(state);
+  Tell([state](LevelObserver& o) { o.RunStateChanged(state); });
 }
 
 void LevelController::Tick() {
@@ -278,7 +288,7 @@ void LevelController::Tick() {
 
 void LevelController::EndLevel(LevelOutcome outcome, bool second) {
   if (clock_ != nullptr) clock_->Stop();
-  session_->SetRunState(RunState::kStop);
+  SetRunState(RunState::kStop);
   LevelEnd end;
   end.outcome = outcome;
   end.level = session_->PlayedLevel();
@@ -286,8 +296,7 @@ void LevelController::EndLevel(LevelOutcome outcome, bool second) {
   end.second = second;
   Tell([&end](LevelObserver& o) { o.LevelEnded(end); });
   if (decisions_ != nullptr) {
-    session_->SetRunState(decisions_->GoOn(end) ? RunState::kNew
-                                                : RunState::kQuit);
+    SetRunState(decisions_->GoOn(end) ? RunState::kNew : RunState::kQuit);
   }
 }
 

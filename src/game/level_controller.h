@@ -34,7 +34,9 @@
 //      game down, or a driver played as far as it meant to).
 //   A driver that keeps its own pace (a benchmark's weeks, the forecast's
 //   trials) uses Load, BeginRun and Step in place of Play: the same loop,
-//   one turn at a time.
+//   one turn at a time. A host that starts its levels itself (the Korvane
+//   control, which briefs the player and takes commands between levels)
+//   loads them into the session and runs each one's loop with RunLevel.
 #ifndef KORVANE_GAME_LEVEL_CONTROLLER_H_
 #define KORVANE_GAME_LEVEL_CONTROLLER_H_
 
@@ -114,6 +116,11 @@ class LevelObserver {
   virtual void LevelShown(int16_t /*level*/) {}
   // A level could not be read; nothing of it stays playable.
   virtual void LevelFailed(const std::string& /*message*/) {}
+  // The level's run loop begins (or goes on, for a level restored from a
+  // save) in week `week`.
+  virtual void RunBegun(int32_t /*week*/) {}
+  // The controller set the run state.
+  virtual void RunStateChanged(RunState /*state*/) {}
   // The run loop is between two turns: the level is whole, and a driver
   // may act or save it.
   virtual void BetweenTurns() {}
@@ -172,6 +179,11 @@ class LevelController {
   void Play(int16_t n);
   // Plays on the level restored into the session, and what follows it.
   void PlayRestored();
+  // Runs the loop of the level in the session until it ends: from its
+  // first week, or, `resumed`, from the turn its save was taken at. The
+  // level's end is decided (with decisions) but not followed: the caller
+  // acts on the run state it leaves.
+  void RunLevel(bool resumed);
   // Ends the run loop; nothing follows.
   void EndRun();
   bool Going() const { return session_->run_state() == RunState::kGo; }
@@ -218,12 +230,15 @@ class LevelController {
   void Queue(const PlayerAction& action);
   // The same for any work.
   void WhenBetweenTurns(std::function<void()> act);
+  // Keeps `act` for the next moment between two turns, or the end of the
+  // loop that runs or is about to run, whatever the moment now.
+  void Defer(std::function<void()> act) { queued_.push_back(std::move(act)); }
 
  private:
   enum class Start { kStarted, kFailed, kQuit, kStartOver };
   void Follow(Start start);
   Start StartLevel(int16_t n);
-  void RunLevel(bool resumed);
+  void SetRunState(RunState state);
   void AtBetweenTurns();
   void RunQueued();
   void EndLevel(LevelOutcome outcome, bool second);
@@ -244,7 +259,7 @@ class LevelController {
   std::optional<LevelSession> session_;
   std::vector<LevelObserver*> observers_;
   LevelDecisions* decisions_ = nullptr;
-  int flow_depth_ = 0;
+  int flow_depth_ = 0;  // flows and run loops under way
   bool between_turns_ = false;
   std::deque<std::function<void()>> queued_;
   int tick_interval_ = 400;
