@@ -410,5 +410,96 @@ TEST(LevelControllerTest, QueuedActionsWaitForTheTurnToEnd) {
   EXPECT_TRUE(done);
 }
 
+// A clock of its own (the game's timer): started when the loop begins,
+// stopped at the level's end, ticking while the loop waits for it; the run
+// state is told as it changes, and the level's end asks the player before
+// the loop returns.
+TEST(LevelControllerTest, AClockOfItsOwnTicksWhileTheLoopWaits) {
+  class Clock : public LevelClock {
+   public:
+    void Start(int milliseconds) override {
+      running = true;
+      interval = milliseconds;
+    }
+    void Stop() override { running = false; }
+    bool running = false;
+    int interval = 0;
+  };
+  class States : public LevelObserver {
+   public:
+    void RunStateChanged(RunState state) override {
+      told.push_back(RunStateText(state));
+    }
+    std::vector<std::string> told;
+  };
+  LevelFixture level;
+  level.week_limit = 1;
+  TempData data(level);
+  YieldingHost host{DataFolder(data.dir())};
+  Clock clock;
+  LevelController controller(host, &clock);
+  controller.set_tick_interval(250);
+  Recorder recorder(controller);
+  States states;
+  controller.AddObserver(&states);
+  Answers answers;
+  answers.go_on = {false};
+  controller.set_decisions(&answers);
+  int waits = 0;
+  host.on_yield = [&](bool wait) {
+    if (!wait) return;
+    ++waits;
+    // The host's event loop: the timer falls due while the loop waits.
+    if (clock.running) controller.Tick();
+  };
+  controller.Play(1);
+  EXPECT_EQ(clock.interval, 250);
+  EXPECT_FALSE(clock.running);
+  EXPECT_EQ(recorder.ticks.size(), 5u);
+  EXPECT_EQ(waits, 5);
+  EXPECT_EQ(states.told, (std::vector<std::string>{"Go", "Stop", "Quit"}));
+  EXPECT_EQ(recorder.events.back(), "game quit");
+  controller.RemoveObserver(&states);
+}
+
+// The run ended from inside a pass (the host shut the game down): the pass
+// goes no further, and nothing of the level follows.
+TEST(LevelControllerTest, ARunEndedDuringAPassStopsAtItsNextYield) {
+  LevelFixture level;
+  level.comps = {Shop()};
+  TempData data(level);
+  YieldingHost host{DataFolder(data.dir())};
+  LevelController controller(host);
+  Recorder recorder(controller);
+  recorder.at_week = [&](int week) {
+    if (week == 1) {
+      controller.Build(1, 1, 1, 1);
+      controller.Build(1, 2, 1, 2);
+    }
+  };
+  int yields_after_end = 0;
+  bool ended = false;
+  int passes_before = -1;  // as the tick that brought the count to 10 left
+  host.on_yield = [&](bool) {
+    const LevelSession& session = controller.session();
+    if (ended) {
+      ++yields_after_end;
+    } else if (session.TickCount() == 10 && !controller.BetweenTurnsNow()) {
+      // The tick's count of the buildings yields first, then the pass.
+      if (passes_before < 0) passes_before = session.passes();
+      if (session.passes() > passes_before) {
+        ended = true;
+        controller.EndRun();
+      }
+    }
+  };
+  controller.Play(1);
+  EXPECT_TRUE(ended);
+  EXPECT_EQ(yields_after_end, 0);
+  EXPECT_EQ(controller.session().run_state(), RunState::kEnd);
+  EXPECT_EQ(controller.session().TickCount(), 10);
+  EXPECT_EQ(recorder.events.back(), "week 2 budget 4820 met 0");
+}
+
 }  // namespace
 }  // namespace korvane
