@@ -38,11 +38,9 @@ for f in "$1"/usr/share/metainfo/*.xml; do
   appstreamcli validate --pedantic --no-net "$f"
 done'
 
-mapfile -t sources < <(debian_sources)
-"${as_root[@]}" mmdebstrap --quiet --mode=root --variant=apt \
-  --customize-hook='mkdir -p "$1/check"' \
-  --customize-hook="copy-in $stage/deb $stage/src $stage/check_installed.sh /check" \
-  --customize-hook='chroot "$1" bash /check/check_installed.sh' \
-  --customize-hook="$validate" \
-  "$(debian_suite)" /dev/null "${sources[@]}"
+fresh_system apt \
+  'mkdir -p "$1/check"' \
+  "copy-in $stage/deb $stage/src $stage/check_installed.sh /check" \
+  'chroot "$1" bash /check/check_installed.sh' \
+  "$validate"
 echo "The package installs with apt on a fresh system, and what it installs works."

@@ -39,6 +39,23 @@ debian_sources() {
   return 0
 }
 
+# Makes a fresh minimal system of this machine's release and sources with
+# mmdebstrap's VARIANT (buildd: build-essential; apt: apt alone), runs the
+# customize hooks given after it in order, and throws the system away.
+fresh_system() {
+  local variant=$1 hook hooks=() sources=()
+  shift
+  for hook in "$@"; do hooks+=(--customize-hook="$hook"); done
+  mapfile -t sources < <(debian_sources)
+  if ((${#sources[@]} == 0)); then
+    echo "no apt sources are configured on this machine" >&2
+    return 1
+  fi
+  echo "Making a minimal $(debian_suite) system ($variant) from ${sources[*]}"
+  "${as_root[@]}" mmdebstrap --quiet --mode=root --variant="$variant" \
+    "${hooks[@]}" "$(debian_suite)" /dev/null "${sources[@]}"
+}
+
 # The project's version, from CMakeLists.txt: the one place it is set.
 project_version() {
   grep -o 'project(Korvane5 VERSION [0-9.]*' CMakeLists.txt | awk '{print $3}'

@@ -55,18 +55,11 @@ else
     --exclude='./debian/.debhelper' -cf - . | tar -xf - -C "$out/src"
 fi
 
-mapfile -t sources < <(debian_sources)
-if ((${#sources[@]} == 0)); then
-  echo "no apt sources are configured on this machine" >&2
-  exit 1
-fi
-echo "Making a minimal $(debian_suite) build system from ${sources[*]}"
-"${as_root[@]}" mmdebstrap --quiet --mode=root --variant=buildd \
-  --customize-hook='mkdir -p "$1/build"' \
-  --customize-hook="copy-in $out/src /build" \
-  --customize-hook="chroot \"\$1\" bash /build/src/scripts/build_in_chroot.sh ${twice[*]}" \
-  --customize-hook="sync-out /build/out $out" \
-  "$(debian_suite)" /dev/null "${sources[@]}"
+fresh_system buildd \
+  'mkdir -p "$1/build"' \
+  "copy-in $out/src /build" \
+  "chroot \"\$1\" bash /build/src/scripts/build_in_chroot.sh ${twice[*]}" \
+  "sync-out /build/out $out"
 "${as_root[@]}" chown -R "$(id -u):$(id -g)" "$out"
 
 deb="$out/korvane_${version}_$(dpkg-architecture -qDEB_HOST_ARCH).deb"

@@ -3,6 +3,7 @@
 
 #include "board/board_file.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -20,10 +21,10 @@ int16_t ReadLenient16(DataReader& reader, const std::string& what) {
   double value = LenientNumber(text);
   std::optional<int16_t> result = ToInt16(value);
   if (!result) {
-    reader.Fail("expected a whole number from -32768 to 32767 for " + what +
-                ", found " + Excerpt(text));
+    reader.Fault("expected a whole number from -32768 to 32767 for " + what +
+                 ", found " + Excerpt(text));
   }
-  return *result;
+  return result.value_or(0);
 }
 
 }  // namespace
@@ -32,7 +33,8 @@ BoardFile BoardFile::Read(DataReader& reader) {
   BoardFile board;
   board.name = reader.ReadText("the board name");
   reader.ReadText("the heading of the square types");
-  board.square_count = reader.ReadInt16("the number of square types");
+  board.square_count =
+      reader.ReadCount("the number of square types", INT16_MIN, INT16_MAX);
   if (board.square_count > kMaxTypes) {
     reader.Fail("expected at most 30 square types, found " +
                 std::to_string(board.square_count));

@@ -6,6 +6,7 @@
 #ifndef KORVANE_BOARD_BOARD_SIDE_H_
 #define KORVANE_BOARD_BOARD_SIDE_H_
 
+#include <array>
 #include <cstdint>
 
 namespace korvane {
@@ -21,6 +22,22 @@ inline constexpr int16_t WrapOnBoard(int value) {
   if (value < 1) return static_cast<int16_t>(value + kBoardSide);
   if (value > kBoardSide) return static_cast<int16_t>(value - kBoardSide);
   return static_cast<int16_t>(value);
+}
+
+struct BoardSquare {
+  int16_t row;
+  int16_t column;
+};
+
+// The four squares beside (row, column), across the edges where they wrap,
+// in the order every walk over the board takes them: above, right, below,
+// left.
+inline constexpr std::array<BoardSquare, 4> WrappedNeighbours(int row,
+                                                              int column) {
+  return {{{WrapOnBoard(row - 1), WrapOnBoard(column)},
+           {WrapOnBoard(row), WrapOnBoard(column + 1)},
+           {WrapOnBoard(row + 1), WrapOnBoard(column)},
+           {WrapOnBoard(row), WrapOnBoard(column - 1)}}};
 }
 
 }  // namespace korvane

@@ -15,7 +15,7 @@ namespace {
 
 void ReadList(DataReader& reader, const char* which, double* count,
               std::vector<std::string>* list, std::vector<int>* lines) {
-  *count = reader.ReadDouble(std::string("the ") + which + " count");
+  *count = reader.ReadCountNumber(std::string("the ") + which + " count");
   // Compare before converting: a huge or non-finite count must not reach an
   // integer conversion.
   if (!(*count < SquareFile::kMaxNames + 1) && *count >= 1) {

@@ -17,6 +17,8 @@
 namespace korvane {
 
 void CheckBoardRows(DataReader reader, FindingList& out) {
+  // The board's own read reports its faults; this read only finds the rows.
+  reader.CollectFaults(nullptr);
   int first = 0;
   try {
     reader.ReadText("the board name");

@@ -4,6 +4,7 @@
 #include "check/data_checker.h"
 
 #include <cstdio>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -77,7 +78,20 @@ bool DataChecker::Open(const std::string& file, const NamedBy& by,
     all_read_ = false;
     return false;
   }
+  faults_.clear();
+  (*reader)->CollectFaults(&faults_);
   return true;
+}
+
+bool DataChecker::ReportFaults(const DataError* thrown) {
+  for (const DataError& e : faults_)
+    out_.Error(e.file(), e.line(), e.message());
+  if (thrown != nullptr)
+    out_.Error(thrown->file(), thrown->line(), thrown->message());
+  const bool clean = faults_.empty() && thrown == nullptr;
+  faults_.clear();
+  if (!clean) all_read_ = false;
+  return clean;
 }
 
 template <typename Loaded, typename Read>
@@ -101,10 +115,10 @@ const Loaded* DataChecker::Load(
   try {
     read(*reader, *loaded);
   } catch (const DataError& e) {
-    out_.Error(e.file(), e.line(), e.message());
-    all_read_ = false;
+    ReportFaults(&e);
     return nullptr;
   }
+  if (!ReportFaults(nullptr)) return nullptr;
   CheckEnd(*reader);
   loaded->ok = true;
   return loaded;
@@ -124,9 +138,10 @@ bool DataChecker::CheckCatalogue(LevelCatalogue* catalogue) {
   try {
     *catalogue = ReadCatalogue(*reader);
   } catch (const DataError& e) {
-    out_.Error(e.file(), e.line(), e.message());
+    ReportFaults(&e);
     return false;
   }
+  if (!ReportFaults(nullptr)) return false;
   CheckEnd(*reader);
   return true;
 }
@@ -166,13 +181,19 @@ void DataChecker::CheckLevelFile(int n, const std::string& file,
   LoadedLevel level;
   level.number = n;
   level.file = file;
-  const DataReader start = *reader;
+  DataReader start = *reader;
+  start.CollectFaults(nullptr);
+  std::optional<DataError> thrown;
   try {
     level.data = ReadLevelFile(*reader);
   } catch (const DataError& e) {
-    CheckEmptyNotes(start, e, out_);
-    out_.Error(e.file(), e.line(), e.message());
-    all_read_ = false;
+    thrown = e;
+  }
+  if (thrown || !faults_.empty()) {
+    // Empty lines at the top shift every item: say so before the faults
+    // they cause.
+    CheckEmptyNotes(start, faults_.empty() ? *thrown : faults_.front(), out_);
+    ReportFaults(thrown ? &*thrown : nullptr);
     return;
   }
   CheckEnd(*reader);

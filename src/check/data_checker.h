@@ -14,9 +14,11 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "check/finding_list.h"
 #include "check/loaded_data.h"
+#include "host/data_error.h"
 #include "host/data_folder.h"
 
 namespace korvane {
@@ -55,8 +57,13 @@ class DataChecker {
   const LoadedSquare* Square(const std::string& file, const NamedBy& by);
   void CheckNamesAcrossLevels();
 
-  // Opens `file` for reading; reports it and gives false when it is
-  // missing or unreadable.
+  // Reports the faults the last reader kept and then `thrown`, if any;
+  // gives true when there were none.
+  bool ReportFaults(const DataError* thrown);
+
+  // Opens `file` for reading, keeping the faults that leave the items in
+  // place so that a file's faults are all reported; reports the file and
+  // gives false when it is missing or unreadable.
   bool Open(const std::string& file, const NamedBy& by,
             std::unique_ptr<DataReader>* reader);
   // Warns when a file goes on after the reader took its last item.
@@ -71,6 +78,7 @@ class DataChecker {
   // The files whose own checks have run.
   std::set<const void*> checked_;
   bool all_read_ = true;
+  std::vector<DataError> faults_;
 };
 
 // Runs the check of `folder`, writes one line per finding to `out` and then

@@ -11,18 +11,6 @@ namespace korvane {
 
 namespace {
 
-// Reads a count and refuses one outside [low, high]: the tables behind the
-// lists have fixed sizes in the game's data model, and a level writer wants
-// to hear about an overlong section rather than see it cut.
-int ReadCount(DataReader& reader, const std::string& what, int low, int high) {
-  int16_t count = reader.ReadInt16(what);
-  if (count < low || count > high) {
-    reader.Fail("expected " + what + " from " + std::to_string(low) + " to " +
-                std::to_string(high) + ", found " + std::to_string(count));
-  }
-  return count;
-}
-
 std::string Nth(const std::string& what, int n) {
   return what + " " + std::to_string(n);
 }
@@ -42,7 +30,7 @@ void ReadFormulaField(DataReader& reader, const std::string& what,
 
 void ReadAttributes(DataReader& reader, CompRecord& rec) {
   reader.ReadText("the attributes title");
-  int count = ReadCount(reader, "the number of attributes", 0, kMaxAttbs);
+  int count = reader.ReadCount("the number of attributes", 0, kMaxAttbs);
   rec.Attbs.reserve(count);
   for (int i = 1; i <= count; ++i) {
     AttbDef attb;
@@ -67,7 +55,7 @@ void ReadAttributes(DataReader& reader, CompRecord& rec) {
 
 void ReadStates(DataReader& reader, CompRecord& rec) {
   reader.ReadText("the states title");
-  int count = ReadCount(reader, "the number of states", 0, kMaxStates);
+  int count = reader.ReadCount("the number of states", 0, kMaxStates);
   rec.StateNames.reserve(count);
   rec.state_lines.reserve(count);
   for (int i = 1; i <= count; ++i) {
@@ -78,8 +66,7 @@ void ReadStates(DataReader& reader, CompRecord& rec) {
 
 void ReadRequests(DataReader& reader, CompRecord& rec) {
   reader.ReadText("the requests title");
-  int count =
-      ReadCount(reader, "the number of requests", 0, kMaxSectionEntries);
+  int count = reader.ReadCount("the number of requests", 0, kMaxSectionEntries);
   rec.Reqs.reserve(count);
   for (int i = 1; i <= count; ++i) {
     ReqDef req;
@@ -87,8 +74,8 @@ void ReadRequests(DataReader& reader, CompRecord& rec) {
     req.line = reader.line();
     ReadFormulaLine(reader, Nth("the amount of request", i), req.AmtFormula);
     ReadFormulaLine(reader, Nth("the reach of request", i), req.ReachFormula);
-    int extras = ReadCount(reader, Nth("the number of extras of request", i), 0,
-                           kMaxExtras);
+    int extras = reader.ReadCount(Nth("the number of extras of request", i), 0,
+                                  kMaxExtras);
     for (int e = 1; e <= extras; ++e) {
       std::string what =
           "extra " + std::to_string(e) + " of request " + std::to_string(i);
@@ -102,14 +89,14 @@ void ReadRequests(DataReader& reader, CompRecord& rec) {
 
 void ReadReplies(DataReader& reader, CompRecord& rec) {
   reader.ReadText("the replies title");
-  int count = ReadCount(reader, "the number of replies", 0, kMaxSectionEntries);
+  int count = reader.ReadCount("the number of replies", 0, kMaxSectionEntries);
   rec.Plis.reserve(count);
   for (int i = 1; i <= count; ++i) {
     PliDef pli;
     std::string of = " of reply " + std::to_string(i);
     pli.PliName = reader.ReadText("the name" + of);
     pli.line = reader.line();
-    int items = ReadCount(reader, "the number of items" + of, 0, kMaxItems);
+    int items = reader.ReadCount("the number of items" + of, 0, kMaxItems);
     for (int k = 1; k <= items; ++k) {
       FormulaItem item;
       std::string of_item = " of item " + std::to_string(k) + of;
@@ -124,15 +111,15 @@ void ReadReplies(DataReader& reader, CompRecord& rec) {
 
 void ReadProductions(DataReader& reader, CompRecord& rec) {
   reader.ReadText("the productions title");
-  int count = ReadCount(reader, "the number of production blocks", 0,
-                        kMaxSectionEntries);
+  int count = reader.ReadCount("the number of production blocks", 0,
+                               kMaxSectionEntries);
   rec.Prods.reserve(count);
   for (int i = 1; i <= count; ++i) {
     ProdDef prod;
     std::string of = " of production block " + std::to_string(i);
     prod.SquareName = reader.ReadText("the square type" + of);
     prod.line = reader.line();
-    int items = ReadCount(reader, "the number of items" + of, 0, kMaxItems);
+    int items = reader.ReadCount("the number of items" + of, 0, kMaxItems);
     for (int k = 1; k <= items; ++k) {
       FormulaItem item;
       std::string of_item = " of item " + std::to_string(k) + of;
@@ -148,7 +135,7 @@ void ReadProductions(DataReader& reader, CompRecord& rec) {
 
 void ReadFunctions(DataReader& reader, CompRecord& rec) {
   reader.ReadText("the functions title");
-  int count = ReadCount(reader, "the number of functions", 0, kMaxFuncs);
+  int count = reader.ReadCount("the number of functions", 0, kMaxFuncs);
   rec.Funcs.reserve(count);
   for (int i = 1; i <= count; ++i) {
     FuncDef func;
@@ -161,8 +148,9 @@ void ReadFunctions(DataReader& reader, CompRecord& rec) {
       }
     }
     if (func.FuncAttb < 0) {
-      reader.Fail("the attribute " + Excerpt(name) + " of function " +
-                  std::to_string(i) + " is not an attribute of this component");
+      reader.Fault("the attribute " + Excerpt(name) + " of function " +
+                   std::to_string(i) +
+                   " is not an attribute of this component");
     }
     ReadFormulaLine(reader, Nth("the formula of function", i),
                     func.FuncFormula);
@@ -172,8 +160,7 @@ void ReadFunctions(DataReader& reader, CompRecord& rec) {
 
 void ReadMaximums(DataReader& reader, CompRecord& rec) {
   reader.ReadText("the maximums title");
-  int count =
-      ReadCount(reader, "the number of maximums", 0, kMaxSectionEntries);
+  int count = reader.ReadCount("the number of maximums", 0, kMaxSectionEntries);
   rec.Maxes.reserve(count);
   for (int i = 1; i <= count; ++i) {
     MaxDef max;
@@ -187,8 +174,7 @@ void ReadMaximums(DataReader& reader, CompRecord& rec) {
 
 void ReadReleases(DataReader& reader, CompRecord& rec) {
   reader.ReadText("the releases title");
-  int count =
-      ReadCount(reader, "the number of releases", 0, kMaxSectionEntries);
+  int count = reader.ReadCount("the number of releases", 0, kMaxSectionEntries);
   rec.Rels.reserve(count);
   for (int i = 1; i <= count; ++i) {
     RelDef rel;
@@ -204,14 +190,12 @@ void ReadDisplays(DataReader& reader, CompRecord& rec) {
   reader.ReadText("the displays title");
   // The last display is the picture a unit shows when no other applies, so
   // a component needs at least one.
-  int count =
-      ReadCount(reader, "the number of displays", 1, kMaxSectionEntries);
+  int count = reader.ReadCount("the number of displays", 1, kMaxSectionEntries);
   rec.Disps.reserve(count);
   for (int i = 1; i <= count; ++i) {
     DispDef disp;
     std::string of = " of display " + std::to_string(i);
-    int conds =
-        ReadCount(reader, "the number of conditions" + of, 0, kMaxConds);
+    int conds = reader.ReadCount("the number of conditions" + of, 0, kMaxConds);
     for (int k = 1; k <= conds; ++k) {
       CondDef cond;
       std::string of_cond = " of condition " + std::to_string(k) + of;
@@ -227,7 +211,7 @@ void ReadDisplays(DataReader& reader, CompRecord& rec) {
 
 void ReadInfos(DataReader& reader, CompRecord& rec) {
   reader.ReadText("the info title");
-  int count = ReadCount(reader, "the number of info rows", 0, kMaxInfos);
+  int count = reader.ReadCount("the number of info rows", 0, kMaxInfos);
   rec.Infos.reserve(count);
   for (int i = 1; i <= count; ++i) {
     InfoDef info;

@@ -3,7 +3,6 @@
 
 #include "game/level_catalogue.h"
 
-#include "game/data_counts.h"
 #include "host/data_folder.h"
 #include "host/numbers.h"
 
@@ -31,7 +30,7 @@ LevelCatalogue ReadCatalogue(DataReader& reader) {
   catalogue.level_count_line = reader.line();
   catalogue.LevelOffset = reader.ReadInt16("the level number offset");
   int16_t items =
-      ReadCount(reader, "the number of end text items", kMaxEndTextItems);
+      reader.ReadCount("the number of end text items", 0, kMaxEndTextItems);
   for (int i = 1; i <= items; ++i) {
     catalogue.EndText += reader.ReadText("end text item " + std::to_string(i));
   }

@@ -3,7 +3,6 @@
 
 #include "game/level_file.h"
 
-#include "game/data_counts.h"
 #include "game/patron_globals.h"
 #include "host/numbers.h"
 #include "host/text_excerpt.h"
@@ -19,11 +18,12 @@ LevelData ReadLevelFile(DataReader& reader) {
   level.LevelTitle = reader.ReadText("the level title");
 
   int16_t lines =
-      ReadCount(reader, "the number of briefing lines", kMaxBriefingLines);
+      reader.ReadCount("the number of briefing lines", 0, kMaxBriefingLines);
   for (int i = 1; i <= lines; ++i) {
     level.Briefing += reader.ReadText("briefing line " + std::to_string(i));
   }
-  lines = ReadCount(reader, "the number of goal text lines", kMaxGoalTextLines);
+  lines =
+      reader.ReadCount("the number of goal text lines", 0, kMaxGoalTextLines);
   for (int i = 1; i <= lines; ++i) {
     level.Goals += reader.ReadText("goal text line " + std::to_string(i));
     if (i == 1) level.goals_line = reader.line();
@@ -34,7 +34,7 @@ LevelData ReadLevelFile(DataReader& reader) {
   }
 
   int16_t count =
-      ReadCount(reader, "the number of components", kMaxLevelComponents);
+      reader.ReadCount("the number of components", 0, kMaxLevelComponents);
   for (int j = 1; j <= count; ++j) {
     std::string which = "component " + std::to_string(j);
     LevelComponent c;
@@ -50,7 +50,7 @@ LevelData ReadLevelFile(DataReader& reader) {
   }
 
   level.BudgetAmount = reader.ReadInt32("the starting budget");
-  count = ReadCount(reader, "the number of goals", kMaxGoals);
+  count = reader.ReadCount("the number of goals", 0, kMaxGoals);
   level.goal_count_line = reader.line();
   for (int k = 1; k <= count; ++k) {
     LevelGoal goal;
@@ -60,8 +60,8 @@ LevelData ReadLevelFile(DataReader& reader) {
     goal.limit = reader.ReadText("the threshold of goal " + std::to_string(k));
     goal.limit_line = reader.line();
     if (!StrictNumber(goal.limit)) {
-      reader.Fail("expected a number for the threshold of goal " +
-                  std::to_string(k) + ", found " + Excerpt(goal.limit));
+      reader.Fault("expected a number for the threshold of goal " +
+                   std::to_string(k) + ", found " + Excerpt(goal.limit));
     }
     level.goals.push_back(std::move(goal));
   }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "board/board_side.h"
 #include "components/comp_record.h"
 #include "components/component_engine.h"
 #include "game/building_table.h"
@@ -110,13 +111,7 @@ bool RequestMatcher::Walk(int16_t y, int16_t x, int depth) {
       }
     }
     seen[entry.row][entry.column] = true;
-    const int16_t row = entry.row, column = entry.column;
-    const int around[4][2] = {{row - 1, column},
-                              {row, column + 1},
-                              {row + 1, column},
-                              {row, column - 1}};
-    for (const auto& [r, s] : around) {
-      const int16_t nr = WrapOnBoard(r), ns = WrapOnBoard(s);
+    for (const auto& [nr, ns] : WrappedNeighbours(entry.row, entry.column)) {
       if (seen[nr][ns] || table.BlockMap(nr, ns) == 0) continue;
       // Queued whether or not it will be looked at, as the walk does.
       if (queued == kQueueSize) return false;
@@ -184,13 +179,7 @@ void RequestMatcher::SearchBounded(int16_t y, int16_t x, int16_t c, int16_t u,
     }
     // Squares at the search's depth would never be looked at.
     if (entry.distance + 1 >= depth) continue;
-    const int16_t row = entry.row, column = entry.column;
-    const int around[4][2] = {{row - 1, column},
-                              {row, column + 1},
-                              {row + 1, column},
-                              {row, column - 1}};
-    for (const auto& [r, s] : around) {
-      const int16_t nr = WrapOnBoard(r), ns = WrapOnBoard(s);
+    for (const auto& [nr, ns] : WrappedNeighbours(entry.row, entry.column)) {
       if (!seen[nr][ns] && table.BlockMap(nr, ns) != 0) {
         seen[nr][ns] = true;
         queue_[queued++] = {nr, ns, static_cast<int16_t>(entry.distance + 1)};

@@ -140,37 +140,70 @@ std::string DataReader::ReadText(std::string_view what) {
   return ReadItem(what).text;
 }
 
-double DataReader::ReadNumber(std::string_view what,
-                              std::string_view expected) {
+void DataReader::Fault(const std::string& message) {
+  if (faults_ == nullptr) Fail(message);
+  faults_->emplace_back(name_, item_line_ > 0 ? item_line_ : line_, message);
+}
+
+void DataReader::Refuse(Kind kind, const std::string& message) {
+  if (kind == Kind::kCount) Fail(message);
+  Fault(message);
+}
+
+std::optional<double> DataReader::ReadNumber(std::string_view what,
+                                             std::string_view expected,
+                                             Kind kind) {
   std::string full = std::string(expected) + " for " + std::string(what);
   Item item = ReadItem(full);
   std::optional<double> value = StrictNumber(item.text);
-  if (!value) Fail("expected " + full + ", found " + Excerpt(item.text));
-  return *value;
+  if (!value)
+    Refuse(kind, "expected " + full + ", found " + Excerpt(item.text));
+  return value;
+}
+
+std::optional<int16_t> DataReader::ReadWhole16(std::string_view what,
+                                               Kind kind) {
+  std::optional<double> value = ReadNumber(what, "a whole number", kind);
+  if (!value) return std::nullopt;
+  std::optional<int16_t> result = ToInt16(*value);
+  if (!result) {
+    Refuse(kind, "expected a whole number from -32768 to 32767 for " +
+                     std::string(what) + ", found " + DecimalText(*value));
+  }
+  return result;
 }
 
 int16_t DataReader::ReadInt16(std::string_view what) {
-  double value = ReadNumber(what, "a whole number");
-  std::optional<int16_t> result = ToInt16(value);
-  if (!result) {
-    Fail("expected a whole number from -32768 to 32767 for " +
-         std::string(what) + ", found " + DecimalText(value));
-  }
-  return *result;
+  return ReadWhole16(what, Kind::kValue).value_or(0);
 }
 
 int32_t DataReader::ReadInt32(std::string_view what) {
-  double value = ReadNumber(what, "a whole number");
-  std::optional<int32_t> result = ToInt32(value);
+  std::optional<double> value =
+      ReadNumber(what, "a whole number", Kind::kValue);
+  if (!value) return 0;
+  std::optional<int32_t> result = ToInt32(*value);
   if (!result) {
-    Fail("expected a whole number from -2147483648 to 2147483647 for " +
-         std::string(what) + ", found " + DecimalText(value));
+    Fault("expected a whole number from -2147483648 to 2147483647 for " +
+          std::string(what) + ", found " + DecimalText(*value));
   }
-  return *result;
+  return result.value_or(0);
 }
 
 double DataReader::ReadDouble(std::string_view what) {
-  return ReadNumber(what, "a number");
+  return ReadNumber(what, "a number", Kind::kValue).value_or(0);
+}
+
+double DataReader::ReadCountNumber(std::string_view what) {
+  return *ReadNumber(what, "a number", Kind::kCount);
+}
+
+int16_t DataReader::ReadCount(std::string_view what, int low, int high) {
+  const int16_t count = *ReadWhole16(what, Kind::kCount);
+  if (count < low || count > high) {
+    Fail("expected " + std::string(what) + " from " + std::to_string(low) +
+         " to " + std::to_string(high) + ", found " + std::to_string(count));
+  }
+  return count;
 }
 
 std::string DataReader::ReadLine(std::string_view what) {
@@ -186,8 +219,9 @@ std::string DataReader::ReadLine(std::string_view what) {
 std::string DataReader::ReadFileName(std::string_view what) {
   std::string name = ReadText(what);
   if (std::string why = DataFolder::Outside(name); !why.empty()) {
-    Fail("the name " + Excerpt(name, 120) + " of " + std::string(what) + " " +
-         why);
+    Fault("the name " + Excerpt(name, 120) + " of " + std::string(what) + " " +
+          why);
+    return "";
   }
   return name;
 }

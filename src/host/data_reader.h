@@ -39,14 +39,25 @@
 // by its kind), and a line longer than kMaxLine is refused at once: no data
 // file comes near either bound. A message quotes at most a short excerpt of
 // the text it refuses, with bytes that are not printable written as \xNN.
+//
+// The game stops at a file's first fault. The checker wants every fault a
+// level writer can mend in one go, so a reader can also collect faults: an
+// item whose value the rest of the file does not depend on (a number that is
+// not one, a threshold, an attribute's name) is then kept as a fault, reads as
+// 0, and reading goes on. A fault after which the items no longer line up (a
+// count, a file that ends early, an overlong line) is raised at once in
+// either mode.
 #ifndef KORVANE_HOST_DATA_READER_H_
 #define KORVANE_HOST_DATA_READER_H_
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "host/data_error.h"
 #include "host/data_folder.h"
 
 namespace korvane {
@@ -71,6 +82,15 @@ class DataReader {
   int32_t ReadInt32(std::string_view what);
   double ReadDouble(std::string_view what);
 
+  // A count of the items that follow, from `low` to `high`: the tables that
+  // receive them have fixed sizes, and a level writer wants to hear of an
+  // overlong section rather than see it cut. A count's fault is never
+  // collected: the items after a wrong count cannot be told apart.
+  int16_t ReadCount(std::string_view what, int low, int high);
+  // A count kept as the number written, for a format that rounds it its own
+  // way; likewise never collected.
+  double ReadCountNumber(std::string_view what);
+
   // Whole-line read.
   std::string ReadLine(std::string_view what);
 
@@ -90,6 +110,13 @@ class DataReader {
 
   // Raises a DataError at the line of the item read last.
   [[noreturn]] void Fail(const std::string& message) const;
+  // A fault in the item read last that leaves the following items in
+  // place: raised as Fail does, or kept when the reader collects faults.
+  void Fault(const std::string& message);
+
+  // From now on keeps faults that leave the items in place in `faults`
+  // instead of raising them (nullptr raises them again).
+  void CollectFaults(std::vector<DataError>* faults) { faults_ = faults; }
 
  private:
   struct Item {
@@ -97,7 +124,13 @@ class DataReader {
     bool quoted = false;
   };
   Item ReadItem(std::string_view expected);
-  double ReadNumber(std::string_view what, std::string_view expected);
+  // A value's fault may be collected; a count's is always raised.
+  enum class Kind { kValue, kCount };
+  void Refuse(Kind kind, const std::string& message);
+  // Give no value when the item does not fit and its fault was kept.
+  std::optional<double> ReadNumber(std::string_view what,
+                                   std::string_view expected, Kind kind);
+  std::optional<int16_t> ReadWhole16(std::string_view what, Kind kind);
   [[noreturn]] void FailAtEnd(std::string_view expected) const;
   bool AtLineEnd() const;
   void ConsumeLineEnd();
@@ -108,6 +141,7 @@ class DataReader {
   int line_ = 1;       // line of the read position
   int item_line_ = 0;  // line of the item read last
   bool at_line_start_ = true;
+  std::vector<DataError>* faults_ = nullptr;
 };
 
 }  // namespace korvane

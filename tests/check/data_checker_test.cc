@@ -16,6 +16,8 @@
 namespace korvane {
 namespace {
 
+const char kLev1Name[] = "levels/lev1.lts";
+
 std::vector<std::string> Lines(const FindingList& findings) {
   std::vector<std::string> lines;
   for (const Finding& f : findings.findings()) lines.push_back(f.Text());
@@ -92,6 +94,31 @@ TEST(DataCheckerTest, EmptyNotesAreNamedAtLineOne) {
           "write \"\" for an empty note",
           "levels\\lev1.lts:7: error: expected a whole number for the number "
           "of briefing lines, found \"Pumps go on the verge.\""}));
+}
+
+// A file's faults are all reported, each at its line, so that a level
+// writer mends them in one go; a file with a fault is checked no further.
+TEST(DataCheckerTest, EveryFaultOfAFileIsReported) {
+  CheckData data;
+  data.SetLine(kLev1Name, 13, "comps\\pump.cmp, cheap, 0, 0, 6, 0, 0");
+  data.SetLine(kLev1Name, 17, "Income, lots");
+  data.SetLine(kLev1Name, 18, "twelve");
+  data.SetLine("comps/diner.cmp", 8, "Opcost, I, C, twenty");
+  data.SetLine("comps/diner.cmp", 29, "Incone");
+  FindingList findings = DataChecker(DataFolder(data.dir())).Run();
+  EXPECT_EQ(Lines(findings),
+            (std::vector<std::string>{
+                "levels\\lev1.lts:13: error: expected a number for the price "
+                "of component 2, found \"cheap\"",
+                "levels\\lev1.lts:17: error: expected a number for the "
+                "threshold of goal 1, found \"lots\"",
+                "levels\\lev1.lts:18: error: expected a whole number for the "
+                "week limit, found \"twelve\"",
+                "comps\\diner.cmp:8: error: expected a number for the value "
+                "of attribute 2, found \"twenty\"",
+                "comps\\diner.cmp:29: error: the attribute \"Incone\" of "
+                "function 1 is not an attribute of this component"}))
+      << Joined(Lines(findings));
 }
 
 std::string Contents(std::FILE* file) {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "host/data_error.h"
 #include "support/temp_folder.h"
@@ -143,6 +144,37 @@ TEST(DataReaderTest, FailuresNameFileLineAndItem) {
       EXPECT_STREQ(e.what(), c.message);
       EXPECT_EQ(e.file(), "levels\\lev3.lts");
     }
+  }
+}
+
+// Collecting, a fault in a value is kept, the value reads as 0 and the
+// items after it are read in their places; a count's fault, after which
+// nothing lines up, is raised at once all the same.
+TEST(DataReaderTest, CollectedFaultsKeepTheItemsInPlace) {
+  DataReader r("levels\\lev3.lts", "cheap, 5\n40000\n..\\x.bmp\nlots\n2\n");
+  std::vector<DataError> faults;
+  r.CollectFaults(&faults);
+  EXPECT_EQ(r.ReadDouble("the price"), 0);
+  EXPECT_EQ(r.ReadInt16("the weight"), 5);
+  EXPECT_EQ(r.ReadInt16("the week limit"), 0);
+  EXPECT_EQ(r.ReadFileName("the picture"), "");
+  EXPECT_THROW(r.ReadCount("the number of goals", 0, 20), DataError);
+  ASSERT_EQ(faults.size(), 3u);
+  EXPECT_EQ(faults[0].line(), 1);
+  EXPECT_EQ(faults[1].line(), 2);
+  EXPECT_EQ(faults[1].message(),
+            "expected a whole number from -32768 to 32767 for the week limit, "
+            "found 40000");
+  EXPECT_EQ(faults[2].line(), 3);
+
+  DataReader counted("x", "30\n");
+  counted.CollectFaults(&faults);
+  try {
+    counted.ReadCount("the number of goals", 0, 20);
+    ADD_FAILURE() << "a count beyond its table read";
+  } catch (const DataError& e) {
+    EXPECT_EQ(e.message(),
+              "expected the number of goals from 0 to 20, found 30");
   }
 }
 
