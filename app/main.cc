@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
   if (check) {
     return korvane::ReportCheck(korvane::DataFolder(data), stdout);
   }
-  std::optional<int16_t> start_level;
+  int16_t start_level = 0;  // the level asked for; 0 when none is
   if (level_text) {
     auto level = korvane::LevelOption(korvane::DataFolder(data), *level_text);
     if (const std::string* error = std::get_if<std::string>(&level)) {
@@ -178,13 +178,13 @@ int main(int argc, char** argv) {
     window.show();
     if (handover) {
       QTimer::singleShot(0, &window, [&] { window.ResumeHandedOver(); });
-    } else if (start_level) {
+    } else if (start_level > 0) {
       // The level asked for on the command line, as an accepted code
       // starts it (a kept level is replaced only if the player agrees).
       offer_kept = false;
       QTimer::singleShot(0, &window,
-                         [game, n = *start_level] { game->PlayLevel(n); });
-      start_level.reset();
+                         [game, n = start_level] { game->PlayLevel(n); });
+      start_level = 0;
     } else if (offer_kept) {
       // The title screen offers the level kept from the last run.
       offer_kept = false;

@@ -138,7 +138,9 @@ TEST(PatronCountTest, ABuildingDestroyedDuringTheCount) {
       EXPECT_EQ(k.session.PatronWeights(), f.session.PatronWeights())
           << "entry " << entry;
       EXPECT_EQ(k.Globals(), f.Globals());
-      if (entry > when) EXPECT_NE(k.session.PatronWeights(), before);
+      if (entry > when) {
+        EXPECT_NE(k.session.PatronWeights(), before);
+      }
       // The next tick counts the board as it now stands.
       k.session.UpdatePatronWeights();
       f.session.UpdatePatronWeights();
