@@ -203,9 +203,14 @@ void FitLevel(LevelSession& session, const SavedLevel& save,
                      std::to_string(save.level) + " has " +
                      std::to_string(comps));
   }
-  if (save.chosen > comps + 1) {
+  // The toolbox's choice outlives its level (ResetComp leaves it), so a
+  // level reached by a passcode may be saved still holding a choice from a
+  // level with more components. It names nothing here and builds nothing;
+  // only a choice that no level could have made is refused.
+  if (save.chosen > kMaxComps) {
     Misfit(file, "the chosen component " + std::to_string(save.chosen) +
-                     " is not one of the level's");
+                     " is beyond the " + std::to_string(kMaxComps) +
+                     " components a level may have");
   }
   BuildingTable placed;
   std::string wrong = placed.Restore(save.buildings);

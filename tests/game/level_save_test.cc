@@ -290,6 +290,9 @@ TEST_F(SaveFolderTest, ASaveThatDoesNotFitIsRefusedAndTheGameStaysAsItWas) {
        },
        "x.sav, line 38: the building of Diner at row 1, column 1 stands on "
        "ground that does not take it"},
+      {"a choice no level could make",
+       [](SavedLevel& s) { s.chosen = kMaxComps + 1; },
+       "the chosen component 21 is beyond the 20 components a level may have"},
       {"another level's number",
        [](SavedLevel& s) { s.carried.level_number = 2; },
        "level-number 2 and played-level 1 are not both level 1, the level the "
@@ -311,6 +314,11 @@ TEST_F(SaveFolderTest, ASaveThatDoesNotFitIsRefusedAndTheGameStaysAsItWas) {
   }
   EXPECT_EQ(game.Save(), before);
   EXPECT_NO_THROW(CheckSavedLevel(good, "x.sav"));
+  // A choice left from a level with more components than level 1's three
+  // names nothing here, and the save still opens.
+  SavedLevel left_choice = good;
+  left_choice.chosen = 9;
+  EXPECT_NO_THROW(CheckSavedLevel(left_choice, "x.sav"));
 }
 
 TEST_F(SaveFolderTest, ADataFileChangedSinceTheSaveIsNamed) {
