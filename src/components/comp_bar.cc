@@ -77,8 +77,8 @@ void CompBar::RemUnit(int16_t rComp, int16_t rUnit) {
   engine_.RemUnit(rComp, rUnit);
 }
 
-double CompBar::TotalAttb(const std::string& tAttb) const {
-  return engine_.TotalAttb(tAttb);
+double CompBar::TotalAttb(const std::string& attribute) const {
+  return engine_.TotalAttb(attribute);
 }
 
 void CompBar::GetInfo(int16_t iComp, int16_t iUnit) {
@@ -148,19 +148,19 @@ std::string CompBar::GetDisplay(int16_t dComp, int16_t dUnit) {
   return engine_.GetDisplay(dComp, dUnit);
 }
 
-void CompBar::DoProds(int16_t thy, int16_t thx, int16_t mComp, int16_t mUnit,
+void CompBar::DoProds(int16_t row, int16_t column, int16_t mComp, int16_t mUnit,
                       const std::string& thSq) {
-  engine_.DoProds(thy, thx, mComp, mUnit, thSq);
+  engine_.DoProds(row, column, mComp, mUnit, thSq);
 }
 
-void CompBar::RunFuncs(int16_t thy, int16_t thx, int16_t thComp,
+void CompBar::RunFuncs(int16_t row, int16_t column, int16_t thComp,
                        int16_t thUnit) {
-  engine_.RunFuncs(thy, thx, thComp, thUnit);
+  engine_.RunFuncs(row, column, thComp, thUnit);
 }
 
-void CompBar::DoMaximums(int16_t thy, int16_t thx, int16_t mComp,
+void CompBar::DoMaximums(int16_t row, int16_t column, int16_t mComp,
                          int16_t mUnit) {
-  engine_.DoMaximums(thy, thx, mComp, mUnit);
+  engine_.DoMaximums(row, column, mComp, mUnit);
 }
 
 // ---- Requests and releases ----
@@ -173,14 +173,14 @@ std::string CompBar::GetRequest(int16_t thComp, int16_t thReq) const {
   return engine_.GetRequest(thComp, thReq);
 }
 
-int16_t CompBar::GetRAmt(int16_t thComp, int16_t thReq, int16_t thy,
-                         int16_t thx, int16_t thN) {
-  return engine_.GetRAmt(thComp, thReq, thy, thx, thN);
+int16_t CompBar::GetRAmt(int16_t thComp, int16_t thReq, int16_t row,
+                         int16_t column, int16_t unit) {
+  return engine_.GetRAmt(thComp, thReq, row, column, unit);
 }
 
-int16_t CompBar::GetRMax(int16_t thComp, int16_t thReq, int16_t thy,
-                         int16_t thx, int16_t thN) {
-  return engine_.GetRMax(thComp, thReq, thy, thx, thN);
+int16_t CompBar::GetRMax(int16_t thComp, int16_t thReq, int16_t row,
+                         int16_t column, int16_t unit) {
+  return engine_.GetRMax(thComp, thReq, row, column, unit);
 }
 
 int16_t CompBar::GetPliNo(int16_t thComp) const {
@@ -193,13 +193,13 @@ std::string CompBar::GetReply(int16_t thComp, int16_t thPli) const {
 
 int16_t CompBar::DoRequest(int16_t rComp, int16_t rUnit, int16_t pComp,
                            int16_t pUnit, const std::string& rAttb,
-                           int16_t sMax) {
-  return engine_.DoRequest(rComp, rUnit, pComp, pUnit, rAttb, sMax);
+                           int16_t wanted) {
+  return engine_.DoRequest(rComp, rUnit, pComp, pUnit, rAttb, wanted);
 }
 
-void CompBar::DoReleases(int16_t thy, int16_t thx, int16_t rComp,
+void CompBar::DoReleases(int16_t row, int16_t column, int16_t rComp,
                          int16_t rUnit) {
-  engine_.DoReleases(thy, thx, rComp, rUnit);
+  engine_.DoReleases(row, column, rComp, rUnit);
 }
 
 // ---- The toolbox ----

@@ -75,7 +75,7 @@ class CompBar : public QWidget {
   // Units, attributes and globals.
   void AddUnit();
   void RemUnit(int16_t rComp, int16_t rUnit);
-  double TotalAttb(const std::string& tAttb) const;
+  double TotalAttb(const std::string& attribute) const;
   void GetInfo(int16_t iComp, int16_t iUnit);
   // Whether the game's clock holds still while the Info dialog is open; it
   // runs on unless the host says otherwise.
@@ -96,23 +96,23 @@ class CompBar : public QWidget {
   void BuildEq(std::string_view thExp, int16_t tx, int16_t ty, int16_t tn);
   const std::string& BuiltEquation() { return engine_.BuiltEquation(); }
   std::string GetDisplay(int16_t dComp, int16_t dUnit);
-  void DoProds(int16_t thy, int16_t thx, int16_t mComp, int16_t mUnit,
+  void DoProds(int16_t row, int16_t column, int16_t mComp, int16_t mUnit,
                const std::string& thSq);
-  void RunFuncs(int16_t thy, int16_t thx, int16_t thComp, int16_t thUnit);
-  void DoMaximums(int16_t thy, int16_t thx, int16_t mComp, int16_t mUnit);
+  void RunFuncs(int16_t row, int16_t column, int16_t thComp, int16_t thUnit);
+  void DoMaximums(int16_t row, int16_t column, int16_t mComp, int16_t mUnit);
 
   // Requests and releases.
   int16_t GetReqNo(int16_t thComp) const;
   std::string GetRequest(int16_t thComp, int16_t thReq) const;
-  int16_t GetRAmt(int16_t thComp, int16_t thReq, int16_t thy, int16_t thx,
-                  int16_t thN);
-  int16_t GetRMax(int16_t thComp, int16_t thReq, int16_t thy, int16_t thx,
-                  int16_t thN);
+  int16_t GetRAmt(int16_t thComp, int16_t thReq, int16_t row, int16_t column,
+                  int16_t unit);
+  int16_t GetRMax(int16_t thComp, int16_t thReq, int16_t row, int16_t column,
+                  int16_t unit);
   int16_t GetPliNo(int16_t thComp) const;
   std::string GetReply(int16_t thComp, int16_t thPli) const;
   int16_t DoRequest(int16_t rComp, int16_t rUnit, int16_t pComp, int16_t pUnit,
-                    const std::string& rAttb, int16_t sMax);
-  void DoReleases(int16_t thy, int16_t thx, int16_t rComp, int16_t rUnit);
+                    const std::string& rAttb, int16_t wanted);
+  void DoReleases(int16_t row, int16_t column, int16_t rComp, int16_t rUnit);
 
   // The toolbox.
   void Component_MouseDown(int16_t Index, int16_t Button, int16_t Shift,

@@ -47,7 +47,11 @@ int16_t ComponentEngine::AddComp(int16_t CompIndex,
       std::filesystem::absolute(host_.data().root()).string();
   CompRecord record = ComponentFile::Read(reader);
   // The toolbox keeps its two pictures as full paths: the data folder, a
-  // backslash and the file's value.
+  // backslash and the file's value, a backslash whatever the system's own
+  // separator, as the pictures have always been named. Nothing opens that
+  // text as it stands: the host's picture loader (CoreHost::ResolvePath)
+  // takes the folder off again and looks the name up inside the data
+  // folder, so a component file cannot point a picture outside it.
   record.ToolPicture = folder + "\\" + record.ToolPicture;
   record.BoardPicture = folder + "\\" + record.BoardPicture;
   record.CompIndex = CompIndex;
@@ -82,8 +86,8 @@ void ComponentEngine::RemUnit(int16_t rComp, int16_t rUnit) {
   units_.RemUnit(rComp, rUnit);
 }
 
-double ComponentEngine::TotalAttb(const std::string& tAttb) const {
-  return units_.TotalAttb(tAttb);
+double ComponentEngine::TotalAttb(const std::string& attribute) const {
+  return units_.TotalAttb(attribute);
 }
 
 std::optional<UnitInfo> ComponentEngine::GetUnitInfo(int16_t iComp,
@@ -146,19 +150,19 @@ std::string ComponentEngine::GetDisplay(int16_t dComp, int16_t dUnit) {
   return formulas_.GetDisplay(dComp, dUnit);
 }
 
-void ComponentEngine::DoProds(int16_t thy, int16_t thx, int16_t mComp,
+void ComponentEngine::DoProds(int16_t row, int16_t column, int16_t mComp,
                               int16_t mUnit, const std::string& thSq) {
-  formulas_.DoProds(thy, thx, mComp, mUnit, thSq);
+  formulas_.DoProds(row, column, mComp, mUnit, thSq);
 }
 
-void ComponentEngine::RunFuncs(int16_t thy, int16_t thx, int16_t thComp,
+void ComponentEngine::RunFuncs(int16_t row, int16_t column, int16_t thComp,
                                int16_t thUnit) {
-  formulas_.RunFuncs(thy, thx, thComp, thUnit);
+  formulas_.RunFuncs(row, column, thComp, thUnit);
 }
 
-void ComponentEngine::DoMaximums(int16_t thy, int16_t thx, int16_t mComp,
+void ComponentEngine::DoMaximums(int16_t row, int16_t column, int16_t mComp,
                                  int16_t mUnit) {
-  formulas_.DoMaximums(thy, thx, mComp, mUnit);
+  formulas_.DoMaximums(row, column, mComp, mUnit);
 }
 
 // ---- Requests and releases ----
@@ -171,14 +175,14 @@ std::string ComponentEngine::GetRequest(int16_t thComp, int16_t thReq) const {
   return requests_.GetRequest(thComp, thReq);
 }
 
-int16_t ComponentEngine::GetRAmt(int16_t thComp, int16_t thReq, int16_t thy,
-                                 int16_t thx, int16_t thN) {
-  return requests_.GetRAmt(thComp, thReq, thy, thx, thN);
+int16_t ComponentEngine::GetRAmt(int16_t thComp, int16_t thReq, int16_t row,
+                                 int16_t column, int16_t unit) {
+  return requests_.GetRAmt(thComp, thReq, row, column, unit);
 }
 
-int16_t ComponentEngine::GetRMax(int16_t thComp, int16_t thReq, int16_t thy,
-                                 int16_t thx, int16_t thN) {
-  return requests_.GetRMax(thComp, thReq, thy, thx, thN);
+int16_t ComponentEngine::GetRMax(int16_t thComp, int16_t thReq, int16_t row,
+                                 int16_t column, int16_t unit) {
+  return requests_.GetRMax(thComp, thReq, row, column, unit);
 }
 
 int16_t ComponentEngine::GetPliNo(int16_t thComp) const {
@@ -191,13 +195,13 @@ std::string ComponentEngine::GetReply(int16_t thComp, int16_t thPli) const {
 
 int16_t ComponentEngine::DoRequest(int16_t rComp, int16_t rUnit, int16_t pComp,
                                    int16_t pUnit, const std::string& rAttb,
-                                   int16_t sMax) {
-  return requests_.DoRequest(rComp, rUnit, pComp, pUnit, rAttb, sMax);
+                                   int16_t wanted) {
+  return requests_.DoRequest(rComp, rUnit, pComp, pUnit, rAttb, wanted);
 }
 
-void ComponentEngine::DoReleases(int16_t thy, int16_t thx, int16_t rComp,
+void ComponentEngine::DoReleases(int16_t row, int16_t column, int16_t rComp,
                                  int16_t rUnit) {
-  requests_.DoReleases(thy, thx, rComp, rUnit);
+  requests_.DoReleases(row, column, rComp, rUnit);
 }
 
 // ---- The chosen component ----

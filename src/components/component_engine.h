@@ -101,7 +101,8 @@ class ComponentEngine {
   // attribute values are restored in the variable table); false, changing
   // nothing, for a component that is not loaded or a count outside 0..500.
   bool RestoreUnitNo(int c, int16_t count);
-  double TotalAttb(const std::string& tAttb) const;
+  // The total of `attribute` over every unit of every component.
+  double TotalAttb(const std::string& attribute) const;
   // The same with the attribute's arrays looked up once per change of the
   // table's names, as the clock books its totals each week.
   double TotalAttb(const AttbTotal& total) const {
@@ -126,27 +127,31 @@ class ComponentEngine {
   void SetAttb(int16_t attbInd, int16_t attbUnit, const std::string& attbName,
                const std::string& attbVal);
 
-  // Formulas.
+  // Formulas. A placed building is given as its square (`row`, `column`,
+  // each 1 to 15), its component and its unit.
   void BuildEq(std::string_view thExp, int16_t tx, int16_t ty, int16_t tn);
   const std::string& BuiltEquation() { return formulas_.BuiltEquation(); }
   std::string GetDisplay(int16_t dComp, int16_t dUnit);
-  void DoProds(int16_t thy, int16_t thx, int16_t mComp, int16_t mUnit,
+  void DoProds(int16_t row, int16_t column, int16_t mComp, int16_t mUnit,
                const std::string& thSq);
-  void RunFuncs(int16_t thy, int16_t thx, int16_t thComp, int16_t thUnit);
-  void DoMaximums(int16_t thy, int16_t thx, int16_t mComp, int16_t mUnit);
+  void RunFuncs(int16_t row, int16_t column, int16_t thComp, int16_t thUnit);
+  void DoMaximums(int16_t row, int16_t column, int16_t mComp, int16_t mUnit);
 
-  // Requests and releases.
+  // Requests and releases. GetRAmt and GetRMax evaluate request `thReq` of
+  // component `thComp` for `unit` standing at `row`, `column`; DoRequest
+  // moves at most `wanted` units of `rAttb` from the provider to the
+  // requester.
   int16_t GetReqNo(int16_t thComp) const;
   std::string GetRequest(int16_t thComp, int16_t thReq) const;
-  int16_t GetRAmt(int16_t thComp, int16_t thReq, int16_t thy, int16_t thx,
-                  int16_t thN);
-  int16_t GetRMax(int16_t thComp, int16_t thReq, int16_t thy, int16_t thx,
-                  int16_t thN);
+  int16_t GetRAmt(int16_t thComp, int16_t thReq, int16_t row, int16_t column,
+                  int16_t unit);
+  int16_t GetRMax(int16_t thComp, int16_t thReq, int16_t row, int16_t column,
+                  int16_t unit);
   int16_t GetPliNo(int16_t thComp) const;
   std::string GetReply(int16_t thComp, int16_t thPli) const;
   int16_t DoRequest(int16_t rComp, int16_t rUnit, int16_t pComp, int16_t pUnit,
-                    const std::string& rAttb, int16_t sMax);
-  void DoReleases(int16_t thy, int16_t thx, int16_t rComp, int16_t rUnit);
+                    const std::string& rAttb, int16_t wanted);
+  void DoReleases(int16_t row, int16_t column, int16_t rComp, int16_t rUnit);
 
   // The chosen component: 0 for none, or one beyond the level's components,
   // which names nothing.

@@ -63,7 +63,7 @@ std::string FormulaOps::GetDisplay(int dComp, int dUnit) {
   return rec->Disps.back().DispPicture;
 }
 
-void FormulaOps::DoProds(int16_t thy, int16_t thx, int mComp, int16_t mUnit,
+void FormulaOps::DoProds(int16_t row, int16_t column, int mComp, int16_t mUnit,
                          const std::string& thSq) {
   const CompRecord* rec = UnitRecord(mComp, mUnit);
   if (rec == nullptr) return;
@@ -71,19 +71,19 @@ void FormulaOps::DoProds(int16_t thy, int16_t thx, int mComp, int16_t mUnit,
     if (prod.SquareName != thSq) continue;
     // Productions set the value; they do not add to it.
     for (const FormulaItem& item : prod.ProdItems) {
-      double v = EvalFormula(item.ItemFormula, thx, thy, mUnit);
+      double v = EvalFormula(item.ItemFormula, column, row, mUnit);
       table_.SetArrayAt(table_.ArraySlot(item.ArrayName, item.array), mUnit, v);
     }
   }
 }
 
-void FormulaOps::RunFuncs(int16_t thy, int16_t thx, int thComp,
+void FormulaOps::RunFuncs(int16_t row, int16_t column, int thComp,
                           int16_t thUnit) {
   const CompRecord* rec = UnitRecord(thComp, thUnit);
   if (rec == nullptr) return;
   const int attbs = static_cast<int>(rec->Attbs.size());
   for (const FuncDef& func : rec->Funcs) {
-    double v = EvalFormula(func.FuncFormula, thx, thy, thUnit);
+    double v = EvalFormula(func.FuncFormula, column, row, thUnit);
     if (func.FuncAttb >= 1 && func.FuncAttb <= attbs) {
       const AttbDef& attb = rec->Attbs[func.FuncAttb - 1];
       table_.SetArrayAt(table_.ArraySlot(attb.ArrayName, attb.array), thUnit,
@@ -99,12 +99,12 @@ void FormulaOps::RunFuncs(int16_t thy, int16_t thx, int thComp,
   }
 }
 
-void FormulaOps::DoMaximums(int16_t thy, int16_t thx, int mComp,
+void FormulaOps::DoMaximums(int16_t row, int16_t column, int mComp,
                             int16_t mUnit) {
   const CompRecord* rec = UnitRecord(mComp, mUnit);
   if (rec == nullptr) return;
   for (const MaxDef& max : rec->Maxes) {
-    double bound = EvalFormula(max.MaxFormula, thx, thy, mUnit);
+    double bound = EvalFormula(max.MaxFormula, column, row, mUnit);
     const int slot = table_.ArraySlot(max.ArrayName, max.array);
     // A value equal to its bound stays as it is.
     if (bound < table_.GetArrayAt(slot, mUnit)) {

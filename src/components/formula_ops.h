@@ -38,10 +38,10 @@ class FormulaOps {
                      int16_t tn);
 
   std::string GetDisplay(int dComp, int dUnit);
-  void DoProds(int16_t thy, int16_t thx, int mComp, int16_t mUnit,
+  void DoProds(int16_t row, int16_t column, int mComp, int16_t mUnit,
                const std::string& thSq);
-  void RunFuncs(int16_t thy, int16_t thx, int thComp, int16_t thUnit);
-  void DoMaximums(int16_t thy, int16_t thx, int mComp, int16_t mUnit);
+  void RunFuncs(int16_t row, int16_t column, int thComp, int16_t thUnit);
+  void DoMaximums(int16_t row, int16_t column, int mComp, int16_t mUnit);
 
   // The text that the last binding produced: by BuildEq, or by the binding
   // step of the last EvalFormula.

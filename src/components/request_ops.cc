@@ -80,26 +80,26 @@ std::string RequestOps::GetRequest(int thComp, int thReq) const {
   return rec->Reqs[thReq - 1].ReqName;
 }
 
-int16_t RequestOps::GetRAmt(int thComp, int thReq, int16_t thy, int16_t thx,
-                            int16_t thN) {
+int16_t RequestOps::GetRAmt(int thComp, int thReq, int16_t row, int16_t column,
+                            int16_t unit) {
   const CompRecord* rec = registry_.record(thComp);
   if (rec == nullptr || thReq < 1 ||
       thReq > static_cast<int>(rec->Reqs.size())) {
     return 0;
   }
-  return WholeCount(
-      formulas_.EvalFormula(rec->Reqs[thReq - 1].AmtFormula, thx, thy, thN));
+  return WholeCount(formulas_.EvalFormula(rec->Reqs[thReq - 1].AmtFormula,
+                                          column, row, unit));
 }
 
-int16_t RequestOps::GetRMax(int thComp, int thReq, int16_t thy, int16_t thx,
-                            int16_t thN) {
+int16_t RequestOps::GetRMax(int thComp, int thReq, int16_t row, int16_t column,
+                            int16_t unit) {
   const CompRecord* rec = registry_.record(thComp);
   if (rec == nullptr || thReq < 1 ||
       thReq > static_cast<int>(rec->Reqs.size())) {
     return 0;
   }
-  return WholeCount(
-      formulas_.EvalFormula(rec->Reqs[thReq - 1].ReachFormula, thx, thy, thN));
+  return WholeCount(formulas_.EvalFormula(rec->Reqs[thReq - 1].ReachFormula,
+                                          column, row, unit));
 }
 
 int16_t RequestOps::GetPliNo(int thComp) const {
@@ -127,7 +127,7 @@ int RequestOps::AttributeSlot(const CompRecord& rec, const std::string& attb) {
 
 int16_t RequestOps::DoRequest(int rComp, int16_t rUnit, int pComp,
                               int16_t pUnit, const std::string& rAttb,
-                              int16_t sMax) {
+                              int16_t wanted) {
   const CompRecord* requester = formulas_.UnitRecord(rComp, rUnit);
   const CompRecord* provider = formulas_.UnitRecord(pComp, pUnit);
   if (requester == nullptr || provider == nullptr) return 0;
@@ -136,7 +136,7 @@ int16_t RequestOps::DoRequest(int rComp, int16_t rUnit, int pComp,
   // evaluating the items reads the table but never changes its names.
   const int stock = AttributeSlot(*provider, rAttb);
   const double a = WholePart(table_.GetArrayAt(stock, pUnit));
-  const int16_t n = a < sMax ? WholeCount(a) : sMax;
+  const int16_t n = a < wanted ? WholeCount(a) : wanted;
 
   const PliDef* reply = nullptr;
   for (const PliDef& pli : provider->Plis) {
@@ -165,20 +165,20 @@ int16_t RequestOps::DoRequest(int rComp, int16_t rUnit, int pComp,
   return n;
 }
 
-void RequestOps::DoReleases(int16_t thy, int16_t thx, int rComp,
+void RequestOps::DoReleases(int16_t row, int16_t column, int rComp,
                             int16_t rUnit) {
   const CompRecord* rec = formulas_.UnitRecord(rComp, rUnit);
   if (rec == nullptr) return;
   for (const RelDef& rel : rec->Rels) {
-    double amount = formulas_.EvalFormula(rel.RelAmount, thx, thy, rUnit);
-    int radius = SaturateInt16(
-        RoundHalfEven(formulas_.EvalFormula(rel.RelRadius, thx, thy, rUnit)));
+    double amount = formulas_.EvalFormula(rel.RelAmount, column, row, rUnit);
+    int radius = SaturateInt16(RoundHalfEven(
+        formulas_.EvalFormula(rel.RelRadius, column, row, rUnit)));
     if (radius < 0) continue;  // a negative radius releases nothing
-    Release(rel, thy, thx, amount / (radius + 1), radius);
+    Release(rel, row, column, amount / (radius + 1), radius);
   }
 }
 
-void RequestOps::Release(const RelDef& rel, int16_t thy, int16_t thx,
+void RequestOps::Release(const RelDef& rel, int16_t row, int16_t column,
                          double share, int radius) {
   double* cells = MapCells(table_, rel.RelState, rel.map);
   if (cells == nullptr) return;
@@ -191,13 +191,15 @@ void RequestOps::Release(const RelDef& rel, int16_t thy, int16_t thx,
     std::array<int, 2 * kWalkedRadius + 1> rows;
     std::array<int, 2 * kWalkedRadius + 1> columns;
     for (int i = 0; i <= 2 * radius; ++i) {
-      rows[i] = (OntoBoard(thy - radius + i) - 1) * VarTable::kArray2Side;
-      columns[i] = OntoBoard(thx - radius + i) - 1;
+      rows[i] = (OntoBoard(row - radius + i) - 1) * VarTable::kArray2Side;
+      columns[i] = OntoBoard(column - radius + i) - 1;
     }
     for (int k = 0; k <= radius; ++k) {
       for (int r = radius - k; r <= radius + k; ++r) {
-        double* row = cells + rows[r];
-        for (int s = radius - k; s <= radius + k; ++s) row[columns[s]] += share;
+        double* line = cells + rows[r];
+        for (int s = radius - k; s <= radius + k; ++s) {
+          line[columns[s]] += share;
+        }
       }
     }
     return;
@@ -207,8 +209,8 @@ void RequestOps::Release(const RelDef& rel, int16_t thy, int16_t thx,
   // square gives the same total in time linear in the radius.
   std::array<std::array<int64_t, kBoardSide>, kBoardSide> times{};
   for (int k = 0; k <= radius; ++k) {
-    auto rows = Coverage(thy - k, 2 * k + 1);
-    auto cols = Coverage(thx - k, 2 * k + 1);
+    auto rows = Coverage(row - k, 2 * k + 1);
+    auto cols = Coverage(column - k, 2 * k + 1);
     for (int y = 0; y < kBoardSide; ++y) {
       for (int x = 0; x < kBoardSide; ++x) times[y][x] += rows[y] * cols[x];
     }

@@ -29,24 +29,26 @@ class RequestOps {
 
   int16_t GetReqNo(int thComp) const;
   std::string GetRequest(int thComp, int thReq) const;
-  int16_t GetRAmt(int thComp, int thReq, int16_t thy, int16_t thx, int16_t thN);
-  int16_t GetRMax(int thComp, int thReq, int16_t thy, int16_t thx, int16_t thN);
+  int16_t GetRAmt(int thComp, int thReq, int16_t row, int16_t column,
+                  int16_t unit);
+  int16_t GetRMax(int thComp, int thReq, int16_t row, int16_t column,
+                  int16_t unit);
   int16_t GetPliNo(int thComp) const;
   std::string GetReply(int thComp, int thPli) const;
 
   // Moves whole units of `rAttb` from the provider's stock to the
-  // requester, at most `sMax`, applying the provider's reply items once per
+  // requester, at most `wanted`, applying the provider's reply items once per
   // unit moved. Returns the number moved, which is negative (and moves
   // nothing) when the stock is below 0.
   int16_t DoRequest(int rComp, int16_t rUnit, int pComp, int16_t pUnit,
-                    const std::string& rAttb, int16_t sMax);
+                    const std::string& rAttb, int16_t wanted);
 
-  // Adds each release's amount in a pyramid around row `thy`, column `thx`,
-  // the board wrapping round at its edges.
-  void DoReleases(int16_t thy, int16_t thx, int rComp, int16_t rUnit);
+  // Adds each release's amount in a pyramid around the building at `row`,
+  // `column`, the board wrapping round at its edges.
+  void DoReleases(int16_t row, int16_t column, int rComp, int16_t rUnit);
 
  private:
-  void Release(const RelDef& rel, int16_t thy, int16_t thx, double share,
+  void Release(const RelDef& rel, int16_t row, int16_t column, double share,
                int radius);
   // The slot of the array of attribute `attb` of a component, -1 if none.
   int AttributeSlot(const CompRecord& rec, const std::string& attb);

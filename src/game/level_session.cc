@@ -213,6 +213,9 @@ void LevelSession::BeginRun() {
 bool LevelSession::Turn() {
   if (!Going()) return false;
   const int32_t tick = tick_count_;
+  // Passes run while the clock stands at tick 0 or 5 of its ten-tick week:
+  // the week's start and its middle. `tick % 10 % 5` is the same test as
+  // `tick % 5`, written as "the tick of the week, then which half".
   if (!paused_ && tick % 10 % 5 == 0 && tick != last_pass_tick_) {
     last_pass_tick_ = tick;
     RunPass();
@@ -506,12 +509,12 @@ BuildResult LevelSession::Build(int16_t row, int16_t column,
 bool LevelSession::DestroyEntry(int n) {
   const PlacedBlock entry = placed_.Entry(n);
   if (entry.erased()) return false;
-  // The clock may be counting this very building: wait until it is done.
-  while (upkeep_busy_ == -1) host_.Yield(true);
-  // Read again: a building destroyed meanwhile may have renumbered units.
-  const PlacedBlock now = placed_.Entry(n);
-  if (now.erased()) return false;
-  engine_.RemUnit(now.component, now.unit);
+  // No wait on UpkeepBusy here: it is -1 only inside UpdatePatronWeights'
+  // `add`, which sets it back to 1 before it returns and neither yields nor
+  // calls the host in between. Everything runs on one thread, so a destroy,
+  // which only ever comes in through a yield or between turns, always finds
+  // it at 1.
+  engine_.RemUnit(entry.component, entry.unit);
   placed_.Erase(n);
   ++board_version_;
   return true;

@@ -25,6 +25,19 @@ constexpr int kPairsPerStep = 3;
 using Square = std::pair<int, int>;
 using Plan = std::vector<Build>;
 
+// The changes the local search makes to a plan, drawn at random with equal
+// chances. The values are the draws: renumbering them changes every search.
+enum class Move : int {
+  kEarlier = 0,           // one building a random number of weeks earlier
+  kLater = 1,             // one building one or two weeks later
+  kAnotherSquare = 2,     // one building onto a free square, often close by
+  kAnotherComponent = 3,  // another component on one building's square
+  kAddBuilding = 4,       // a new building on a free square
+  kRemove = 5,            // one building out of the plan
+  kAddPair = 6,           // one that asks beside one that hands it over
+};
+constexpr int kMoveKinds = 7;
+
 void SortByWeek(Plan& plan) {
   std::stable_sort(
       plan.begin(), plan.end(),
@@ -256,13 +269,14 @@ class Search {
   bool Change(Plan& plan) {
     const int horizon = std::max(1, Horizon());
     const Map taken = Occupied(plan);
-    const int kind = plan.empty() ? 4 : Pick(7);
-    if (kind == 6) {  // add a pair that serves itself
+    const Move move =
+        plan.empty() ? Move::kAddBuilding : static_cast<Move>(Pick(kMoveKinds));
+    if (move == Move::kAddPair) {
       if (pairs_.empty()) return false;
       const auto [a, b] = pairs_[Pick(static_cast<int>(pairs_.size()))];
       return AddPair(plan, 1 + Pick(horizon), a, b);
     }
-    if (kind == 4 || plan.empty()) {  // add a building
+    if (move == Move::kAddBuilding || plan.empty()) {
       const int comp = comps_[Pick(static_cast<int>(comps_.size()))];
       const std::vector<Square> squares = FreeSquares(comp, taken, Near(plan));
       if (squares.empty()) return false;
@@ -274,16 +288,16 @@ class Search {
     }
     const int i = Pick(static_cast<int>(plan.size()));
     Build& b = plan[i];
-    switch (kind) {
-      case 0:  // earlier
+    switch (move) {
+      case Move::kEarlier:
         if (b.week <= 1) return false;
         b.week = 1 + Pick(b.week - 1);
         break;
-      case 1:  // later
+      case Move::kLater:
         if (b.week >= horizon) return false;
         b.week = std::min(horizon, b.week + 1 + Pick(2));
         break;
-      case 2: {  // another square, most often close by
+      case Move::kAnotherSquare: {
         Plan alone{b};
         const std::vector<Square> squares =
             FreeSquares(b.comp, taken, Near(alone));
@@ -293,7 +307,7 @@ class Search {
         b.column = s.second;
         break;
       }
-      case 3: {  // another component on the same square
+      case Move::kAnotherComponent: {
         std::vector<int> others;
         for (int c : comps_) {
           if (c != b.comp && holds_[c][b.row][b.column]) others.push_back(c);
@@ -302,9 +316,12 @@ class Search {
         b.comp = others[Pick(static_cast<int>(others.size()))];
         break;
       }
-      case 5:  // remove
+      case Move::kRemove:
         plan.erase(plan.begin() + i);
         return true;
+      case Move::kAddBuilding:
+      case Move::kAddPair:
+        break;  // dealt with above
     }
     SortByWeek(plan);
     return true;
