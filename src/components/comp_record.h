@@ -33,6 +33,12 @@ inline constexpr int kMaxExtras = 3;
 // Items of a reply or of a production block.
 inline constexpr int kMaxItems = 4;
 inline constexpr int kMaxConds = 5;
+
+// True when `c` numbers one of a level's `count` components: they are
+// numbered from 1, and 0 stands for none.
+inline constexpr bool IsComponentIndex(int c, int count) {
+  return c >= 1 && c <= count;
+}
 // Names in the shared list of states.
 inline constexpr int kMaxStates = 30;
 // Units of one component: the length of an attribute array.

@@ -131,11 +131,11 @@ void CompRegistry::set_count(int16_t count) {
 }
 
 CompRecord* CompRegistry::record(int c) {
-  return c >= 1 && c <= count_ ? &records_[c - 1] : nullptr;
+  return IsComponentIndex(c, count_) ? &records_[c - 1] : nullptr;
 }
 
 const CompRecord* CompRegistry::record(int c) const {
-  return c >= 1 && c <= count_ ? &records_[c - 1] : nullptr;
+  return IsComponentIndex(c, count_) ? &records_[c - 1] : nullptr;
 }
 
 }  // namespace korvane

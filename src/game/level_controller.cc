@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "board/board_side.h"
+#include "components/comp_record.h"
 #include "game/media_names.h"
 #include "host/core_host.h"
 
@@ -303,7 +304,7 @@ void LevelController::EndLevel(LevelOutcome outcome, bool second) {
 // ---- The player ----
 
 bool LevelController::ValidComponent(int component) const {
-  return component >= 1 && component <= engine_.comp_count();
+  return IsComponentIndex(component, engine_.comp_count());
 }
 
 ActionResult LevelController::Told(PlayerAction::Kind kind, int row, int column,

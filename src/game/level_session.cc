@@ -174,7 +174,7 @@ bool LevelSession::GroundTakes(int row, int column, int c) const {
 }
 
 std::string LevelSession::ComponentName(int c) const {
-  if (c < 1 || c > static_cast<int>(level_.components.size())) return "";
+  if (!IsComponentIndex(c, ComponentCount())) return "";
   const CompRecord* record = engine_.record(c);
   return record == nullptr ? std::string() : record->Name;
 }
@@ -185,7 +185,7 @@ std::optional<double> LevelSession::GoalLimit(int i) const {
 }
 
 double LevelSession::Price(int c) const {
-  if (c < 1 || c > static_cast<int>(level_.components.size())) return 0;
+  if (!IsComponentIndex(c, ComponentCount())) return 0;
   return level_.components[c - 1].price;
 }
 
@@ -353,7 +353,7 @@ void LevelSession::UpdatePatronWeights() {
   }
   for (int n = next; n <= last; ++n) {
     const PlacedBlock b = placed_.Entry(n);
-    const bool counts = !b.erased() && b.component >= 1 && b.component <= count;
+    const bool counts = !b.erased() && IsComponentIndex(b.component, count);
     add(n, counts ? b.component : int16_t{0});
     host_.Yield();
   }
@@ -487,7 +487,7 @@ void LevelSession::RestoreCarried(const CarriedState& s,
 BuildResult LevelSession::Build(int16_t row, int16_t column,
                                 int16_t component) {
   // With nothing chosen there is nothing to build and nothing to charge.
-  if (component < 1 || component > static_cast<int>(level_.components.size())) {
+  if (!IsComponentIndex(component, ComponentCount())) {
     return BuildResult::kNothingChosen;
   }
   const double price = level_.components[component - 1].price;

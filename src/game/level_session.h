@@ -217,6 +217,10 @@ class LevelSession {
     return static_cast<int16_t>(level_.goals.size());
   }
   int16_t UpkeepBusy() const { return upkeep_busy_; }
+  // The components the level file lists.
+  int ComponentCount() const {
+    return static_cast<int>(level_.components.size());
+  }
   const BuildingTable& PlacedBlocks() const { return placed_; }
   const std::array<double, 4>& PatronWeights() const { return weights_; }
   // What the clock took at the last week boundary.

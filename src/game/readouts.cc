@@ -4,16 +4,13 @@
 #include "game/readouts.h"
 
 #include "board/square_catalogue.h"
+#include "components/comp_record.h"
 #include "components/component_engine.h"
 #include "host/numbers.h"
 
 namespace korvane {
 
 namespace {
-
-int ComponentCount(const LevelSession& session) {
-  return static_cast<int>(session.level().components.size());
-}
 
 std::string Money(double amount) { return "$" + DecimalText(amount); }
 
@@ -54,7 +51,7 @@ std::string JoinNames(const std::vector<std::string>& names,
 std::vector<std::string> ComponentsTaken(const LevelSession& session, int row,
                                          int column) {
   std::vector<std::string> names;
-  for (int c = 1; c <= ComponentCount(session); ++c) {
+  for (int c = 1; c <= session.ComponentCount(); ++c) {
     if (session.GroundTakes(row, column, c)) {
       names.push_back(session.ComponentName(c));
     }
@@ -121,7 +118,7 @@ std::string SquareReadout(const LevelSession& session, int row, int column,
 
 std::string RepeatWarning(const LevelSession& session, int c,
                           const PatronCost& cost) {
-  if (c < 1 || c > ComponentCount(session)) return "";
+  if (!IsComponentIndex(c, session.ComponentCount())) return "";
   const LevelComponent& component = session.level().components[c - 1];
   // Only a kind that draws people and drives off none loses them all alike.
   bool draws = false;

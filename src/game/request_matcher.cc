@@ -102,7 +102,7 @@ bool RequestMatcher::Walk(int16_t y, int16_t x, int depth) {
     const PlacedBlock provider =
         table.Entry(table.BlockMap(entry.row, entry.column));
     const int16_t pc = provider.component;
-    if (!provider.erased() && pc >= 1 && pc <= components) {
+    if (!provider.erased() && IsComponentIndex(pc, components)) {
       const Offers& offers = ReadOffers(pc);
       for (int m = offers.first; m < offers.first + offers.count; ++m) {
         if (match_count_ == kMatchSize) return false;
@@ -161,7 +161,7 @@ void RequestMatcher::SearchBounded(int16_t y, int16_t x, int16_t c, int16_t u,
     const int16_t provider_entry = table.BlockMap(entry.row, entry.column);
     const PlacedBlock provider = table.Entry(provider_entry);
     const int16_t pc = provider.component;
-    if (!provider.erased() && pc >= 1 && pc <= components) {
+    if (!provider.erased() && IsComponentIndex(pc, components)) {
       const Offers& offers = ReadOffers(pc);
       if (offers.counted) --answering;
       for (int m = offers.first; m < offers.first + offers.count; ++m) {

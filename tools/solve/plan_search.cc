@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "board/board_side.h"
+#include "components/comp_record.h"
 
 namespace korvane {
 
@@ -53,7 +54,7 @@ class Search {
       for (int c = 1; c <= count; ++c) comps_.push_back(c);
     } else {
       for (int c : options.comps) {
-        if (c >= 1 && c <= count) comps_.push_back(c);
+        if (IsComponentIndex(c, count)) comps_.push_back(c);
       }
     }
     // A building that asks for something is tried together with one that
