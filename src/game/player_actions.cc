@@ -8,6 +8,7 @@
 #include "components/comp_bar.h"
 #include "components/comp_record.h"
 #include "game/korvane.h"
+#include "game/level_controller.h"
 #include "host/image_element.h"
 
 namespace korvane {
@@ -17,9 +18,11 @@ namespace {
 // Clicks the building on (row, column) with the tool `tool` on.
 std::string ClickBuilding(Korvane& game, ImageElement* tool, int row,
                           int column) {
-  if (!OnBoard(row, column)) return "no such square";
+  if (!OnBoard(row, column)) {
+    return ActionResultText(ActionResult::kNoSuchSquare);
+  }
   int n = game.PlacedBlocks().BlockMap(row, column);
-  if (n == 0) return "no building there";
+  if (n == 0) return ActionResultText(ActionResult::kNoBuilding);
   emit tool->Click();
   emit game.Block(n)->Click();
   return "";
@@ -34,13 +37,17 @@ std::string PlayerBuild(Korvane& game, const std::string& name, int row,
   for (int c = 1; c <= comps.comp_count(); ++c) {
     if (comps.record(c)->Name == name) index = static_cast<int16_t>(c);
   }
-  if (index == 0) return "no component of that name";
-  if (!OnBoard(row, column)) return "no such square";
+  if (index == 0) return ActionResultText(ActionResult::kNoSuchComponent);
+  if (!OnBoard(row, column)) {
+    return ActionResultText(ActionResult::kNoSuchSquare);
+  }
   comps.Component_MouseDown(index, 1, 0, 0, 0);
   // The mouse over a building reaches the building, not the square: the
   // highlight cannot come to rest there.
   const BuildingTable& placed = game.PlacedBlocks();
-  if (placed.BlockMap(row, column) != 0) return "the square is taken";
+  if (placed.BlockMap(row, column) != 0) {
+    return BuildResultText(BuildResult::kSquareTaken);
+  }
   const int before = placed.PlacedCount();
   emit game.GameGrid1()
       ->Cell((row - 1) * kBoardSide + (column - 1))

@@ -3,6 +3,8 @@
 
 #include "game/readouts.h"
 
+#include <cctype>
+
 #include "board/square_catalogue.h"
 #include "components/comp_record.h"
 #include "components/component_engine.h"
@@ -221,20 +223,24 @@ std::string GoalLine(const LevelSession& session, int i, bool* met) {
 std::string RefusalText(const LevelSession& session, BuildResult result) {
   const int c = session.engine().GetCompIndex();
   const std::string name = session.ComponentName(c);
+  // The words are the refusal's own (BuildResultText), made a sentence;
+  // the player is told what to do about it where there is something to do.
+  std::string words = BuildResultText(result);
+  if (!words.empty()) words[0] = static_cast<char>(std::toupper(words[0]));
   switch (result) {
     case BuildResult::kNotEnoughMoney:
-      return "Not enough money: " + name + " costs " + Money(session.Price(c)) +
+      return words + ": " + name + " costs " + Money(session.Price(c)) +
              ", the budget is " + Money(session.BudgetAmount()) + ".";
     case BuildResult::kGroundRefuses:
+      // Named, since the player may not know which component is chosen.
       return "This ground takes no " + name + ".";
-    case BuildResult::kSquareTaken:
-      return "The square is taken.";
     case BuildResult::kPaused:
-      return "The game is paused: press Space to build.";
-    case BuildResult::kTableFull:
-      return "The level's 500 placements are used.";
+      return words + ": press Space to build.";
     case BuildResult::kNothingChosen:
       return "Choose a component in the toolbox first.";
+    case BuildResult::kSquareTaken:
+    case BuildResult::kTableFull:
+      return words + ".";
     case BuildResult::kBuilt:
       return "";
   }
