@@ -26,8 +26,10 @@ std::string CoreHost::ResolvePath(const std::string& file) const {
   return data_.Resolve(name).string();
 }
 
-PlainHost::PlainHost(DataFolder data, uint64_t seed)
-    : CoreHost(std::move(data)), seed_(seed) {
+PlainHost::PlainHost(DataFolder data, uint64_t seed, Sounds sounds)
+    : CoreHost(std::move(data)),
+      seed_(seed),
+      sounds_kept_(sounds == Sounds::kKept) {
   SeedRandom(seed);
 }
 

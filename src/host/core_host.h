@@ -62,10 +62,17 @@ class CoreHost {
 // The host of the headless tools: no window, no waiting, a fixed seed.
 class PlainHost : public CoreHost {
  public:
-  explicit PlainHost(DataFolder data, uint64_t seed = 1);
+  // Whether the sounds asked for are kept (sounds_played): a tool that plays
+  // thousands of runs has no use for them and drops them.
+  enum class Sounds { kKept, kDropped };
+
+  explicit PlainHost(DataFolder data, uint64_t seed = 1,
+                     Sounds sounds = Sounds::kKept);
 
   void Yield(bool) override {}
-  void PlaySound(const std::string& file) override { sounds_.push_back(file); }
+  void PlaySound(const std::string& file) override {
+    if (sounds_kept_) sounds_.push_back(file);
+  }
   void SetSoundLevel(const std::string&) override {}
   void SeedRandomFromTime() override { SeedRandom(seed_); }
 
@@ -73,6 +80,7 @@ class PlainHost : public CoreHost {
 
  private:
   uint64_t seed_;
+  bool sounds_kept_;
   std::vector<std::string> sounds_;
 };
 

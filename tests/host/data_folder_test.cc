@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "host/core_host.h"
 #include "host/data_error.h"
@@ -96,6 +97,21 @@ TEST_F(DataFolderTest, TheHostFindsPicturesKeptWithTheFoldersFullPath) {
             (root_ / "Comps" / "Erase.BMP").string());
   EXPECT_EQ(host.ResolvePath(full + "..\\levinfo"), "");
   EXPECT_EQ(host.ResolvePath("/etc/passwd"), "");
+}
+
+// A plain host keeps the sounds it is asked to play unless told to drop
+// them; either way one seed gives one series of random numbers.
+TEST_F(DataFolderTest, APlainHostKeepsOrDropsItsSoundsAsAsked) {
+  PlainHost kept{DataFolder(root_), 7};
+  PlainHost dropped{DataFolder(root_), 7, PlainHost::Sounds::kDropped};
+  for (PlainHost* host : {&kept, &dropped}) {
+    host->PlaySound("comps\\bleep7.wav");
+    host->SeedRandomFromTime();
+  }
+  EXPECT_EQ(kept.sounds_played(),
+            std::vector<std::string>{"comps\\bleep7.wav"});
+  EXPECT_TRUE(dropped.sounds_played().empty());
+  EXPECT_EQ(kept.Random(), dropped.Random());
 }
 
 }  // namespace

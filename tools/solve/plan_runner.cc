@@ -24,20 +24,7 @@ namespace {
 
 // The simulator's host without its record of sounds, which thousands of
 // runs would only pile up. Its random numbers are the simulator's.
-class QuietHost : public CoreHost {
- public:
-  QuietHost(DataFolder data, uint64_t seed)
-      : CoreHost(std::move(data)), seed_(seed) {
-    SeedRandom(seed);
-  }
-  void Yield(bool) override {}
-  void PlaySound(const std::string&) override {}
-  void SetSoundLevel(const std::string&) override {}
-  void SeedRandomFromTime() override { SeedRandom(seed_); }
-
- private:
-  uint64_t seed_;
-};
+constexpr PlainHost::Sounds kNoSoundRecord = PlainHost::Sounds::kDropped;
 
 class FactsReader : public LevelObserver {
  public:
@@ -225,8 +212,8 @@ int FirstDifferentWeek(const std::vector<Build>& plan,
 // level's start: the stop as the first week's actions fall due.
 struct PlanRunner::Table {
   Table(const std::filesystem::path& data, uint64_t seed)
-      : host(DataFolder(data), seed), controller(host) {}
-  QuietHost host;
+      : host(DataFolder(data), seed, kNoSoundRecord), controller(host) {}
+  PlainHost host;
   LevelController controller;
   std::shared_ptr<const PlayedPlan::Stop> start;
 };
@@ -240,7 +227,7 @@ PlanRunner& PlanRunner::operator=(PlanRunner&&) noexcept = default;
 
 LevelFacts PlanRunner::ReadFacts() {
   LevelFacts facts;
-  QuietHost host(DataFolder(data_), seed_);
+  PlainHost host(DataFolder(data_), seed_, kNoSoundRecord);
   LevelController controller(host);
   FactsReader reader(controller, facts);
   const std::vector<PlanAction> none;
@@ -345,7 +332,7 @@ PlayedPlan PlanRunner::Record(const std::vector<Build>& plan,
 PlanRun PlanRunner::RunFromFiles(const std::vector<Build>& plan,
                                  const LevelFacts& facts) {
   PlanRun run;
-  QuietHost host(DataFolder(data_), seed_);
+  PlainHost host(DataFolder(data_), seed_, kNoSoundRecord);
   LevelController controller(host);
   RunRecorder recorder(controller, facts, run, false, nullptr, data_.string());
   const std::vector<PlanAction> actions = ToActions(plan, facts);
