@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "board/board_side.h"
 #include "expr/formula_engine.h"
 #include "expr/var_table.h"
 #include "host/control_error.h"
@@ -14,8 +15,6 @@
 namespace korvane {
 
 namespace {
-
-constexpr int kBoardSize = 15;
 
 // The states of `record` that are neither listed yet nor met earlier in the
 // same file: each of them takes a place in the list and a map.
@@ -103,8 +102,8 @@ void CompRegistry::AddState(const std::string& name) {
   table_.Add2Array(name);  // raises 9 itself when the table is full
   state_list_.push_back(name);
   const int slot = table_.FindArray2(name);
-  for (int16_t y = 1; y <= kBoardSize; ++y) {
-    for (int16_t x = 1; x <= kBoardSize; ++x) table_.Set2ArrayAt(slot, y, x, 0);
+  for (int16_t y = 1; y <= kBoardSide; ++y) {
+    for (int16_t x = 1; x <= kBoardSide; ++x) table_.Set2ArrayAt(slot, y, x, 0);
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "board/board_side.h"
 #include "components/comp_record.h"
 #include "components/comp_registry.h"
 #include "expr/var_table.h"
@@ -12,10 +13,8 @@
 
 namespace korvane {
 
-namespace {
-constexpr int kBoardSize = 15;
-static_assert(kBoardSize <= VarTable::kArray2Side);
-}  // namespace
+// A state's map holds the whole board.
+static_assert(kBoardSide <= VarTable::kArray2Side);
 
 UnitRoster::UnitRoster(CompRegistry& registry, VarTable& table)
     : registry_(registry), table_(table) {}
@@ -88,9 +87,9 @@ void UnitRoster::ClearAll() {
     const int slot = table_.FindArray2(name);
     if (slot < 0) continue;
     double* cells = table_.MutableArray2Values(slot);
-    for (int y = 0; y < kBoardSize; ++y) {
+    for (int y = 0; y < kBoardSide; ++y) {
       double* row = cells + y * VarTable::kArray2Side;
-      std::fill(row, row + kBoardSize, 0.0);
+      std::fill(row, row + kBoardSide, 0.0);
     }
   }
 }

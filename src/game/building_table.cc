@@ -9,11 +9,6 @@ namespace korvane {
 
 namespace {
 
-bool OnBoard(int row, int column) {
-  return row >= 1 && row <= BuildingTable::kBoardSide && column >= 1 &&
-         column <= BuildingTable::kBoardSide;
-}
-
 const PlacedBlock kNoBlock{-1, 0, -1, -1};
 
 }  // namespace

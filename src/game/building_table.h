@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "board/board_side.h"
+
 namespace korvane {
 
 struct PlacedBlock {
@@ -37,7 +39,6 @@ struct PlacedBlock {
 class BuildingTable {
  public:
   static constexpr int kMaxPlaced = 500;
-  static constexpr int kBoardSide = 15;
 
   // Empties the table and the map (a level load).
   void Clear();

@@ -7,6 +7,7 @@
 #include <bit>
 #include <exception>
 
+#include "board/board_side.h"
 #include "board/square_catalogue.h"
 #include "components/component_engine.h"
 #include "expr/var_table.h"
@@ -20,7 +21,6 @@ namespace korvane {
 
 namespace {
 
-constexpr int kSide = BuildingTable::kBoardSide;
 constexpr int kMapSide = VarTable::kArray2Side;
 
 bool IsPlusZero(double v) { return std::bit_cast<uint64_t>(v) == 0; }
@@ -137,7 +137,7 @@ void CheckTable(const VarTable& table, const SavedLevel& save,
     named(save.maps[i].name, table.Array2Name(static_cast<int>(i)));
     const std::size_t cells =
         static_cast<std::size_t>(save.maps[i].side) * save.maps[i].side;
-    if ((save.maps[i].side != kSide && save.maps[i].side != kMapSide) ||
+    if ((save.maps[i].side != kBoardSide && save.maps[i].side != kMapSide) ||
         save.maps[i].cells.size() != cells) {
       Misfit(file,
              "the state map \"" + save.maps[i].name + "\" has the wrong size");
@@ -222,9 +222,10 @@ void FitLevel(LevelSession& session, const SavedLevel& save,
   if (!wrong.empty()) Misfit(file, "the buildings do not fit: " + wrong);
   CheckGround(session, save, file);
   CheckCarried(session, save, file);
-  for (int r = 1; r <= kSide; ++r) {
-    for (int c = 1; c <= kSide; ++c) {
-      const std::size_t i = static_cast<std::size_t>((r - 1) * kSide + c - 1);
+  for (int r = 1; r <= kBoardSide; ++r) {
+    for (int c = 1; c <= kBoardSide; ++c) {
+      const std::size_t i =
+          static_cast<std::size_t>((r - 1) * kBoardSide + c - 1);
       if (i >= save.block_map.size() ||
           save.block_map[i] != placed.BlockMap(r, c)) {
         Misfit(file, "the block map disagrees with the buildings at row " +
@@ -265,9 +266,9 @@ SavedLevel CaptureLevel(const LevelSession& session, const std::string& folder,
   for (int n = 1; n <= placed.PlacedCount(); ++n) {
     save.buildings.push_back(placed.Entry(n));
   }
-  save.block_map.reserve(kSide * kSide);
-  for (int r = 1; r <= kSide; ++r) {
-    for (int c = 1; c <= kSide; ++c) {
+  save.block_map.reserve(kBoardSide * kBoardSide);
+  for (int r = 1; r <= kBoardSide; ++r) {
+    for (int c = 1; c <= kBoardSide; ++c) {
       save.block_map.push_back(placed.BlockMap(r, c));
     }
   }
@@ -289,10 +290,10 @@ SavedLevel CaptureLevel(const LevelSession& session, const std::string& folder,
   for (int i = 0; i < table.array2_count(); ++i) {
     const double* cells = table.Array2Values(i);
     // The board's 15 × 15 unless a cell outside it holds something.
-    int side = kSide;
-    for (int r = 0; r < kMapSide && side == kSide; ++r) {
+    int side = kBoardSide;
+    for (int r = 0; r < kMapSide && side == kBoardSide; ++r) {
       for (int c = 0; c < kMapSide; ++c) {
-        if ((r >= kSide || c >= kSide) &&
+        if ((r >= kBoardSide || c >= kBoardSide) &&
             !IsPlusZero(cells[r * kMapSide + c])) {
           side = kMapSide;
           break;

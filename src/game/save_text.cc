@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "board/board_side.h"
 #include "components/comp_record.h"
 #include "host/data_folder.h"
 #include "host/text_excerpt.h"
@@ -19,7 +20,6 @@ namespace korvane {
 namespace {
 
 constexpr char kMagic[] = "korvane-save";
-constexpr int kSide = BuildingTable::kBoardSide;
 
 struct RunStateName {
   RunState state;
@@ -375,10 +375,10 @@ std::string WriteSaveText(const SavedLevel& save) {
     out += '\n';
   }
   out += "block-map\n";
-  for (int r = 0; r < kSide; ++r) {
-    for (int col = 0; col < kSide; ++col) {
+  for (int r = 0; r < kBoardSide; ++r) {
+    for (int col = 0; col < kBoardSide; ++col) {
       if (col > 0) out += ' ';
-      const std::size_t i = static_cast<std::size_t>(r * kSide + col);
+      const std::size_t i = static_cast<std::size_t>(r * kBoardSide + col);
       AppendInt(out, i < save.block_map.size() ? save.block_map[i] : 0);
     }
     out += '\n';
@@ -477,16 +477,17 @@ SavedLevel ReadSaveText(std::string_view text, const std::string& file_name) {
   for (int i = 0; i < buildings; ++i) {
     const auto f = in.Fields(in.Next(), 4, "a building's line");
     PlacedBlock b;
-    b.row = in.IntIn<int16_t>(f[0], -1, kSide, "a building's row");
-    b.column = in.IntIn<int16_t>(f[1], 0, kSide, "a building's column");
+    b.row = in.IntIn<int16_t>(f[0], -1, kBoardSide, "a building's row");
+    b.column = in.IntIn<int16_t>(f[1], 0, kBoardSide, "a building's column");
     b.component =
         in.IntIn<int16_t>(f[2], -1, kMaxComps, "a building's component");
     b.unit = in.IntIn<int16_t>(f[3], -1, 500, "a building's unit");
     save.buildings.push_back(b);
   }
   in.Bare("block-map");
-  for (int r = 0; r < kSide; ++r) {
-    for (std::string_view f : in.Fields(in.Next(), kSide, "a block-map row")) {
+  for (int r = 0; r < kBoardSide; ++r) {
+    for (std::string_view f :
+         in.Fields(in.Next(), kBoardSide, "a block-map row")) {
       save.block_map.push_back(
           in.IntIn<int16_t>(f, 0, buildings, "a block-map entry"));
     }
@@ -526,7 +527,7 @@ SavedLevel ReadSaveText(std::string_view text, const std::string& file_name) {
   for (int i = 0; i < maps; ++i) {
     auto [side_text, name] = in.Headed(in.Next(), "a state map's line");
     const int side = in.IntIn<int>(side_text, 1, 50, "a state map's side");
-    if (side != kSide && side != 50) {
+    if (side != kBoardSide && side != 50) {
       in.Fail("the state map " + Excerpt(name) + " is " + std::to_string(side) +
               " by " + std::to_string(side) + "; a map is 15 or 50 a side");
     }
