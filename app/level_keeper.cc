@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <system_error>
 
 #include "game/korvane.h"
@@ -147,7 +148,18 @@ bool LevelKeeper::OfferContinue() {
   }
   if (!HasContinue()) return false;
   std::string why;
-  const std::optional<SavedLevel> save = Load(continue_, true, why);
+  std::optional<SavedLevel> save = Load(continue_, false, why);
+  // Opened once, before the question: only a level that can be played on
+  // is offered, and the one offered is the one played.
+  std::shared_ptr<OpenedLevel> opened;
+  if (save) {
+    try {
+      opened = game_.OpenLevel(*save, continue_.string());
+    } catch (const std::exception& e) {
+      why = e.what();
+      save.reset();
+    }
+  }
   if (!save) {
     Tell(why +
          "\n\nThat level cannot be continued; starting a level "
@@ -159,7 +171,8 @@ bool LevelKeeper::OfferContinue() {
                        MessageIcon::kQuestion) != MessageAnswer::kYes) {
     return false;
   }
-  return game_.ResumeLevel(*save, continue_.string());
+  game_.ResumeOpened(std::move(opened));
+  return true;
 }
 
 bool LevelKeeper::Continue() {

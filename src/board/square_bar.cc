@@ -29,7 +29,7 @@ SquareBar::SquareBar(Host& host, SquareCatalogue* catalogue, QWidget* parent)
       host_(host),
       own_catalogue_(catalogue == nullptr ? std::make_unique<SquareCatalogue>()
                                           : nullptr),
-      catalogue_(catalogue == nullptr ? *own_catalogue_ : *catalogue),
+      catalogue_(catalogue == nullptr ? own_catalogue_.get() : catalogue),
       squares_(this, QStringLiteral("Square")) {
   setObjectName(QStringLiteral("SquareBar"));
   QPalette colours = palette();
@@ -44,9 +44,9 @@ SquareBar::SquareBar(Host& host, SquareCatalogue* catalogue, QWidget* parent)
   ConnectSquare(0);
 
   properties_.Add(
-      "Sqs", int16_t{0}, [this] { return PropertyValue(catalogue_.Sqs()); },
+      "Sqs", int16_t{0}, [this] { return PropertyValue(catalogue_->Sqs()); },
       [this](const PropertyValue& v) {
-        catalogue_.RestoreSqs(PropertyAsInt16(v));
+        catalogue_->RestoreSqs(PropertyAsInt16(v));
       });
   properties_.Add(
       "SqClicked", int16_t{0}, [this] { return PropertyValue(sq_clicked_); },
@@ -65,12 +65,12 @@ void SquareBar::SetSqClicked(int16_t value) {
 }
 
 int16_t SquareBar::AddSq(int16_t SqIndex, const std::string& SqFile) {
-  ShowSlot(catalogue_.AddSq(SqIndex, SqFile, host_.data()));
+  ShowSlot(catalogue_->AddSq(SqIndex, SqFile, host_.data()));
   return 1;
 }
 
 void SquareBar::ShowSlot(int n) {
-  const SquareCatalogue::SquareType& slot = catalogue_.Slot(n);
+  const SquareCatalogue::SquareType& slot = catalogue_->Slot(n);
   ImageElement* square = squares_.Create(n);
   ConnectSquare(n);
   square->MoveTwips(((n - 1) % 2) * kPitchTwips + 30,
@@ -82,38 +82,38 @@ void SquareBar::ShowSlot(int n) {
 
 void SquareBar::ShowCatalogue() {
   squares_.DestroyAllButFirst();
-  for (int n = 1; n <= catalogue_.Sqs(); ++n) ShowSlot(n);
+  for (int n = 1; n <= catalogue_->Sqs(); ++n) ShowSlot(n);
 }
 
 bool SquareBar::CanHold(int16_t thindex, const std::string& thtype) const {
-  return catalogue_.CanHold(thindex, thtype);
+  return catalogue_->CanHold(thindex, thtype);
 }
 
 bool SquareBar::CncHold(int16_t thindex, const std::string& thtype) const {
-  return catalogue_.CncHold(thindex, thtype);
+  return catalogue_->CncHold(thindex, thtype);
 }
 
 void SquareBar::ClearSq() { ResetSq(); }
 
 void SquareBar::ResetSq() {
   squares_.DestroyAllButFirst();
-  catalogue_.ResetSq();
+  catalogue_->ResetSq();
 }
 
 int16_t SquareBar::GetIndex(int16_t thval) const {
-  return catalogue_.GetIndex(thval);
+  return catalogue_->GetIndex(thval);
 }
 
 std::string SquareBar::GetFile(int16_t thval) const {
-  return catalogue_.GetFile(thval);
+  return catalogue_->GetFile(thval);
 }
 
 std::string SquareBar::GetPict(int16_t thval) const {
-  return catalogue_.GetPict(thval);
+  return catalogue_->GetPict(thval);
 }
 
 std::string SquareBar::GetName(int16_t thval) const {
-  return catalogue_.GetName(thval);
+  return catalogue_->GetName(thval);
 }
 
 void SquareBar::ConnectSquare(int k) {
@@ -134,7 +134,7 @@ void SquareBar::OnSquareDown(int k, int button, int shift, float x, float y) {
   // The user hears of the click while SqClicked still holds the earlier
   // choice.
   emit GotClicked(button, shift, x, y);
-  for (int n = 1; n <= catalogue_.Sqs(); ++n) {
+  for (int n = 1; n <= catalogue_->Sqs(); ++n) {
     if (ImageElement* square = squares_.At(n)) {
       square->SetBorderStyle(0);
       square->ResizeTwips(kPictureTwips, kPictureTwips);

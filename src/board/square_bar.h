@@ -54,7 +54,7 @@ class SquareBar : public QWidget {
 
   // Properties. Only the control sets Sqs: the host's set is refused with
   // 382 in design mode and 393 in user mode.
-  int16_t Sqs() const { return catalogue_.Sqs(); }
+  int16_t Sqs() const { return catalogue_->Sqs(); }
   [[noreturn]] void SetSqs(int16_t value);
   int16_t SqClicked() const { return sq_clicked_; }
   void SetSqClicked(int16_t value);
@@ -72,8 +72,11 @@ class SquareBar : public QWidget {
 
   // The model, and the palette drawn again from it after the model was
   // filled by another hand (the level session reads the board).
-  const SquareCatalogue& catalogue() const { return catalogue_; }
-  SquareCatalogue& catalogue() { return catalogue_; }
+  const SquareCatalogue& catalogue() const { return *catalogue_; }
+  SquareCatalogue& catalogue() { return *catalogue_; }
+  // Shows `catalogue` from now on, in place of the one it was made over
+  // (a saved level opened beside the game took the game's place).
+  void SetCatalogue(SquareCatalogue& catalogue) { catalogue_ = &catalogue; }
   void ShowCatalogue();
 
   // Palette picture k, or nullptr when it does not exist.
@@ -103,7 +106,7 @@ class SquareBar : public QWidget {
 
   Host& host_;
   std::unique_ptr<SquareCatalogue> own_catalogue_;
-  SquareCatalogue& catalogue_;
+  SquareCatalogue* catalogue_;
   int16_t sq_clicked_ = 0;
   ImageElementSet squares_;
   PropertyList properties_;

@@ -50,27 +50,30 @@ class CompBar : public QWidget {
   CompBar(Host& host, ComponentEngine& engine, QWidget* parent = nullptr);
   ~CompBar() override;
 
-  ComponentEngine& engine() { return engine_; }
-  const ComponentEngine& engine() const { return engine_; }
+  ComponentEngine& engine() { return *engine_; }
+  const ComponentEngine& engine() const { return *engine_; }
+  // Shows `engine` from now on, in place of the one it was made over (a
+  // saved level opened beside the game took the game's place).
+  void SetEngine(ComponentEngine& engine) { engine_ = &engine; }
 
-  VarTable& VarTable1() { return engine_.VarTable1(); }
-  Equator& Equator1() { return engine_.Equator1(); }
-  FormulaEngine& formula_engine() { return engine_.formula_engine(); }
+  VarTable& VarTable1() { return engine_->VarTable1(); }
+  Equator& Equator1() { return engine_->Equator1(); }
+  FormulaEngine& formula_engine() { return engine_->formula_engine(); }
   // Compiled formulas (the default) or the text path for every formula;
   // both give the same values.
   void SetCompiledFormulas(bool compiled) {
-    engine_.SetCompiledFormulas(compiled);
+    engine_->SetCompiledFormulas(compiled);
   }
 
   // Component files and states.
   int16_t AddComp(int16_t CompIndex, const std::string& CompFile);
   void AddState(const std::string& SName);
   const std::vector<std::string>& StateList() const {
-    return engine_.StateList();
+    return engine_->StateList();
   }
   // Component `c` while it is loaded (1 to the count), else nullptr.
-  const CompRecord* record(int c) const { return engine_.record(c); }
-  int16_t comp_count() const { return engine_.comp_count(); }
+  const CompRecord* record(int c) const { return engine_->record(c); }
+  int16_t comp_count() const { return engine_->comp_count(); }
 
   // Units, attributes and globals.
   void AddUnit();
@@ -94,7 +97,7 @@ class CompBar : public QWidget {
 
   // Formulas.
   void BuildEq(std::string_view thExp, int16_t tx, int16_t ty, int16_t tn);
-  const std::string& BuiltEquation() { return engine_.BuiltEquation(); }
+  const std::string& BuiltEquation() { return engine_->BuiltEquation(); }
   std::string GetDisplay(int16_t dComp, int16_t dUnit);
   void DoProds(int16_t row, int16_t column, int16_t mComp, int16_t mUnit,
                const std::string& thSq);
@@ -121,7 +124,7 @@ class CompBar : public QWidget {
   // Frames the engine's chosen component, as a click on it does, without
   // the click's event: for a resumed level, whose choice was restored.
   void ShowChoice();
-  int16_t GetCompIndex() const { return engine_.GetCompIndex(); }
+  int16_t GetCompIndex() const { return engine_->GetCompIndex(); }
   std::string GetCompName() const;
   std::string GetPicture() const;
   int16_t GetCompUnit() const;
@@ -129,7 +132,10 @@ class CompBar : public QWidget {
   ImageElement* Component(int index) const { return toolbox_.element(index); }
 
   // Properties.
-  int16_t CompClicked() const { return engine_.CompClicked(); }
+  int16_t CompClicked() const { return engine_->CompClicked(); }
+  // While GotClicked is raised: the component being picked, which becomes
+  // the choice once the event has been handled. 0 at other times.
+  int16_t PressedIndex() const { return pressed_; }
   void SetCompClicked(int16_t value);
   // Readable only while the host designs; never settable by the host.
   int16_t Comps() const;
@@ -155,7 +161,8 @@ class CompBar : public QWidget {
   Host& host_;
   WindowClock info_clock_ = WindowClock::kRuns;
   std::unique_ptr<ComponentEngine> own_engine_;
-  ComponentEngine& engine_;
+  ComponentEngine* engine_;
+  int16_t pressed_ = 0;
   ToolboxPanel toolbox_;
   PropertyList properties_;
   std::unique_ptr<InfoDialog> info_;

@@ -49,6 +49,7 @@
 
 #include "game/level_controller.h"
 #include "game/level_session.h"
+#include "game/opened_level.h"
 #include "game/player_aids.h"
 #include "game/saved_level.h"
 #include "host/host.h"
@@ -105,6 +106,14 @@ class Korvane : public QWidget {
   // is returned with the game as it was. The start guard is not asked: the
   // host knows what a resumed save replaces.
   bool ResumeLevel(const SavedLevel& save, const std::string& file_name);
+  // The two halves of ResumeLevel, for a host that asks the player between
+  // them. OpenLevel reads and checks the save beside the game, once, and
+  // throws what is wrong with it (naming `file_name`) with nothing of the
+  // game changed; ResumeOpened plays the opened level on as ResumeLevel
+  // does.
+  std::shared_ptr<OpenedLevel> OpenLevel(const SavedLevel& save,
+                                         const std::string& file_name);
+  void ResumeOpened(std::shared_ptr<OpenedLevel> opened);
 
   // The host's part in keeping levels.
   // Called by Quit for a level in progress, between two turns and before
@@ -152,10 +161,10 @@ class Korvane : public QWidget {
   bool LevelRunning() const { return flow_depth_ > 0; }
   // True while a level is being played: something the player would lose.
   bool LevelInProgress() const;
-  // Why the last click on the highlight built nothing; kBuilt after a
-  // building went up. Without a square under the highlight nothing is
-  // tried: `HighlightSet` tells that case.
-  BuildResult last_build() const { return last_build_; }
+  // Why the last build (a click on the highlight or a scripted player's)
+  // built nothing; kDone after a building went up. Without a square under
+  // the highlight a click tries nothing: `HighlightSet` tells that case.
+  ActionResult last_build() const { return last_build_; }
   bool HighlightSet() const { return light_set_ == 1; }
   // Called at each week boundary, before the level-end dialog: the tests
   // and tools that watch a level read the session there.
@@ -216,7 +225,7 @@ class Korvane : public QWidget {
   void BoardHover(int row, int column);
   // A click on the highlight built nothing, for `result` (told only with
   // the aid that explains refused builds).
-  void BuildRefused(korvane::BuildResult result);
+  void BuildRefused(korvane::ActionResult result);
   // The pointer entered toolbox picture `component`; 0 when it left it.
   void ToolboxHover(int component);
 
@@ -262,8 +271,9 @@ class Korvane : public QWidget {
   // save, the save's level where it was left.
   struct LevelStart {
     int16_t number = 0;
-    std::shared_ptr<const SavedLevel> save;
-    std::string save_name;
+    // A saved level read and checked beside the game, which takes the
+    // game's place when the flow starts it.
+    std::shared_ptr<OpenedLevel> opened;
   };
   // Starts a level as a command does: at once when no level runs, else once
   // the running level's loop has ended.
@@ -274,7 +284,8 @@ class Korvane : public QWidget {
   // is past the last level; says what the flow is to do next.
   enum class StartResult { kStarted, kFailed, kQuit, kStartOver };
   StartResult StartLevel(int16_t n);
-  // Restores a saved level and shows it as it was left.
+  // Puts an opened saved level in the game's place and shows it as it was
+  // left.
   StartResult StartSaved(const LevelStart& start);
   // Leaves nothing of a level that could not be read playable.
   void DropFailedLevel();
@@ -305,8 +316,15 @@ class Korvane : public QWidget {
   void ClickBlock(int n);
   void ClickErase();
   void ClickInfo();
-  void ComponentPicked();
   void PutDown();
+  // Mirrors a player's action that the controller tells of, whoever made
+  // it (a click, a key, a scripted player): the building's picture, the
+  // budget, the tools' borders and the toolbox's frame, the Info dialog,
+  // and, with the aid, a refused build.
+  void ShowAction(const PlayerAction& action, ActionResult result);
+  // The tools' borders and the toolbox's frame, as the modes and the choice
+  // are.
+  void ShowTools();
   // The highlight's picture over (row, column): crossed where the ground
   // refuses the chosen component.
   void ShowHighlightPicture(int row, int column);
@@ -357,7 +375,7 @@ class Korvane : public QWidget {
   int16_t light_x_ = 0;
   int16_t light_y_ = 0;
   int16_t light_set_ = 0;
-  BuildResult last_build_ = BuildResult::kBuilt;
+  ActionResult last_build_ = ActionResult::kDone;
   QPixmap refused_light_;
   qint64 refused_from_ = 0;
 };

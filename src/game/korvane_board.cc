@@ -12,6 +12,7 @@
 #include "board/image_element_set.h"
 #include "board/square_bar.h"
 #include "components/comp_bar.h"
+#include "components/comp_record.h"
 #include "components/component_engine.h"
 #include "game/korvane.h"
 #include "game/media_names.h"
@@ -34,8 +35,12 @@ void Korvane::ConnectBoard() {
   connect(slight_, &ImageElement::Click, this, [this] { ClickHighlight(); });
   connect(erase1_, &ImageElement::Click, this, [this] { ClickErase(); });
   connect(info1_, &ImageElement::Click, this, [this] { ClickInfo(); });
+  // The toolbox tells of a pick before it records it: the player chose
+  // the component being pressed.
   connect(comp_bar_, &CompBar::GotClicked, this,
-          [this](int, int, float, float) { ComponentPicked(); });
+          [this](int, int, float, float) {
+            controller_->Choose(comp_bar_->PressedIndex());
+          });
   connect(comp_bar_, &CompBar::ChoiceChanged, this, [this] {
     if (aids_.show_choice_at_once) ShowChoice();
   });
@@ -94,24 +99,61 @@ void Korvane::ClickHighlight() {
   // Without a square under the highlight there is nothing to try; a choice
   // that is not a component of the level is refused first, as ever.
   const int16_t chosen = comp_bar_->GetCompIndex();
-  const bool valid =
-      chosen >= 1 &&
-      chosen <= static_cast<int>(session_->level().components.size());
-  if (valid && light_set_ != 1) return;
-  last_build_ = session_->Build(light_y_, light_x_, chosen);
-  if (last_build_ != BuildResult::kBuilt) {
-    // A refused build does nothing and says nothing. With the aid it is
-    // heard and told; with nothing chosen there is nothing to tell.
-    if (aids_.explain_refusals && last_build_ != BuildResult::kNothingChosen) {
-      session_->PlaySoundIfOn(media::kPickSound);
-      emit BuildRefused(last_build_);
-    }
+  if (IsComponentIndex(chosen, session_->ComponentCount()) && light_set_ != 1) {
     return;
   }
+  controller_->Build(light_y_, light_x_, chosen);
+}
 
-  MakeBlock(session_->PlacedBlocks().PlacedCount(), light_y_, light_x_,
-            comp_bar_->GetPicture());
-  ShowBudget();
+void Korvane::ShowAction(const PlayerAction& action, ActionResult result) {
+  switch (action.kind) {
+    case PlayerAction::Kind::kBuild:
+      last_build_ = result;
+      if (result == ActionResult::kDone) {
+        MakeBlock(action.entry, action.row, action.column,
+                  comp_bar_->GetPicture());
+        ShowBudget();
+      } else if (aids_.explain_refusals &&
+                 result != ActionResult::kNothingChosen &&
+                 result != ActionResult::kNoSuchComponent) {
+        // A refused build does nothing and says nothing. With the aid it
+        // is heard and told; with nothing chosen there is nothing to tell.
+        session_->PlaySoundIfOn(media::kPickSound);
+        emit BuildRefused(result);
+      }
+      return;
+    case PlayerAction::Kind::kDestroy:
+      if (result != ActionResult::kDone) return;
+      if (ImageElement* block = Block(action.entry)) {
+        block->hide();
+        block->MoveTwips(-100, -100);
+      }
+      ShowTools();
+      return;
+    case PlayerAction::Kind::kInspect:
+      if (result != ActionResult::kDone) return;
+      ShowTools();
+      {
+        const PlacedBlock entry = session_->PlacedBlocks().Entry(action.entry);
+        comp_bar_->GetInfo(entry.component, entry.unit);
+      }
+      return;
+    case PlayerAction::Kind::kChoose:
+    case PlayerAction::Kind::kDestroyTool:
+    case PlayerAction::Kind::kInfoTool:
+      if (result == ActionResult::kDone) ShowTools();
+      return;
+    case PlayerAction::Kind::kPause:
+    case PlayerAction::Kind::kResume:
+      ShowFlags();
+      return;
+  }
+}
+
+void Korvane::ShowTools() {
+  ShowToolBorders();
+  comp_bar_->ShowChoice();
+  if (aids_.show_choice_at_once) ShowChoice();
 }
 
 void Korvane::MakeBlock(int n, int row, int column,
@@ -146,40 +188,27 @@ void Korvane::ShowBuildings() {
 }
 
 void Korvane::ClickBlock(int n) {
-  if (session_->PlacedBlocks().Entry(n).erased()) return;
+  const PlacedBlock entry = session_->PlacedBlocks().Entry(n);
+  if (entry.erased()) return;
   if (session_->EraseMode() == 1) {
-    if (!session_->DestroyEntry(n)) return;
-    if (ImageElement* block = Block(n)) {
-      block->hide();
-      block->MoveTwips(-100, -100);
-    }
+    controller_->Destroy(entry.row, entry.column);
   } else if (session_->InfoMode() == 1) {
-    const PlacedBlock entry = session_->PlacedBlocks().Entry(n);
-    comp_bar_->GetInfo(entry.component, entry.unit);
+    controller_->Inspect(entry.row, entry.column);
   }
 }
 
 void Korvane::ClickErase() {
   comp_bar_->RaiseAll();
-  session_->ChooseErase();
-  ShowToolBorders();
+  controller_->DestroyTool();
 }
 
 void Korvane::ClickInfo() {
   comp_bar_->RaiseAll();
-  session_->ChooseInfo();
-  ShowToolBorders();
-}
-
-void Korvane::ComponentPicked() {
-  session_->PlaySoundIfOn(media::kPickSound);
-  session_->ToolsOff();
-  ShowToolBorders();
+  controller_->InfoTool();
 }
 
 void Korvane::PutDown() {
-  session_->ToolsOff();
-  ShowToolBorders();
+  controller_->Choose(0);
   comp_bar_->RaiseAll();
 }
 

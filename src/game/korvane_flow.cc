@@ -75,23 +75,35 @@ void Korvane::PlayLevel(int16_t n) {
   if (start_guard_ && !start_guard_()) return;
   if (!TryReadCatalogue()) return;
   session_->SetLevelNumber(n);
-  RequestLevel({n, nullptr, {}});
+  RequestLevel({n, nullptr});
 }
 
 bool Korvane::ResumeLevel(const SavedLevel& save,
                           const std::string& file_name) {
+  std::shared_ptr<OpenedLevel> opened;
   try {
-    // On a session of its own: the level in play stays as it is.
-    CheckSavedLevel(save, file_name);
+    opened = OpenLevel(save, file_name);
   } catch (const std::exception& e) {
     host_.MessageBox(e.what(), "Korvane 5: the saved level cannot be played",
                      MessageButtons::kOk, MessageIcon::kNone);
     return false;
   }
-  if (flow_depth_ == 0) closing_ = false;
-  RequestLevel(
-      {save.level, std::make_shared<const SavedLevel>(save), file_name});
+  ResumeOpened(std::move(opened));
   return true;
+}
+
+std::shared_ptr<OpenedLevel> Korvane::OpenLevel(const SavedLevel& save,
+                                                const std::string& file_name) {
+  // Beside the game: the level in play stays as it is until the opened one
+  // takes its place.
+  return std::make_shared<OpenedLevel>(
+      OpenSavedLevel(controller_->host(), save, file_name));
+}
+
+void Korvane::ResumeOpened(std::shared_ptr<OpenedLevel> opened) {
+  if (flow_depth_ == 0) closing_ = false;
+  const int16_t level = opened->session->PlayedLevel();
+  RequestLevel({level, std::move(opened)});
 }
 
 void Korvane::WhenBetweenTurns(std::function<void()> act) {
@@ -141,8 +153,11 @@ void Korvane::Quit() {
 
 void Korvane::TogglePause() {
   // Also before the first level: the flag carries into it.
-  session_->SetPaused(!session_->Paused());
-  ShowFlags();
+  if (session_->Paused()) {
+    controller_->Resume();
+  } else {
+    controller_->Pause();
+  }
 }
 
 void Korvane::ToggleSound() {
@@ -184,9 +199,9 @@ void Korvane::PlayFrom(LevelStart first) {
     next.reset();
     pending_level_.reset();
     const StartResult result =
-        start.save ? StartSaved(start) : StartLevel(start.number);
+        start.opened ? StartSaved(start) : StartLevel(start.number);
     if (result == StartResult::kStarted && !pending_level_ && !closing_) {
-      RunLevel(start.save != nullptr);
+      RunLevel(start.opened != nullptr);
     }
     if (pending_level_ && !closing_) {
       // A command chose another level meanwhile.
@@ -198,7 +213,7 @@ void Korvane::PlayFrom(LevelStart first) {
       case StartResult::kStarted:
         if (session_->run_state() == RunState::kNew) {
           RemoveBuildings();
-          next = LevelStart{session_->LevelNumber(), nullptr, {}};
+          next = LevelStart{session_->LevelNumber(), nullptr};
         } else if (session_->run_state() == RunState::kQuit) {
           timer_->SetEnabled(false);
           emit QuitGame();
@@ -206,7 +221,7 @@ void Korvane::PlayFrom(LevelStart first) {
         break;
       case StartResult::kStartOver:
         session_->SetLevelNumber(1);
-        next = LevelStart{1, nullptr, {}};
+        next = LevelStart{1, nullptr};
         break;
       case StartResult::kFailed:
       case StartResult::kQuit:
@@ -241,14 +256,12 @@ Korvane::StartResult Korvane::StartLevel(int16_t n) {
 }
 
 Korvane::StartResult Korvane::StartSaved(const LevelStart& start) {
-  try {
-    RestoreLevel(*session_, *start.save, start.save_name);
-  } catch (const std::exception& e) {
-    DropFailedLevel();
-    host_.MessageBox(e.what(), "Korvane 5: the saved level cannot be played",
-                     MessageButtons::kOk, MessageIcon::kNone);
-    return StartResult::kFailed;
-  }
+  OpenedLevel& opened = *start.opened;
+  if (opened.session == nullptr) return StartResult::kFailed;
+  controller_->Adopt(std::move(opened));
+  session_ = &controller_->session();
+  comp_bar_->SetEngine(controller_->engine());
+  square_bar_->SetCatalogue(controller_->squares());
   ShowLevel();
   ShowToolBorders();
   ShowBuildings();
@@ -374,6 +387,10 @@ void Korvane::FlowView::WeekClosed(const WeekFigures& week) {
 }
 
 void Korvane::FlowView::LevelEnded(const LevelEnd&) { game_.ShowLevelEnded(); }
+
+void Korvane::FlowView::Acted(const PlayerAction& action, ActionResult result) {
+  game_.ShowAction(action, result);
+}
 
 bool Korvane::FlowView::GoOn(const LevelEnd& end) { return game_.AskGoOn(end); }
 

@@ -35,6 +35,7 @@ class Korvane::FlowView : public LevelObserver,
   void Ticked(int32_t tick) override;
   void WeekClosed(const WeekFigures& week) override;
   void LevelEnded(const LevelEnd& end) override;
+  void Acted(const PlayerAction& action, ActionResult result) override;
 
   // What it asks.
   bool GoOn(const LevelEnd& end) override;

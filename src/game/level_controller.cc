@@ -14,63 +14,25 @@
 
 namespace korvane {
 
-const char* ActionResultText(ActionResult result) {
-  switch (result) {
-    case ActionResult::kDone:
-      return "";
-    case ActionResult::kNoSuchComponent:
-      return "no component of that name";
-    case ActionResult::kNoSuchSquare:
-      return "no such square";
-    case ActionResult::kNoBuilding:
-      return "no building there";
-    case ActionResult::kNothingChosen:
-      return BuildResultText(BuildResult::kNothingChosen);
-    case ActionResult::kNotEnoughMoney:
-      return BuildResultText(BuildResult::kNotEnoughMoney);
-    case ActionResult::kPaused:
-      return BuildResultText(BuildResult::kPaused);
-    case ActionResult::kSquareTaken:
-      return BuildResultText(BuildResult::kSquareTaken);
-    case ActionResult::kTableFull:
-      return BuildResultText(BuildResult::kTableFull);
-    case ActionResult::kGroundRefuses:
-      return BuildResultText(BuildResult::kGroundRefuses);
-    case ActionResult::kAlreadyPaused:
-      return "already paused";
-    case ActionResult::kNotPaused:
-      return "not paused";
-  }
-  return "";
-}
-
-ActionResult ActionResultOf(BuildResult result) {
-  switch (result) {
-    case BuildResult::kBuilt:
-      return ActionResult::kDone;
-    case BuildResult::kNothingChosen:
-      return ActionResult::kNothingChosen;
-    case BuildResult::kNotEnoughMoney:
-      return ActionResult::kNotEnoughMoney;
-    case BuildResult::kPaused:
-      return ActionResult::kPaused;
-    case BuildResult::kSquareTaken:
-      return ActionResult::kSquareTaken;
-    case BuildResult::kTableFull:
-      return ActionResult::kTableFull;
-    case BuildResult::kGroundRefuses:
-      return ActionResult::kGroundRefuses;
-  }
-  return ActionResult::kNothingChosen;
-}
-
 LevelController::LevelController(CoreHost& host, LevelClock* clock)
-    : host_(host), clock_(clock), engine_(host) {
+    : host_(host),
+      clock_(clock),
+      engine_(std::make_unique<ComponentEngine>(host)),
+      squares_(std::make_unique<SquareCatalogue>()) {
   ResetSession();
 }
 
 void LevelController::ResetSession() {
-  session_.emplace(host_, engine_, squares_);
+  session_.reset();
+  session_ = std::make_unique<LevelSession>(host_, *engine_, *squares_);
+}
+
+void LevelController::Adopt(OpenedLevel opened) {
+  // The old session goes before the engine and squares it works on.
+  session_ = std::move(opened.session);
+  engine_ = std::move(opened.engine);
+  squares_ = std::move(opened.squares);
+  host_.random() = opened.random;
 }
 
 void LevelController::AddObserver(LevelObserver* observer) {
@@ -304,99 +266,118 @@ void LevelController::EndLevel(LevelOutcome outcome, bool second) {
 // ---- The player ----
 
 bool LevelController::ValidComponent(int component) const {
-  return IsComponentIndex(component, engine_.comp_count());
+  return IsComponentIndex(component, engine_->comp_count());
 }
 
-ActionResult LevelController::Told(PlayerAction::Kind kind, int row, int column,
-                                   int component, int tag,
+ActionResult LevelController::Told(const PlayerAction& action,
                                    ActionResult result) {
+  Tell([&](LevelObserver& o) { o.Acted(action, result); });
+  return result;
+}
+
+namespace {
+
+PlayerAction Action(PlayerAction::Kind kind, int tag, int row = 0,
+                    int column = 0, int component = 0) {
   PlayerAction action;
   action.kind = kind;
   action.row = row;
   action.column = column;
   action.component = component;
   action.tag = tag;
-  Tell([&](LevelObserver& o) { o.Acted(action, result); });
-  return result;
+  return action;
 }
+
+}  // namespace
 
 ActionResult LevelController::Build(int row, int column, int component,
                                     int tag) {
-  const auto told = [&](ActionResult result) {
-    return Told(PlayerAction::Kind::kBuild, row, column, component, tag,
-                result);
-  };
-  if (!ValidComponent(component)) return told(ActionResult::kNoSuchComponent);
-  if (!OnBoard(row, column)) return told(ActionResult::kNoSuchSquare);
+  PlayerAction action =
+      Action(PlayerAction::Kind::kBuild, tag, row, column, component);
+  if (!ValidComponent(component)) {
+    return Told(action, ActionResult::kNoSuchComponent);
+  }
+  if (!OnBoard(row, column)) return Told(action, ActionResult::kNoSuchSquare);
   // As a player builds: the component picked in the toolbox (it stays
   // picked), the tools put down, then a click on the square.
   session_->ToolsOff();
-  engine_.SetCompClicked(static_cast<int16_t>(component));
+  engine_->SetCompClicked(static_cast<int16_t>(component));
   if (session_->PlacedBlocks().BlockMap(row, column) != 0) {
-    return told(ActionResult::kSquareTaken);
+    return Told(action, ActionResult::kSquareTaken);
   }
-  return told(ActionResultOf(session_->Build(static_cast<int16_t>(row),
-                                             static_cast<int16_t>(column),
-                                             static_cast<int16_t>(component))));
+  const ActionResult result =
+      session_->Build(static_cast<int16_t>(row), static_cast<int16_t>(column),
+                      static_cast<int16_t>(component));
+  if (result == ActionResult::kDone) {
+    action.entry = session_->PlacedBlocks().PlacedCount();
+  }
+  return Told(action, result);
 }
 
 ActionResult LevelController::Destroy(int row, int column, int tag) {
-  const auto told = [&](ActionResult result) {
-    return Told(PlayerAction::Kind::kDestroy, row, column, 0, tag, result);
-  };
-  if (!OnBoard(row, column)) return told(ActionResult::kNoSuchSquare);
+  PlayerAction action = Action(PlayerAction::Kind::kDestroy, tag, row, column);
+  if (!OnBoard(row, column)) return Told(action, ActionResult::kNoSuchSquare);
   const int n = session_->PlacedBlocks().BlockMap(row, column);
-  if (n == 0) return told(ActionResult::kNoBuilding);
+  if (n == 0) return Told(action, ActionResult::kNoBuilding);
   // The Destroy tool puts the toolbox's choice down.
-  engine_.SetCompClicked(0);
+  engine_->SetCompClicked(0);
   session_->ChooseErase();
-  return told(session_->DestroyEntry(n) ? ActionResult::kDone
-                                        : ActionResult::kNoBuilding);
+  if (!session_->DestroyEntry(n)) {
+    return Told(action, ActionResult::kNoBuilding);
+  }
+  action.entry = n;
+  return Told(action, ActionResult::kDone);
 }
 
 ActionResult LevelController::Inspect(int row, int column, int tag) {
-  const auto told = [&](ActionResult result) {
-    return Told(PlayerAction::Kind::kInspect, row, column, 0, tag, result);
-  };
-  if (!OnBoard(row, column)) return told(ActionResult::kNoSuchSquare);
-  if (session_->PlacedBlocks().BlockMap(row, column) == 0) {
-    return told(ActionResult::kNoBuilding);
-  }
+  PlayerAction action = Action(PlayerAction::Kind::kInspect, tag, row, column);
+  if (!OnBoard(row, column)) return Told(action, ActionResult::kNoSuchSquare);
+  const int n = session_->PlacedBlocks().BlockMap(row, column);
+  if (n == 0) return Told(action, ActionResult::kNoBuilding);
   // The Info tool puts the toolbox's choice down too.
-  engine_.SetCompClicked(0);
+  engine_->SetCompClicked(0);
   session_->ChooseInfo();
-  return told(ActionResult::kDone);
+  action.entry = n;
+  return Told(action, ActionResult::kDone);
 }
 
 ActionResult LevelController::Choose(int component, int tag) {
-  const auto told = [&](ActionResult result) {
-    return Told(PlayerAction::Kind::kChoose, 0, 0, component, tag, result);
-  };
+  const PlayerAction action =
+      Action(PlayerAction::Kind::kChoose, tag, 0, 0, component);
   if (component != 0 && !ValidComponent(component)) {
-    return told(ActionResult::kNoSuchComponent);
+    return Told(action, ActionResult::kNoSuchComponent);
   }
-  engine_.SetCompClicked(static_cast<int16_t>(component));
+  engine_->SetCompClicked(static_cast<int16_t>(component));
   session_->ToolsOff();
   if (component != 0) session_->PlaySoundIfOn(media::kPickSound);
-  return told(ActionResult::kDone);
+  return Told(action, ActionResult::kDone);
 }
 
 ActionResult LevelController::Pause(int tag) {
-  const auto told = [&](ActionResult result) {
-    return Told(PlayerAction::Kind::kPause, 0, 0, 0, tag, result);
-  };
-  if (session_->Paused()) return told(ActionResult::kAlreadyPaused);
+  const PlayerAction action = Action(PlayerAction::Kind::kPause, tag);
+  if (session_->Paused()) return Told(action, ActionResult::kAlreadyPaused);
   session_->SetPaused(true);
-  return told(ActionResult::kDone);
+  return Told(action, ActionResult::kDone);
 }
 
 ActionResult LevelController::Resume(int tag) {
-  const auto told = [&](ActionResult result) {
-    return Told(PlayerAction::Kind::kResume, 0, 0, 0, tag, result);
-  };
-  if (!session_->Paused()) return told(ActionResult::kNotPaused);
+  const PlayerAction action = Action(PlayerAction::Kind::kResume, tag);
+  if (!session_->Paused()) return Told(action, ActionResult::kNotPaused);
   session_->SetPaused(false);
-  return told(ActionResult::kDone);
+  return Told(action, ActionResult::kDone);
+}
+
+ActionResult LevelController::DestroyTool(int tag) {
+  engine_->SetCompClicked(0);
+  session_->ChooseErase();
+  return Told(Action(PlayerAction::Kind::kDestroyTool, tag),
+              ActionResult::kDone);
+}
+
+ActionResult LevelController::InfoTool(int tag) {
+  engine_->SetCompClicked(0);
+  session_->ChooseInfo();
+  return Told(Action(PlayerAction::Kind::kInfoTool, tag), ActionResult::kDone);
 }
 
 ActionResult LevelController::Apply(const PlayerAction& a) {
@@ -413,6 +394,10 @@ ActionResult LevelController::Apply(const PlayerAction& a) {
       return Pause(a.tag);
     case PlayerAction::Kind::kResume:
       return Resume(a.tag);
+    case PlayerAction::Kind::kDestroyTool:
+      return DestroyTool(a.tag);
+    case PlayerAction::Kind::kInfoTool:
+      return InfoTool(a.tag);
   }
   return ActionResult::kDone;
 }

@@ -43,44 +43,41 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
-#include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "board/square_catalogue.h"
 #include "components/component_engine.h"
+#include "game/action_result.h"
 #include "game/level_session.h"
+#include "game/opened_level.h"
 
 namespace korvane {
 
 class CoreHost;
 
-// What became of a player's action.
-enum class ActionResult {
-  kDone,
-  kNoSuchComponent,
-  kNoSuchSquare,
-  kNoBuilding,
-  kNothingChosen,
-  kNotEnoughMoney,
-  kPaused,
-  kSquareTaken,
-  kTableFull,
-  kGroundRefuses,
-  kAlreadyPaused,
-  kNotPaused,
-};
-
-// What a player is told of a refusal, in a few words ("" when done).
-const char* ActionResultText(ActionResult result);
-ActionResult ActionResultOf(BuildResult result);
-
 struct PlayerAction {
-  enum class Kind { kBuild, kDestroy, kInspect, kChoose, kPause, kResume };
+  // kDestroyTool and kInfoTool take up a tool without acting on a square
+  // yet (a click on the tool's picture); kDestroy and kInspect take it up
+  // and use it.
+  enum class Kind {
+    kBuild,
+    kDestroy,
+    kInspect,
+    kChoose,
+    kPause,
+    kResume,
+    kDestroyTool,
+    kInfoTool,
+  };
   Kind kind = Kind::kBuild;
   int row = 0;
   int column = 0;
   int component = 0;  // for kBuild and kChoose; 0 chooses nothing
+  // The building's entry in the building table, once told: the one built,
+  // destroyed or inspected (0 for an action on no building or refused).
+  int entry = 0;
   // The driver's own number for the action (a plan's line), handed back
   // with its outcome.
   int tag = 0;
@@ -164,10 +161,12 @@ class LevelController {
   void RemoveObserver(LevelObserver* observer);
   void set_decisions(LevelDecisions* decisions) { decisions_ = decisions; }
 
-  ComponentEngine& engine() { return engine_; }
-  const ComponentEngine& engine() const { return engine_; }
-  SquareCatalogue& squares() { return squares_; }
-  const SquareCatalogue& squares() const { return squares_; }
+  // The engine and the squares stay the controller's until Adopt puts an
+  // opened level's in their place.
+  ComponentEngine& engine() { return *engine_; }
+  const ComponentEngine& engine() const { return *engine_; }
+  SquareCatalogue& squares() { return *squares_; }
+  const SquareCatalogue& squares() const { return *squares_; }
   LevelSession& session() { return *session_; }
   const LevelSession& session() const { return *session_; }
   CoreHost& host() { return host_; }
@@ -216,6 +215,12 @@ class LevelController {
   // Forgets the catalogue and the level: a new session over the same
   // engine and squares (whose tables are kept, not made again).
   void ResetSession();
+  // Puts a saved level opened beside this game (OpenSavedLevel) in the
+  // place of its own: the opened engine, squares and session become the
+  // controller's, and the host takes the save's random generator. Only
+  // while no run loop runs (between a loop's end and the next start); what
+  // kept the old engine or squares (the views) takes the new ones.
+  void Adopt(OpenedLevel opened);
 
   // ---- The player ----
   ActionResult Build(int row, int column, int component, int tag = 0);
@@ -224,6 +229,10 @@ class LevelController {
   ActionResult Choose(int component, int tag = 0);
   ActionResult Pause(int tag = 0);
   ActionResult Resume(int tag = 0);
+  // Takes up the Destroy or the Info tool: the toolbox's choice is put
+  // down, and the next click on a building destroys or inspects it.
+  ActionResult DestroyTool(int tag = 0);
+  ActionResult InfoTool(int tag = 0);
   ActionResult Apply(const PlayerAction& action);
   // Applies `action` when the loop is next between two turns (at once when
   // it is, or when no level runs).
@@ -243,8 +252,7 @@ class LevelController {
   void RunQueued();
   void EndLevel(LevelOutcome outcome, bool second);
   bool ValidComponent(int component) const;
-  ActionResult Told(PlayerAction::Kind kind, int row, int column, int component,
-                    int tag, ActionResult result);
+  ActionResult Told(const PlayerAction& action, ActionResult result);
   template <typename Event>
   void Tell(Event&& event) {
     // An observer may leave while it hears: walk a copy.
@@ -254,9 +262,9 @@ class LevelController {
 
   CoreHost& host_;
   LevelClock* clock_;
-  ComponentEngine engine_;
-  SquareCatalogue squares_;
-  std::optional<LevelSession> session_;
+  std::unique_ptr<ComponentEngine> engine_;
+  std::unique_ptr<SquareCatalogue> squares_;
+  std::unique_ptr<LevelSession> session_;
   std::vector<LevelObserver*> observers_;
   LevelDecisions* decisions_ = nullptr;
   int flow_depth_ = 0;  // flows and run loops under way

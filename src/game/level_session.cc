@@ -37,26 +37,6 @@ const char* RunStateText(RunState state) {
   return "";
 }
 
-const char* BuildResultText(BuildResult result) {
-  switch (result) {
-    case BuildResult::kBuilt:
-      return "";
-    case BuildResult::kNothingChosen:
-      return "no component chosen";
-    case BuildResult::kNotEnoughMoney:
-      return "not enough money";
-    case BuildResult::kPaused:
-      return "the game is paused";
-    case BuildResult::kSquareTaken:
-      return "the square is taken";
-    case BuildResult::kTableFull:
-      return "the level's 500 placements are used";
-    case BuildResult::kGroundRefuses:
-      return "the ground does not take it";
-  }
-  return "";
-}
-
 LevelSession::LevelSession(CoreHost& host, ComponentEngine& engine,
                            SquareCatalogue& squares)
     : host_(host),
@@ -83,7 +63,7 @@ void LevelSession::LoadLevel(int16_t n) {
     TakePrints(path);
   } catch (...) {
     // Nothing of a half-read level stays playable.
-    run_state_ = RunState::kStop;
+    state_.run_state = RunState::kStop;
     Unload();
     throw;
   }
@@ -113,13 +93,13 @@ void LevelSession::TakePrints(const std::string& level_path) {
 }
 
 void LevelSession::ReadLevel(const std::string& path) {
-  if (!sound_primed_) {
-    sound_on_ = true;
-    sound_primed_ = true;
+  if (!state_.sound_primed) {
+    state_.sound_on = true;
+    state_.sound_primed = true;
   }
-  erase_mode_ = -1;
-  info_mode_ = -1;
-  outcome_ = LevelOutcome::kNone;
+  state_.erase_mode = -1;
+  state_.info_mode = -1;
+  state_.outcome = LevelOutcome::kNone;
 
   DataReader reader = DataReader::Open(host_.data(), path);
   level_ = ReadLevelFile(reader);
@@ -130,8 +110,8 @@ void LevelSession::ReadLevel(const std::string& path) {
   for (std::size_t j = 0; j < level_.components.size(); ++j) {
     engine_.AddComp(static_cast<int16_t>(j + 1), level_.components[j].file);
   }
-  budget_ = level_.BudgetAmount;
-  patron_count_ = 0;
+  state_.budget = level_.BudgetAmount;
+  state_.patron_count = 0;
   const auto values = PatronGlobalValues(level_.BaseWeights);
   for (int k = 0; k < 5; ++k) {
     engine_.AddGlobal(kPatronGlobals[k]);
@@ -193,46 +173,46 @@ double LevelSession::Price(int c) const {
 
 void LevelSession::BeginRun() {
   run_begun_ = true;
-  tick_count_ = 0;
-  week_number_ = 1;
+  state_.tick_count = 0;
+  state_.week_number = 1;
   upkeep_busy_ = 1;
-  goals_met_ = 0;
+  state_.goals_met = 0;
   engine_.AddGlobal(kTimeGlobal);
   engine_.SetGlobal(kTimeGlobal, 0);
-  run_state_ = RunState::kGo;
-  outcome_ = LevelOutcome::kNone;
-  played_level_ = level_number_;
-  passes_ = 0;
-  last_pass_tick_ = -1;
-  last_income_ = 0;
-  last_opcost_ = 0;
-  last_suspect_ = 0;
+  state_.run_state = RunState::kGo;
+  state_.outcome = LevelOutcome::kNone;
+  state_.played_level = state_.level_number;
+  state_.passes = 0;
+  state_.last_pass_tick = -1;
+  state_.last_income = 0;
+  state_.last_opcost = 0;
+  state_.last_suspect = 0;
   goal_readings_.clear();
 }
 
 bool LevelSession::Turn() {
   if (!Going()) return false;
-  const int32_t tick = tick_count_;
+  const int32_t tick = state_.tick_count;
   // Passes run while the clock stands at tick 0 or 5 of its ten-tick week:
   // the week's start and its middle. `tick % 10 % 5` is the same test as
   // `tick % 5`, written as "the tick of the week, then which half".
-  if (!paused_ && tick % 10 % 5 == 0 && tick != last_pass_tick_) {
-    last_pass_tick_ = tick;
+  if (!state_.paused && tick % 10 % 5 == 0 && tick != state_.last_pass_tick) {
+    state_.last_pass_tick = tick;
     RunPass();
   }
-  if (!Going() || goals_met_ != GoalCount()) return false;
+  if (!Going() || state_.goals_met != GoalCount()) return false;
 
-  run_state_ = RunState::kStop;
-  outcome_ = LevelOutcome::kWon;
+  state_.run_state = RunState::kStop;
+  state_.outcome = LevelOutcome::kWon;
   // The level after the last one of a 16-bit count ends the game too.
-  if (level_number_ < 32767) ++level_number_;
-  passcode_ = LevelCode(level_number_);
-  goals_met_ = 0;
+  if (state_.level_number < 32767) ++state_.level_number;
+  state_.passcode = LevelCode(state_.level_number);
+  state_.goals_met = 0;
   return true;
 }
 
 void LevelSession::RunPass() {
-  ++passes_;
+  ++state_.passes;
   if (placed_.PlacedCount() > 0) engine_.ClearAll();
 
   // Each phase fixes its last entry when it begins: a building placed during
@@ -267,20 +247,20 @@ void LevelSession::RunPass() {
 
 TickResult LevelSession::Tick() {
   TickResult result;
-  if (!Going() || paused_) return result;
+  if (!Going() || state_.paused) return result;
   result.kind = TickResult::Kind::kTicked;
-  ++tick_count_;
-  engine_.SetGlobal(kTimeGlobal, time_place_, tick_count_);
+  ++state_.tick_count;
+  engine_.SetGlobal(kTimeGlobal, time_place_, state_.tick_count);
   UpdatePatronWeights();
-  if (tick_count_ % 10 == 5 && Going()) {
+  if (state_.tick_count % 10 == 5 && Going()) {
     CloseWeek();
-    result.kind = outcome_ == LevelOutcome::kNone
+    result.kind = state_.outcome == LevelOutcome::kNone
                       ? TickResult::Kind::kWeekClosed
                       : TickResult::Kind::kLevelEnded;
-    result.outcome = outcome_;
+    result.outcome = state_.outcome;
     result.also_out_of_time = also_out_of_time_;
   }
-  if (tick_count_ % 8 == 0) PlayEngineSound();
+  if (state_.tick_count % 8 == 0) PlayEngineSound();
   return result;
 }
 
@@ -361,7 +341,7 @@ void LevelSession::UpdatePatronWeights() {
   sums.board = board_version_ == board ? board : ~uint64_t{0};
   sums.names = clock_generation_;
 
-  weights_ = sums.weights;
+  state_.weights = sums.weights;
   double divisor = sums.divisor;
   for (int c = 1; c <= count; ++c) {
     // Each kind counts at least one building.
@@ -370,9 +350,9 @@ void LevelSession::UpdatePatronWeights() {
     engine_.SetGlobal(comp.total, comp.total_place, units);
   }
   if (divisor >= 1) {
-    for (double& w : weights_) w = std::max(0.0, w / divisor);
+    for (double& w : state_.weights) w = std::max(0.0, w / divisor);
   }
-  const auto values = PatronGlobalValues(weights_);
+  const auto values = PatronGlobalValues(state_.weights);
   for (int k = 0; k < 5; ++k) {
     engine_.SetGlobal(kPatronGlobals[k], patron_places_[k], values[k]);
   }
@@ -383,15 +363,15 @@ int16_t LevelSession::CountPatrons() const {
 }
 
 void LevelSession::CloseWeek() {
-  ++week_number_;
-  last_opcost_ = engine_.TotalAttb(opcost_total_);
-  last_income_ = engine_.TotalAttb(income_total_);
-  patron_count_ = CountPatrons();
+  ++state_.week_number;
+  state_.last_opcost = engine_.TotalAttb(opcost_total_);
+  state_.last_income = engine_.TotalAttb(income_total_);
+  state_.patron_count = CountPatrons();
   // Income less cost, added wide and kept within the budget's range.
-  budget_ = SaturateInt32(static_cast<double>(budget_) +
-                          (last_income_ - last_opcost_));
+  state_.budget = SaturateInt32(static_cast<double>(state_.budget) +
+                                (state_.last_income - state_.last_opcost));
 
-  goals_met_ = 0;
+  state_.goals_met = 0;
   also_out_of_time_ = false;
   goal_readings_.clear();
   for (std::size_t g = 0; g < level_.goals.size(); ++g) {
@@ -400,110 +380,64 @@ void LevelSession::CloseWeek() {
         SaturateInt16(WholePart(engine_.TotalAttb(goal_totals_[g])));
     const std::optional<double> limit = StrictNumber(goal.limit);
     const bool met = limit && total > *limit;
-    if (met) ++goals_met_;
+    if (met) ++state_.goals_met;
     goal_readings_.push_back({total, met});
   }
-  last_suspect_ = engine_.TotalAttb(suspect_total_);
-  const int16_t suspect = SaturateInt16(WholePart(last_suspect_));
+  state_.last_suspect = engine_.TotalAttb(suspect_total_);
+  const int16_t suspect = SaturateInt16(WholePart(state_.last_suspect));
   if (suspect > level_.RaidLimit) EndLevel(LevelOutcome::kRaided);
-  if (week_number_ > level_.WeekLimit) EndLevel(LevelOutcome::kOutOfTime);
+  if (state_.week_number > level_.WeekLimit) EndLevel(LevelOutcome::kOutOfTime);
 }
 
 void LevelSession::EndLevel(LevelOutcome outcome) {
   // A raid in the last week is the level's outcome; the time running out
   // as well is told after it.
-  if (outcome_ != LevelOutcome::kNone) {
+  if (state_.outcome != LevelOutcome::kNone) {
     also_out_of_time_ = outcome == LevelOutcome::kOutOfTime;
     return;
   }
-  run_state_ = RunState::kStop;
-  outcome_ = outcome;
-  passcode_ = LevelCode(level_number_);
+  state_.run_state = RunState::kStop;
+  state_.outcome = outcome;
+  state_.passcode = LevelCode(state_.level_number);
 }
 
 void LevelSession::PlayEngineSound() {
-  if (!sound_on_ || patron_count_ < 1) return;
+  if (!state_.sound_on || state_.patron_count < 1) return;
   const int pick = static_cast<int>(WholePart(5 * host_.Random()));
   if (pick < 3) host_.PlaySound(media::kEngineSounds[pick]);
-}
-
-CarriedState LevelSession::Carried() const {
-  CarriedState s;
-  s.level_number = level_number_;
-  s.played_level = played_level_;
-  s.run_state = run_state_;
-  s.outcome = outcome_;
-  s.passcode = passcode_;
-  s.budget = budget_;
-  s.tick_count = tick_count_;
-  s.week_number = week_number_;
-  s.goals_met = goals_met_;
-  s.patron_count = patron_count_;
-  s.weights = weights_;
-  s.last_income = last_income_;
-  s.last_opcost = last_opcost_;
-  s.last_suspect = last_suspect_;
-  s.last_pass_tick = last_pass_tick_;
-  s.passes = passes_;
-  s.paused = paused_;
-  s.sound_on = sound_on_;
-  s.sound_primed = sound_primed_;
-  s.erase_mode = erase_mode_;
-  s.info_mode = info_mode_;
-  return s;
 }
 
 void LevelSession::RestoreCarried(const CarriedState& s,
                                   const BuildingTable& placed) {
   run_begun_ = true;
-  level_number_ = s.level_number;
-  played_level_ = s.played_level;
-  run_state_ = s.run_state;
-  outcome_ = s.outcome;
-  passcode_ = s.passcode;
-  budget_ = s.budget;
-  tick_count_ = s.tick_count;
-  week_number_ = s.week_number;
-  goals_met_ = s.goals_met;
+  state_ = s;
   upkeep_busy_ = 1;
-  patron_count_ = s.patron_count;
-  weights_ = s.weights;
-  last_income_ = s.last_income;
-  last_opcost_ = s.last_opcost;
-  last_suspect_ = s.last_suspect;
-  last_pass_tick_ = s.last_pass_tick;
-  passes_ = s.passes;
-  paused_ = s.paused;
-  sound_on_ = s.sound_on;
-  sound_primed_ = s.sound_primed;
-  erase_mode_ = s.erase_mode;
-  info_mode_ = s.info_mode;
   placed_ = placed;
   ++board_version_;
 }
 
 // ---- The player ----
 
-BuildResult LevelSession::Build(int16_t row, int16_t column,
-                                int16_t component) {
+ActionResult LevelSession::Build(int16_t row, int16_t column,
+                                 int16_t component) {
   // With nothing chosen there is nothing to build and nothing to charge.
   if (!IsComponentIndex(component, ComponentCount())) {
-    return BuildResult::kNothingChosen;
+    return ActionResult::kNothingChosen;
   }
   const double price = level_.components[component - 1].price;
-  if (budget_ < price) return BuildResult::kNotEnoughMoney;
-  if (paused_) return BuildResult::kPaused;
-  if (placed_.BlockMap(row, column) != 0) return BuildResult::kSquareTaken;
-  if (placed_.Full()) return BuildResult::kTableFull;
+  if (state_.budget < price) return ActionResult::kNotEnoughMoney;
+  if (state_.paused) return ActionResult::kPaused;
+  if (placed_.BlockMap(row, column) != 0) return ActionResult::kSquareTaken;
+  if (placed_.Full()) return ActionResult::kTableFull;
   if (!squares_.CanHold(BoardLayout(row, column), ComponentName(component))) {
-    return BuildResult::kGroundRefuses;
+    return ActionResult::kGroundRefuses;
   }
   PlaySoundIfOn(media::kBuildSound);
   engine_.AddUnit(component);
   placed_.Place(row, column, component, engine_.record(component)->UnitNo);
   ++board_version_;
-  budget_ = SaturateInt32(static_cast<double>(budget_) - price);
-  return BuildResult::kBuilt;
+  state_.budget = SaturateInt32(static_cast<double>(state_.budget) - price);
+  return ActionResult::kDone;
 }
 
 bool LevelSession::DestroyEntry(int n) {
@@ -521,22 +455,22 @@ bool LevelSession::DestroyEntry(int n) {
 }
 
 void LevelSession::ChooseErase() {
-  erase_mode_ = 1;
-  info_mode_ = -1;
+  state_.erase_mode = 1;
+  state_.info_mode = -1;
 }
 
 void LevelSession::ChooseInfo() {
-  erase_mode_ = -1;
-  info_mode_ = 1;
+  state_.erase_mode = -1;
+  state_.info_mode = 1;
 }
 
 void LevelSession::ToolsOff() {
-  erase_mode_ = -1;
-  info_mode_ = -1;
+  state_.erase_mode = -1;
+  state_.info_mode = -1;
 }
 
 void LevelSession::PlaySoundIfOn(const std::string& file) {
-  if (sound_on_) host_.PlaySound(file);
+  if (state_.sound_on) host_.PlaySound(file);
 }
 
 }  // namespace korvane

@@ -37,6 +37,7 @@
 #include "board/board_side.h"
 #include "components/unit_roster.h"
 #include "expr/var_table.h"
+#include "game/action_result.h"
 #include "game/building_table.h"
 #include "game/level_catalogue.h"
 #include "game/level_file.h"
@@ -57,20 +58,6 @@ const char* RunStateText(RunState state);
 
 enum class LevelOutcome { kNone, kWon, kRaided, kOutOfTime };
 
-// Why a click on the highlight built nothing.
-enum class BuildResult {
-  kBuilt,
-  kNothingChosen,
-  kNotEnoughMoney,
-  kPaused,
-  kSquareTaken,
-  kTableFull,
-  kGroundRefuses,
-};
-
-// What a player is told of a refusal, in a few words.
-const char* BuildResultText(BuildResult result);
-
 struct TickResult {
   enum class Kind { kIgnored, kTicked, kWeekClosed, kLevelEnded };
   Kind kind = Kind::kIgnored;
@@ -83,7 +70,8 @@ struct TickResult {
 
 // What the run loop carries from one turn to the next besides the
 // buildings, the components' units and the variables: the counts, the
-// money, the flags of the player and of the loop. A saved level keeps it.
+// money, the flags of the player and of the loop. The session keeps its
+// state in one, and a saved level keeps a copy of it.
 struct CarriedState {
   int16_t level_number = 0;
   int16_t played_level = 0;
@@ -122,10 +110,10 @@ class LevelSession {
   const LevelCatalogue& catalogue() const { return catalogue_; }
 
   // The level number the flow plays; a win moves it on.
-  int16_t LevelNumber() const { return level_number_; }
-  void SetLevelNumber(int16_t n) { level_number_ = n; }
+  int16_t LevelNumber() const { return state_.level_number; }
+  void SetLevelNumber(int16_t n) { state_.level_number = n; }
   // The level whose run ended last (a win has moved LevelNumber on).
-  int16_t PlayedLevel() const { return played_level_; }
+  int16_t PlayedLevel() const { return state_.played_level; }
 
   // Empties the engine, the squares and the buildings, then reads level n:
   // its components, the patron globals, the budget and the board. On a data
@@ -175,32 +163,33 @@ class LevelSession {
   // buildings' "Patrons" total.
   int16_t CountPatrons() const;
 
-  RunState run_state() const { return run_state_; }
-  void SetRunState(RunState state) { run_state_ = state; }
-  LevelOutcome outcome() const { return outcome_; }
+  RunState run_state() const { return state_.run_state; }
+  void SetRunState(RunState state) { state_.run_state = state; }
+  LevelOutcome outcome() const { return state_.outcome; }
   // The passcode shown at the level's end: of the next level after a win,
   // of this level after a loss.
-  int32_t passcode() const { return passcode_; }
+  int32_t passcode() const { return state_.passcode; }
 
   // ---- The player ----
-  // Builds component c of the level on (row, column).
-  BuildResult Build(int16_t row, int16_t column, int16_t component);
+  // Builds component c of the level on (row, column): kDone, or the
+  // refusal.
+  ActionResult Build(int16_t row, int16_t column, int16_t component);
   // Destroys the building on entry n (waiting while the clock counts one);
   // false when the entry is not live.
   bool DestroyEntry(int n);
-  bool Paused() const { return paused_; }
-  void SetPaused(bool paused) { paused_ = paused; }
-  bool SoundOn() const { return sound_on_; }
-  void SetSoundOn(bool on) { sound_on_ = on; }
+  bool Paused() const { return state_.paused; }
+  void SetPaused(bool paused) { state_.paused = paused; }
+  bool SoundOn() const { return state_.sound_on; }
+  void SetSoundOn(bool on) { state_.sound_on = on; }
   // Sets sound before the first level, which otherwise turns it on: a
   // player's kept choice.
   void PrimeSound(bool on) {
-    sound_on_ = on;
-    sound_primed_ = true;
+    state_.sound_on = on;
+    state_.sound_primed = true;
   }
   // The tool flags hold 1 for on and -1 for off.
-  int16_t EraseMode() const { return erase_mode_; }
-  int16_t InfoMode() const { return info_mode_; }
+  int16_t EraseMode() const { return state_.erase_mode; }
+  int16_t InfoMode() const { return state_.info_mode; }
   void ChooseErase();
   void ChooseInfo();
   void ToolsOff();
@@ -208,11 +197,11 @@ class LevelSession {
   void PlaySoundIfOn(const std::string& file);
 
   // ---- State ----
-  int32_t BudgetAmount() const { return budget_; }
-  int16_t PatronCount() const { return patron_count_; }
-  int32_t TickCount() const { return tick_count_; }
-  int32_t WeekNumber() const { return week_number_; }
-  int16_t GoalsMet() const { return goals_met_; }
+  int32_t BudgetAmount() const { return state_.budget; }
+  int16_t PatronCount() const { return state_.patron_count; }
+  int32_t TickCount() const { return state_.tick_count; }
+  int32_t WeekNumber() const { return state_.week_number; }
+  int16_t GoalsMet() const { return state_.goals_met; }
   int16_t GoalCount() const {
     return static_cast<int16_t>(level_.goals.size());
   }
@@ -222,11 +211,11 @@ class LevelSession {
     return static_cast<int>(level_.components.size());
   }
   const BuildingTable& PlacedBlocks() const { return placed_; }
-  const std::array<double, 4>& PatronWeights() const { return weights_; }
+  const std::array<double, 4>& PatronWeights() const { return state_.weights; }
   // What the clock took at the last week boundary.
-  double last_income() const { return last_income_; }
-  double last_opcost() const { return last_opcost_; }
-  double last_suspect() const { return last_suspect_; }
+  double last_income() const { return state_.last_income; }
+  double last_opcost() const { return state_.last_opcost; }
+  double last_suspect() const { return state_.last_suspect; }
   // What the last week boundary read of each goal, in the level's order:
   // the quantity's total and whether it passed the threshold. Empty until
   // the first boundary of a run.
@@ -239,13 +228,14 @@ class LevelSession {
   }
   // Goal i's threshold (0-based), nothing when it is not a number.
   std::optional<double> GoalLimit(int i) const;
-  int passes() const { return passes_; }
+  int passes() const { return state_.passes; }
   // The price of component c of the level, 0 for one it lacks.
   double Price(int c) const;
 
-  // The state a saved level keeps, and its restoring: only between turns,
-  // with the level of the save loaded. The buildings replace the table.
-  CarriedState Carried() const;
+  // The state a saved level keeps: the session's own, which a save writes
+  // and reads as it stands. Restoring it is only for between turns, with
+  // the level of the save loaded; the buildings replace the table.
+  const CarriedState& Carried() const { return state_; }
   void RestoreCarried(const CarriedState& state, const BuildingTable& placed);
 
   ComponentEngine& engine() { return engine_; }
@@ -264,7 +254,7 @@ class LevelSession {
   bool also_out_of_time_ = false;
   bool run_begun_ = false;
   void PlayEngineSound();
-  bool Going() const { return run_state_ == RunState::kGo; }
+  bool Going() const { return state_.run_state == RunState::kGo; }
   // What a component means to the clock, looked up again when the table's
   // names change (a level loaded or a global added).
   struct ClockComp {
@@ -281,29 +271,14 @@ class LevelSession {
 
   LevelCatalogue catalogue_;
   bool catalogue_read_ = false;
-  int16_t level_number_ = 0;
-  int16_t played_level_ = 0;
+  // The counts, the money and the flags that a save keeps.
+  CarriedState state_;
   LevelData level_;
   std::array<std::array<int16_t, kBoardSide>, kBoardSide> layout_{};
   std::vector<DataPrint> prints_;
 
-  RunState run_state_ = RunState::kReady;
-  LevelOutcome outcome_ = LevelOutcome::kNone;
-  int32_t passcode_ = 0;
-
-  int32_t budget_ = 0;
-  int32_t tick_count_ = 0;
-  int32_t week_number_ = 0;
-  int16_t goals_met_ = 0;
   int16_t upkeep_busy_ = 1;
-  int16_t patron_count_ = 0;
-  std::array<double, 4> weights_{};
-  double last_income_ = 0;
-  double last_opcost_ = 0;
-  double last_suspect_ = 0;
   std::vector<GoalReading> goal_readings_;
-  int32_t last_pass_tick_ = -1;
-  int passes_ = 0;
 
   // The clock's names, found once per change of the tables rather than
   // every tick.
@@ -332,11 +307,6 @@ class LevelSession {
   uint64_t board_version_ = 0;
 
   BuildingTable placed_;
-  bool paused_ = false;
-  bool sound_on_ = false;
-  bool sound_primed_ = false;
-  int16_t erase_mode_ = 0;
-  int16_t info_mode_ = 0;
 };
 
 }  // namespace korvane

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <exception>
+#include <memory>
 
 #include "board/board_side.h"
 #include "board/square_catalogue.h"
@@ -170,23 +171,31 @@ void WriteTable(VarTable& table, const SavedLevel& save) {
   }
 }
 
-// Writes a save that fits the session's level over it.
+// Writes a save that fits the session's level over it. The random
+// generator goes to the host, or to `beside` for a session made beside the
+// level in play.
 void WriteLevel(LevelSession& session, const SavedLevel& save,
-                const BuildingTable& placed, const RandomSource& random) {
+                const BuildingTable& placed, const RandomSource& random,
+                RandomSource* beside) {
   ComponentEngine& engine = session.engine();
   for (int c = 1; c <= engine.comp_count(); ++c) {
     engine.RestoreUnitNo(c, save.units[static_cast<std::size_t>(c - 1)]);
   }
   WriteTable(engine.VarTable1(), save);
   engine.SetCompClicked(save.chosen);
-  session.host().random() = random;
+  if (beside != nullptr) {
+    *beside = random;
+  } else {
+    session.host().random() = random;
+  }
   session.RestoreCarried(save.carried, placed);
 }
 
 // Checks a save against the level the session has loaded and, when it
 // fits, writes it over the session.
 void FitLevel(LevelSession& session, const SavedLevel& save,
-              const std::string& file, const RandomSource* generator) {
+              const std::string& file, const RandomSource* generator,
+              RandomSource* beside) {
   std::vector<std::string> names, saved_names;
   for (const DataPrint& p : session.DataPrints()) names.push_back(p.file);
   for (const DataPrint& p : save.prints) saved_names.push_back(p.file);
@@ -242,7 +251,29 @@ void FitLevel(LevelSession& session, const SavedLevel& save,
   }
 
   // Everything fits: write it.
-  WriteLevel(session, save, placed, random);
+  WriteLevel(session, save, placed, random, beside);
+}
+
+// Reads the save's level from the data folder into the session and writes
+// the save over it when it fits.
+void LoadAndFit(LevelSession& session, const SavedLevel& save,
+                const std::string& file, RandomSource* beside) {
+  CheckPrints(session.host(), save, file);
+  try {
+    session.ReadCatalogue();
+    if (save.level > session.catalogue().LevelCount) {
+      Misfit(file,
+             "the data folder has no level " + std::to_string(save.level));
+    }
+    session.SetLevelNumber(save.level);
+    session.LoadLevel(save.level);
+  } catch (const SaveError&) {
+    throw;
+  } catch (const std::exception& e) {
+    Misfit(file, std::string("the saved level cannot be loaded: ") + e.what());
+  }
+  session.BeginRun();
+  FitLevel(session, save, file, nullptr, beside);
 }
 
 }  // namespace
@@ -313,22 +344,14 @@ SavedLevel CaptureLevel(const LevelSession& session, const std::string& folder,
 
 void RestoreLevel(LevelSession& session, const SavedLevel& save,
                   const std::string& file) {
-  CheckPrints(session.host(), save, file);
-  try {
-    session.ReadCatalogue();
-    if (save.level > session.catalogue().LevelCount) {
-      Misfit(file,
-             "the data folder has no level " + std::to_string(save.level));
-    }
-    session.SetLevelNumber(save.level);
-    session.LoadLevel(save.level);
-  } catch (const SaveError&) {
-    throw;
-  } catch (const std::exception& e) {
-    Misfit(file, std::string("the saved level cannot be loaded: ") + e.what());
-  }
-  session.BeginRun();
-  FitLevel(session, save, file, nullptr);
+  LoadAndFit(session, save, file, nullptr);
+}
+
+RandomSource RestoreLevelBeside(LevelSession& session, const SavedLevel& save,
+                                const std::string& file) {
+  RandomSource random = session.host().random();
+  LoadAndFit(session, save, file, &random);
+  return random;
 }
 
 void RewindLevel(LevelSession& session, const SavedLevel& save,
@@ -338,7 +361,18 @@ void RewindLevel(LevelSession& session, const SavedLevel& save,
     Misfit(file, "the session holds another level than the save");
   }
   // Not BeginRun: the level's globals are registered already.
-  FitLevel(session, save, file, generator);
+  FitLevel(session, save, file, generator, nullptr);
+}
+
+OpenedLevel OpenSavedLevel(CoreHost& host, const SavedLevel& save,
+                           const std::string& file) {
+  OpenedLevel opened;
+  opened.engine = std::make_unique<ComponentEngine>(host);
+  opened.squares = std::make_unique<SquareCatalogue>();
+  opened.session =
+      std::make_unique<LevelSession>(host, *opened.engine, *opened.squares);
+  opened.random = RestoreLevelBeside(*opened.session, save, file);
+  return opened;
 }
 
 void CheckSavedLevel(const SavedLevel& save, const std::string& file) {

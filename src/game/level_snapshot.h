@@ -11,20 +11,24 @@
 // sizes of the variable table) and only then writes the saved values; the
 // session then plays on exactly as the saved one would have. A save that
 // does not fit raises SaveError naming the file; the session is then left
-// emptied, as after a failed level load. CheckSavedLevel makes the same
-// checks on a session of its own, so that a view can refuse a save while
-// its level in play stays as it was.
+// emptied, as after a failed level load. RestoreLevelBeside does the same
+// for a session made beside the level in play on the same host, which
+// takes that level's place only when the save fits (OpenSavedLevel and
+// LevelController::Adopt). CheckSavedLevel makes the same checks on a session
+// of its own and keeps nothing of it.
 #ifndef KORVANE_GAME_LEVEL_SNAPSHOT_H_
 #define KORVANE_GAME_LEVEL_SNAPSHOT_H_
 
 #include <string>
 
+#include "game/opened_level.h"
 #include "game/saved_level.h"
+#include "host/random_source.h"
 
 namespace korvane {
 
+class CoreHost;
 class LevelSession;
-class RandomSource;
 
 // `folder` is written as the save's data folder. With `generator`, the
 // random generator is copied there instead of written into the save as
@@ -37,6 +41,13 @@ SavedLevel CaptureLevel(const LevelSession& session, const std::string& folder,
 void RestoreLevel(LevelSession& session, const SavedLevel& save,
                   const std::string& file_name);
 
+// RestoreLevel that leaves the host's random generator as it is and
+// returns the save's: the session is made beside the level in play on the
+// same host, and the host takes the save's generator only when the session
+// takes that level's place.
+RandomSource RestoreLevelBeside(LevelSession& session, const SavedLevel& save,
+                                const std::string& file_name);
+
 // Puts the session back as `save` has it, where RestoreLevel has loaded
 // the save's level before (from this save or another of the same level and
 // data): the data files are neither read nor fingerprinted again, the other
@@ -46,6 +57,12 @@ void RestoreLevel(LevelSession& session, const SavedLevel& save,
 void RewindLevel(LevelSession& session, const SavedLevel& save,
                  const std::string& file_name,
                  const RandomSource* generator = nullptr);
+
+// RestoreLevelBeside into a game of its own on `host`, which must serve the
+// save's data folder: nothing of the level in play changes, fitting or not.
+// SaveError when the save does not fit.
+OpenedLevel OpenSavedLevel(CoreHost& host, const SavedLevel& save,
+                           const std::string& file_name);
 
 // RestoreLevel on a session of its own over the save's data folder.
 void CheckSavedLevel(const SavedLevel& save, const std::string& file_name);

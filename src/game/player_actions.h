@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Korvane 5 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A player's actions on the main control, made the way a player makes them:
-// picking in the toolbox, moving over the board, clicking the highlight, the
-// tools and the buildings. The level simulator and the tests drive the game
-// through them.
+// A player's actions on the main control, by the names a player sees: the
+// game's controller acts (a pick in the toolbox, then the build; the Destroy
+// or Info tool on a building) and the window mirrors it as it mirrors a
+// click. The tests and the benchmarks drive the game through them.
 #ifndef KORVANE_GAME_PLAYER_ACTIONS_H_
 #define KORVANE_GAME_PLAYER_ACTIONS_H_
 

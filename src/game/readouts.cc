@@ -220,28 +220,33 @@ std::string GoalLine(const LevelSession& session, int i, bool* met) {
          ")";
 }
 
-std::string RefusalText(const LevelSession& session, BuildResult result) {
+std::string RefusalText(const LevelSession& session, ActionResult result) {
   const int c = session.engine().GetCompIndex();
   const std::string name = session.ComponentName(c);
-  // The words are the refusal's own (BuildResultText), made a sentence;
+  // The words are the refusal's own (ActionResultText), made a sentence;
   // the player is told what to do about it where there is something to do.
-  std::string words = BuildResultText(result);
+  std::string words = ActionResultText(result);
   if (!words.empty()) words[0] = static_cast<char>(std::toupper(words[0]));
   switch (result) {
-    case BuildResult::kNotEnoughMoney:
+    case ActionResult::kNotEnoughMoney:
       return words + ": " + name + " costs " + Money(session.Price(c)) +
              ", the budget is " + Money(session.BudgetAmount()) + ".";
-    case BuildResult::kGroundRefuses:
+    case ActionResult::kGroundRefuses:
       // Named, since the player may not know which component is chosen.
       return "This ground takes no " + name + ".";
-    case BuildResult::kPaused:
+    case ActionResult::kPaused:
       return words + ": press Space to build.";
-    case BuildResult::kNothingChosen:
+    case ActionResult::kNothingChosen:
       return "Choose a component in the toolbox first.";
-    case BuildResult::kSquareTaken:
-    case BuildResult::kTableFull:
+    case ActionResult::kSquareTaken:
+    case ActionResult::kTableFull:
+    case ActionResult::kNoSuchComponent:
+    case ActionResult::kNoSuchSquare:
+    case ActionResult::kNoBuilding:
+    case ActionResult::kAlreadyPaused:
+    case ActionResult::kNotPaused:
       return words + ".";
-    case BuildResult::kBuilt:
+    case ActionResult::kDone:
       return "";
   }
   return "";

@@ -62,7 +62,7 @@ std::string ToolboxTip(const LevelSession& session, int c);
 
 // Why a click on the highlight built nothing, told to the player; the
 // chosen component is the engine's choice.
-std::string RefusalText(const LevelSession& session, BuildResult result);
+std::string RefusalText(const LevelSession& session, ActionResult result);
 
 // A week's totals count when the next week begins, and a level with the
 // week limit L is lost as week L + 1 begins: the totals of week L - 1 are

@@ -169,32 +169,32 @@ TEST(GameWindowTest, ARefusedBuildIsSilentUnlessTheAidExplainsIt) {
   struct Case {
     const char* what;
     std::function<void(Korvane&)> act;
-    BuildResult result;
+    ActionResult result;
     const char* text;
   };
   const std::vector<Case> cases = {
       {"ground", [](Korvane& g) { ClickSquare(g, "Diner", 2, 4); },
-       BuildResult::kGroundRefuses, "This ground takes no Diner."},
+       ActionResult::kGroundRefuses, "This ground takes no Diner."},
       {"taken",
        [](Korvane& g) {
          ClickSquare(g, "Diner", 5, 5);
          emit g.SLight()->Click();
        },
-       BuildResult::kSquareTaken, "The square is taken."},
+       ActionResult::kSquareTaken, "The square is taken."},
       {"paused",
        [](Korvane& g) {
          g.TogglePause();
          ClickSquare(g, "Diner", 5, 7);
          g.TogglePause();
        },
-       BuildResult::kPaused, "The game is paused: press Space to build."},
+       ActionResult::kPaused, "The game is paused: press Space to build."},
       {"money",
        [](Korvane& g) {
          for (int column = 1; column <= 10; ++column) {
            ClickSquare(g, "Diner", 8, column);
          }
        },
-       BuildResult::kNotEnoughMoney,
+       ActionResult::kNotEnoughMoney,
        "Not enough money: Diner costs $500, the budget is $0."},
   };
   for (bool explain : {false, true}) {

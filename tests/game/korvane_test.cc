@@ -66,6 +66,10 @@ TEST_F(KorvaneTest, EnterCodeStartsTheLevelItNames) {
   EXPECT_EQ(game_->Mission().Level()->text(), "Level 2: No Goals");
   ASSERT_EQ(host_.messages().size(), 1u);
   EXPECT_EQ(host_.messages()[0].text, "  Starting at Level 2.  ");
+  // Level 2 was won, with the passcode of level 3; the window tells it.
+  EXPECT_EQ(game_->session().PlayedLevel(), 2);
+  EXPECT_EQ(game_->session().outcome(), LevelOutcome::kWon);
+  EXPECT_EQ(game_->session().passcode(), LevelCode(3));
   EXPECT_EQ(game_->DoneLevel().Label2()->text(), "You have completed Level 2");
   EXPECT_EQ(game_->DoneLevel().Label3()->text(),
             "Your passcode for Level 3 is:");
@@ -231,6 +235,8 @@ TEST_F(KorvaneTest, AMissingComponentFileIsReportedAndTheGameStaysUsable) {
   host_.AnswerDialog(ScriptedHost::Press("Command2"));  // DoneLevel: Quit
   game_->EnterCode();
   EXPECT_EQ(game_->Mission().Level()->text(), "Level 2: No Goals");
+  EXPECT_EQ(game_->session().PlayedLevel(), 2);
+  EXPECT_EQ(game_->session().outcome(), LevelOutcome::kWon);
   EXPECT_EQ(game_->DoneLevel().Label1()->text(), "Congratulations!");
 }
 

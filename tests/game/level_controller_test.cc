@@ -355,9 +355,52 @@ TEST(LevelControllerTest, ActionsReturnTheirOutcome) {
   }
   // Each was told too, and a refusal in its words.
   EXPECT_EQ(recorder.acted_between_turns.size(), results.size());
-  EXPECT_STREQ(ActionResultText(ActionResult::kGroundRefuses),
-               BuildResultText(BuildResult::kGroundRefuses));
   EXPECT_STREQ(ActionResultText(ActionResult::kDone), "");
+}
+
+// The tools are taken up and put down as the player's actions say, and an
+// action on a building tells which entry of the building table it was.
+TEST(LevelControllerTest, TheToolsAndTheBuildingActedOnAreTold) {
+  LevelFixture level;
+  level.comps = {Shop()};
+  TempData data(level);
+  PlainHost host{DataFolder(data.dir())};
+  LevelController c(host);
+  ASSERT_TRUE(c.Load(1));
+  c.BeginRun();
+  struct Entries : LevelObserver {
+    void Acted(const PlayerAction& action, ActionResult) override {
+      entries.push_back(action.entry);
+    }
+    std::vector<int> entries;
+  } told;
+  c.AddObserver(&told);
+  struct Row {
+    const char* what;
+    std::function<ActionResult()> act;
+    int entry;
+    int16_t erase, info, chosen;
+  };
+  const std::vector<Row> rows = {
+      {"build", [&] { return c.Build(1, 1, 1); }, 1, -1, -1, 1},
+      {"build again", [&] { return c.Build(2, 2, 1); }, 2, -1, -1, 1},
+      {"Destroy tool", [&] { return c.DestroyTool(); }, 0, 1, -1, 0},
+      {"Info tool", [&] { return c.InfoTool(); }, 0, -1, 1, 0},
+      {"inspect", [&] { return c.Inspect(2, 2); }, 2, -1, 1, 0},
+      {"destroy", [&] { return c.Destroy(1, 1); }, 1, 1, -1, 0},
+      {"choose", [&] { return c.Choose(1); }, 0, -1, -1, 1},
+      {"build on the freed square", [&] { return c.Build(1, 1, 1); }, 3, -1,
+       -1, 1},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(row.act(), ActionResult::kDone) << row.what;
+    ASSERT_FALSE(told.entries.empty());
+    EXPECT_EQ(told.entries.back(), row.entry) << row.what;
+    EXPECT_EQ(c.session().EraseMode(), row.erase) << row.what;
+    EXPECT_EQ(c.session().InfoMode(), row.info) << row.what;
+    EXPECT_EQ(c.engine().CompClicked(), row.chosen) << row.what;
+  }
+  c.RemoveObserver(&told);
 }
 
 // An action asked for while a pass is under way waits for the run loop to

@@ -13,6 +13,7 @@
 
 #include "board/square_catalogue.h"
 #include "components/component_engine.h"
+#include "game/level_controller.h"
 #include "game/level_session.h"
 #include "game/level_snapshot.h"
 #include "game/save_file.h"
@@ -44,7 +45,7 @@ struct Game {
     engine.SetCompClicked(c);
     for (int16_t r = 1; r <= 15; ++r) {
       for (int16_t col = 1; col <= 15; ++col) {
-        if (session.Build(r, col, c) == BuildResult::kBuilt) return true;
+        if (session.Build(r, col, c) == ActionResult::kDone) return true;
       }
     }
     return false;
@@ -107,6 +108,45 @@ TEST(LevelSaveTest, AResumedLevelGoesOnExactlyAsTheSavedOne) {
   EXPECT_EQ(a.arrays, b.arrays);  // every unit's attribute values
   EXPECT_EQ(a.maps, b.maps);
   EXPECT_EQ(a, b);
+}
+
+// A save opened beside a game in play is read and checked there alone: a
+// save that does not fit leaves the game as it was, random generator and
+// all, and one that fits leaves it so too until it takes the game's place,
+// which then plays on as the saved level would have.
+TEST(LevelSaveTest, ASaveOpenedBesideTheGameTakesItsPlaceOnlyWhenAdopted) {
+  Game original(kCampaign, 5);
+  const SavedLevel save = MidLevelSave(original);
+
+  PlainHost host(DataFolder(kCampaign), 7);
+  LevelController game(host);
+  ASSERT_TRUE(game.Load(2));
+  game.BeginRun();
+  game.Step();
+  const SavedLevel in_play = CaptureLevel(game.session(), host.data().root());
+  const std::string random = host.random().State();
+  const auto untouched = [&](const char* what) {
+    EXPECT_EQ(CaptureLevel(game.session(), host.data().root()), in_play) << what;
+    EXPECT_EQ(host.random().State(), random) << what;
+  };
+
+  SavedLevel spoilt = save;
+  spoilt.carried.goals_met = 9;
+  EXPECT_THROW(OpenSavedLevel(host, spoilt, "x.sav"), SaveError);
+  untouched("refused");
+
+  OpenedLevel opened = OpenSavedLevel(host, save, "x.sav");
+  untouched("opened");
+  game.Adopt(std::move(opened));
+  EXPECT_EQ(CaptureLevel(game.session(), host.data().root()), save);
+
+  // The adopted level plays on as the original does.
+  original.Play(30);
+  for (int i = 0; i < 30 && game.Going(); ++i) {
+    game.Tick();
+    game.session().Turn();
+  }
+  EXPECT_EQ(CaptureLevel(game.session(), host.data().root()), original.Save());
 }
 
 TEST(LevelSaveTest, TheTextKeepsEveryDoubleBitForBit) {

@@ -61,7 +61,7 @@ struct Level {
         bool built = false;
         for (int16_t r = 1; r <= 15 && !built; ++r) {
           for (int16_t col = 1; col <= 15 && !built; ++col) {
-            built = session.Build(r, col, c) == BuildResult::kBuilt;
+            built = session.Build(r, col, c) == ActionResult::kDone;
           }
         }
       }

@@ -11,8 +11,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "board/board_side.h"
+#include "board/game_grid.h"
 #include "components/comp_bar.h"
 #include "components/comp_record.h"
 #include "game/korvane.h"
@@ -40,13 +43,15 @@ ComponentFixture Shop(int income = 0, int suspect = 0) {
 class Play {
  public:
   explicit Play(const LevelFixture& level)
-      : data_(level), host_(DataFolder(data_.dir())), game_(host_) {
+      : data_(level),
+        host_(DataFolder(data_.dir())),
+        game_(host_),
+        ends_(game_) {
     game_.InitBoard();
     host_.SetDefaultDialogAnswer([this](QDialog& dialog) {
       if (dialog.objectName() == "DoneLevel") {
         auto& done = static_cast<DoneLevelDialog&>(dialog);
-        endings_.push_back(done.Label1()->text().toStdString() + " at tick " +
-                           std::to_string(game_.TickCount()));
+        headings_.push_back(done.Label1()->text().toStdString());
         ScriptedHost::Press(
             done_answers_.empty() ? "Command2" : done_answers_.front())(dialog);
         if (!done_answers_.empty()) done_answers_.erase(done_answers_.begin());
@@ -65,10 +70,34 @@ class Play {
     for (const auto& m : host_.messages()) ADD_FAILURE() << m.text;
   }
 
+  // How each level ended, as the controller tells it, and the tick.
+  class Ends : public LevelObserver {
+   public:
+    explicit Ends(Korvane& game) : game_(game) {
+      game_.controller().AddObserver(this);
+    }
+    ~Ends() override { game_.controller().RemoveObserver(this); }
+    void LevelEnded(const LevelEnd& end) override {
+      const char* how = end.outcome == LevelOutcome::kWon      ? "won"
+                        : end.outcome == LevelOutcome::kRaided ? "raided"
+                                                               : "out of time";
+      told.push_back(std::string(how) + " at tick " +
+                     std::to_string(game_.TickCount()));
+    }
+    std::vector<std::string> told;
+
+   private:
+    Korvane& game_;
+  };
+
+  const std::vector<std::string>& endings() const { return ends_.told; }
+
   TempData data_;
   ScriptedHost host_;
   Korvane game_;
-  std::vector<std::string> endings_;
+  Ends ends_;
+  // The heading of each level-end window shown.
+  std::vector<std::string> headings_;
   std::vector<std::string> done_answers_;
 };
 
@@ -93,22 +122,27 @@ TEST(PlayTest, WeeksBeginAtTickFiveAndTheTimeLimitEndsTheLevel) {
     level.goals = {"Income, 100"};
     level.week_limit = limit;
     Play play(level);
-    std::vector<std::string> weeks;
+    // Each week number and the tick it began at; the window's line shows
+    // the week.
+    std::vector<std::pair<int, int>> weeks;
     play.Run([&](bool) {
-      std::string week = play.game_.Week()->text().toStdString() + " at tick " +
-                         std::to_string(play.game_.TickCount());
-      if (weeks.empty() || weeks.back().substr(0, 6) != week.substr(0, 6)) {
-        weeks.push_back(week);
+      const Korvane& g = play.game_;
+      if (weeks.empty() || weeks.back().first != g.WeekNumber()) {
+        weeks.push_back({g.WeekNumber(), g.TickCount()});
+        EXPECT_EQ(g.Week()->text().toStdString(),
+                  "Week " + std::to_string(g.WeekNumber()));
       }
       return false;
     });
-    EXPECT_EQ(weeks.front(), "Week 1 at tick 0");
+    EXPECT_EQ(weeks.front(), std::make_pair(1, 0));
     if (limit > 1) {
-      EXPECT_EQ(weeks[1], "Week 2 at tick 5");
+      EXPECT_EQ(weeks[1], std::make_pair(2, 5));
     }
-    ASSERT_EQ(play.endings_.size(), 1u);
-    EXPECT_EQ(play.endings_[0],
-              "Sorry! at tick " + std::to_string(10 * limit - 5));
+    EXPECT_EQ(play.endings(),
+              std::vector<std::string>{"out of time at tick " +
+                                       std::to_string(10 * limit - 5)});
+    // The window tells it as a loss.
+    EXPECT_EQ(play.headings_, std::vector<std::string>{"Sorry!"});
     EXPECT_EQ(play.game_.DoneLevel().Command1()->text(), "Retry Level");
   }
 }
@@ -135,8 +169,9 @@ TEST(PlayTest, RaidAndTimeLimitInOneWeekShowBothEnds) {
     return false;
   });
   EXPECT_TRUE(built);
-  EXPECT_EQ(play.endings_, (std::vector<std::string>{"Busted! at tick 5",
-                                                     "Sorry! at tick 5"}));
+  EXPECT_EQ(play.endings(), (std::vector<std::string>{
+                                "raided at tick 5", "out of time at tick 5"}));
+  EXPECT_EQ(play.headings_, (std::vector<std::string>{"Busted!", "Sorry!"}));
   EXPECT_EQ(play.game_.session().outcome(), LevelOutcome::kRaided);
   EXPECT_EQ(quits, 1);
 }
@@ -156,8 +191,9 @@ TEST(PlayTest, TotalsEqualToTheirThresholdsDoNotCount) {
     return false;
   });
   EXPECT_EQ(goals_met, 0);
-  EXPECT_EQ(play.endings_, std::vector<std::string>{"Sorry! at tick 5"});
-  EXPECT_EQ(play.game_.Budget()->text(), "$ 4930");  // 5000 - 100 + 30
+  EXPECT_EQ(play.endings(), std::vector<std::string>{"out of time at tick 5"});
+  EXPECT_EQ(play.game_.BudgetAmount(), 4930);  // 5000 - 100 + 30
+  EXPECT_EQ(play.game_.Budget()->text(), "$ 4930");
 }
 
 TEST(PlayTest, APausedGameCountsNoTickRunsNoPassButCanBeWon) {
@@ -183,8 +219,8 @@ TEST(PlayTest, APausedGameCountsNoTickRunsNoPassButCanBeWon) {
     }
     return false;
   });
-  ASSERT_EQ(play.endings_.size(), 1u);
-  EXPECT_EQ(play.endings_[0], "Congratulations! at tick 5");
+  EXPECT_EQ(play.endings(), std::vector<std::string>{"won at tick 5"});
+  EXPECT_EQ(play.headings_, std::vector<std::string>{"Congratulations!"});
   EXPECT_TRUE(play.game_.Paused());
   EXPECT_EQ(play.game_.session().passes(), passes_when_paused);
   EXPECT_EQ(ticks_when_paused, 5);
@@ -217,17 +253,16 @@ TEST(PlayTest, BuildingRules) {
     bool pause;
     int row, column;
     std::string refusal;
-    const char* budget_after;
+    int budget_after;
   } cases[] = {
-      {"price equal to the budget", 100, "100", false, 1, 1, "", "$ 0"},
-      {"one below the price", 99, "100", false, 1, 1, "not enough money",
-       "$ 99"},
-      {"paused", 1000, "100", true, 1, 1, "the game is paused", "$ 1000"},
+      {"price equal to the budget", 100, "100", false, 1, 1, "", 0},
+      {"one below the price", 99, "100", false, 1, 1, "not enough money", 99},
+      {"paused", 1000, "100", true, 1, 1, "the game is paused", 1000},
       {"ground that takes nothing", 1000, "100", false, 15, 3,
-       "the ground does not take it", "$ 1000"},
-      {"ground that names it", 1000, "100", false, 3, 15, "", "$ 900"},
-      {"a half charged to even down", 1000, "99.5", false, 1, 1, "", "$ 900"},
-      {"a half charged to even up", 1000, "98.5", false, 1, 1, "", "$ 902"},
+       "the ground does not take it", 1000},
+      {"ground that names it", 1000, "100", false, 3, 15, "", 900},
+      {"a half charged to even down", 1000, "99.5", false, 1, 1, "", 900},
+      {"a half charged to even up", 1000, "98.5", false, 1, 1, "", 902},
   };
   for (const Case& c : cases) {
     LevelFixture level;
@@ -242,7 +277,10 @@ TEST(PlayTest, BuildingRules) {
           << c.what;
       return true;
     });
-    EXPECT_EQ(play.game_.Budget()->text().toStdString(), c.budget_after)
+    EXPECT_EQ(play.game_.BudgetAmount(), c.budget_after) << c.what;
+    // The window shows it in the signed style: "$ 0" for a budget spent.
+    EXPECT_EQ(play.game_.Budget()->text().toStdString(),
+              "$ " + std::to_string(c.budget_after))
         << c.what;
     int built = play.game_.PlacedBlocks().PlacedCount();
     EXPECT_EQ(built, c.refusal.empty() ? 1 : 0) << c.what;
@@ -261,9 +299,13 @@ TEST(PlayTest, ASecondClickOnTheHighlightBuildsNothingMore) {
   Play play(level);
   play.Run([&](bool) {
     Korvane& g = play.game_;
-    EXPECT_EQ(PlayerBuild(g, "Shop", 4, 4), "");
+    // The pointer over (4, 4) with the Shop picked, and a click.
+    g.CompBar1()->Component_MouseDown(1, 1, 0, 0, 0);
+    emit g.GameGrid1()->Cell(3 * kBoardSide + 3)->MouseMove(0, 0, 0, 0);
+    emit g.SLight()->Click();
+    EXPECT_EQ(g.PlacedBlocks().BlockMap(4, 4), 1);
     emit g.SLight()->Click();  // the highlight still lies under the building
-    EXPECT_EQ(BuildResultText(g.last_build()),
+    EXPECT_EQ(ActionResultText(g.last_build()),
               std::string("the square is taken"));
     g.CompBar1()->RaiseAll();
     emit g.SLight()->Click();  // nothing chosen: nothing built, nothing paid

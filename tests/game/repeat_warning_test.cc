@@ -55,7 +55,7 @@ class RepeatWarningTest : public testing::Test {
     for (auto [row, column] : squares) {
       ASSERT_EQ(session_.Build(static_cast<int16_t>(row),
                                static_cast<int16_t>(column), c),
-                BuildResult::kBuilt)
+                ActionResult::kDone)
           << name << " at " << row << ", " << column;
     }
   }
@@ -264,7 +264,7 @@ TEST(PatronForecastTest, DataChangedOnDiskLeavesTheWordsAsTheyWere) {
   engine.SetCompClicked(1);
   ASSERT_EQ(session.ComponentName(1), "Snack Cart");
   for (int16_t column = 1; column <= 4; ++column) {
-    ASSERT_EQ(session.Build(5, column, 1), BuildResult::kBuilt);
+    ASSERT_EQ(session.Build(5, column, 1), ActionResult::kDone);
   }
   for (int tick = 0; tick < 10; ++tick) {
     session.Turn();
