@@ -143,7 +143,8 @@ void BM_SimulatorRun(benchmark::State& state) {
   options.plan = HandPlan(options.level);
   for (auto _ : state) {
     std::ostringstream out;
-    benchmark::DoNotOptimize(RunLevel(options, out).outcome.data());
+    const SimResult result = RunLevel(options, out);
+    benchmark::DoNotOptimize(result.outcome);
   }
 }
 BENCHMARK(BM_SimulatorRun)

@@ -48,8 +48,7 @@ TEST_P(HandPlanSeedTest, WinsWithEverySeed) {
     options.seed = seed;
     std::ostringstream out;
     const SimResult result = RunLevel(options, out);
-    const bool refused = out.str().find("refused:") != std::string::npos;
-    if (result.outcome == "won" && !refused) continue;
+    if (result.outcome == SimOutcome::kWon && result.refused == 0) continue;
     lost.push_back(seed);
     if (first_loss.empty()) {
       first_loss = "seed " + std::to_string(seed) + ":\n" + out.str();

@@ -72,7 +72,7 @@ TEST(SimulatorTest, AFixtureLevelReproducesItsTable) {
   options.plan = ParsePlan(ReadFile(dir + "/plans/level1.plan"), "level1.plan");
   std::ostringstream out;
   SimResult result = RunLevel(options, out);
-  EXPECT_EQ(result.outcome, "won");
+  EXPECT_EQ(result.outcome, SimOutcome::kWon);
   EXPECT_EQ(out.str(), ReadFile(dir + "/plans/level1.expected"));
 
   // The same weeks as comma-separated values, row for row: the figures in
@@ -121,14 +121,14 @@ TEST(SimulatorTest, AnEmptyPlanRunsOutOfTimeAndAPauseNeverResumedStops) {
   options.data = std::string(KORVANE_TEST_FIXTURES) + "/game";
   std::ostringstream out;
   SimResult result = RunLevel(options, out);
-  EXPECT_EQ(result.outcome, "time");
+  EXPECT_EQ(result.outcome, SimOutcome::kOutOfTime);
   EXPECT_NE(out.str().find("\n13\t5000\t0\t0\t0\t0\t0\t0\noutcome: time\n"),
             std::string::npos)
       << out.str();
 
   options.plan = ParsePlan("2 pause\n", "p.plan");
   std::ostringstream paused;
-  EXPECT_EQ(RunLevel(options, paused).outcome, "paused");
+  EXPECT_EQ(RunLevel(options, paused).outcome, SimOutcome::kPaused);
   EXPECT_EQ(paused.str(),
             "week\tbudget\tpatrons\tincome\topcost\tsuspect\tgoals_met\t"
             "Income>100\n"
@@ -153,7 +153,7 @@ TEST(SimulatorTest, EachGoalsTotalExplainsTheCountOfGoalsMet) {
     options.plan = ParsePlan(ReadFile(plan), plan);
     std::ostringstream out;
     const SimResult result = RunLevel(options, out);
-    ASSERT_EQ(result.outcome, "won");
+    ASSERT_EQ(result.outcome, SimOutcome::kWon);
 
     std::istringstream lines(out.str());
     std::string line;

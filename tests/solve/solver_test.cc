@@ -93,26 +93,25 @@ TEST(PlanRunnerTest, PlaysAsTheSimulatorDoes) {
       options.level = static_cast<int16_t>(level);
       options.seed = seed;
       options.plan = ToActions(plan, facts);
+      options.keep_weeks = true;
       std::ostringstream out;
       const SimResult sim = RunLevel(options, out);
-      EXPECT_EQ(OutcomeText(run.outcome), sim.outcome);
-
-      std::istringstream rows(out.str());
-      std::string line;
-      std::getline(rows, line);  // the heading
-      std::size_t k = 0;
-      while (std::getline(rows, line) && line.rfind("outcome:", 0) != 0) {
-        if (line.rfind("refused:", 0) == 0) continue;
-        ASSERT_LT(k, run.weeks.size());
-        std::istringstream row(line);
-        int week = 0;
-        int32_t budget = 0;
-        row >> week >> budget;
-        EXPECT_EQ(run.weeks[k].week, week);
-        EXPECT_EQ(run.weeks[k].budget, budget);
-        ++k;
+      const std::pair<PlanRun::Outcome, SimOutcome> outcomes[] = {
+          {PlanRun::Outcome::kWon, SimOutcome::kWon},
+          {PlanRun::Outcome::kRaided, SimOutcome::kRaided},
+          {PlanRun::Outcome::kOutOfTime, SimOutcome::kOutOfTime},
+          {PlanRun::Outcome::kRunning, SimOutcome::kRunning},
+      };
+      for (const auto& [planned, simulated] : outcomes) {
+        EXPECT_EQ(run.outcome == planned, sim.outcome == simulated)
+            << OutcomeText(planned);
       }
-      EXPECT_EQ(k, run.weeks.size());
+
+      ASSERT_EQ(sim.weeks.size(), run.weeks.size());
+      for (std::size_t k = 0; k < run.weeks.size(); ++k) {
+        EXPECT_EQ(run.weeks[k].week, sim.weeks[k].week) << "row " << k;
+        EXPECT_EQ(run.weeks[k].budget, sim.weeks[k].budget) << "row " << k;
+      }
       if (run.outcome == PlanRun::Outcome::kWon) {
         EXPECT_EQ(run.victory_week, run.weeks.back().week);
       }
@@ -278,7 +277,7 @@ TEST(LevelSolverTest, WinsLevelOneAndWritesAPlanTheSimulatorWins) {
   sim.plan = ParsePlan(solution.plan_text, "found.plan");
   EXPECT_EQ(sim.plan.size(), solution.plan.size());
   std::ostringstream out;
-  EXPECT_EQ(RunLevel(sim, out).outcome, "won");
+  EXPECT_EQ(RunLevel(sim, out).outcome, SimOutcome::kWon);
   EXPECT_EQ(out.str().find("refused"), std::string::npos) << out.str();
 
   // The goal in the week of victory, as the simulator's row of that week

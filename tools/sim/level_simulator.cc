@@ -127,12 +127,12 @@ SimResult RunLevel(const SimOptions& options, std::ostream& out) {
   result.weeks = std::move(printer.weeks());
   result.goal_columns = std::move(printer.goal_columns());
   if (result.status == SimResult::Status::kRan) {
-    out << "outcome: " << result.outcome << "\n";
-    if (result.outcome == "paused") {
+    out << "outcome: " << SimOutcomeText(result.outcome) << "\n";
+    if (result.outcome == SimOutcome::kPaused) {
       out << "stopped: the clock is paused in week "
           << simulation.session().WeekNumber()
           << " and the plan does not resume it\n";
-    } else if (result.outcome != "running") {
+    } else if (result.outcome != SimOutcome::kRunning) {
       out << "passcode: " << result.passcode << "\n";
     }
     if (!printer.error().empty()) result.error = printer.error();

@@ -12,6 +12,22 @@
 
 namespace korvane {
 
+const char* SimOutcomeText(SimOutcome outcome) {
+  switch (outcome) {
+    case SimOutcome::kRunning:
+      return "running";
+    case SimOutcome::kWon:
+      return "won";
+    case SimOutcome::kRaided:
+      return "raid";
+    case SimOutcome::kOutOfTime:
+      return "time";
+    case SimOutcome::kPaused:
+      return "paused";
+  }
+  return "";
+}
+
 Simulation::Simulation(LevelController& controller, int16_t level,
                        const std::vector<PlanAction>& plan,
                        std::optional<int> weeks, LevelObserver& observer,
@@ -73,6 +89,10 @@ bool Simulation::Resume() {
   return true;
 }
 
+void Simulation::Acted(const PlayerAction&, ActionResult result) {
+  if (result != ActionResult::kDone) ++result_.refused;
+}
+
 void Simulation::LevelFailed(const std::string& message) {
   result_.status = SimResult::Status::kLoadFailed;
   result_.error = message;
@@ -83,14 +103,14 @@ void Simulation::LevelEnded(const LevelEnd& end) {
   if (end.second) return;
   switch (end.outcome) {
     case LevelOutcome::kWon:
-      result_.outcome = "won";
+      result_.outcome = SimOutcome::kWon;
       break;
     case LevelOutcome::kRaided:
-      result_.outcome = "raid";
+      result_.outcome = SimOutcome::kRaided;
       break;
     case LevelOutcome::kOutOfTime:
     case LevelOutcome::kNone:
-      result_.outcome = "time";
+      result_.outcome = SimOutcome::kOutOfTime;
       break;
   }
   result_.passcode = PlainText(end.passcode);
@@ -111,7 +131,7 @@ void Simulation::BetweenTurns() {
   const bool more_this_week = next_ < plan_.size() && plan_[next_].week <= week;
   if (session.Paused() && !more_this_week) {
     // Nothing will resume the clock: the run ends here, and says so.
-    result_.outcome = "paused";
+    result_.outcome = SimOutcome::kPaused;
     controller_.EndRun();
   }
 }

@@ -40,12 +40,19 @@ namespace korvane {
 class RandomSource;
 struct SavedLevel;
 
+// How a simulator's run ended: the level won, raided or out of time; the
+// clock left paused by the plan; or still running when the run reached its
+// last week.
+enum class SimOutcome { kRunning, kWon, kRaided, kOutOfTime, kPaused };
+
+// The simulator's word for an outcome: running, won, raid, time, paused.
+const char* SimOutcomeText(SimOutcome outcome);
+
 struct SimResult {
   enum class Status { kRan, kLoadFailed };
   Status status = Status::kRan;
-  // won, raid, time, paused (the plan leaves the clock stopped) or running
-  // (the run reached its last week first)
-  std::string outcome = "running";
+  SimOutcome outcome = SimOutcome::kRunning;
+  int refused = 0;                // the plan's actions that were refused
   std::string passcode;           // as DoneLevel showed it
   std::string error;              // the message of a failed load
   std::vector<WeekRecord> weeks;  // one per week boundary (the simulator's)
@@ -87,6 +94,7 @@ class Simulation : private LevelObserver {
   void LevelFailed(const std::string& message) override;
   void BetweenTurns() override;
   void LevelEnded(const LevelEnd& end) override;
+  void Acted(const PlayerAction& action, ActionResult result) override;
 
   LevelController& controller_;
   int16_t level_;

@@ -147,9 +147,17 @@ class RunRecorder : public LevelObserver {
 };
 
 PlanRun::Outcome OutcomeOf(const SimResult& result) {
-  if (result.outcome == "won") return PlanRun::Outcome::kWon;
-  if (result.outcome == "raid") return PlanRun::Outcome::kRaided;
-  if (result.outcome == "time") return PlanRun::Outcome::kOutOfTime;
+  switch (result.outcome) {
+    case SimOutcome::kWon:
+      return PlanRun::Outcome::kWon;
+    case SimOutcome::kRaided:
+      return PlanRun::Outcome::kRaided;
+    case SimOutcome::kOutOfTime:
+      return PlanRun::Outcome::kOutOfTime;
+    case SimOutcome::kRunning:
+    case SimOutcome::kPaused:
+      break;
+  }
   return PlanRun::Outcome::kRunning;
 }
 
