@@ -287,6 +287,10 @@ class Korvane : public QWidget {
   // Puts an opened saved level in the game's place and shows it as it was
   // left.
   StartResult StartSaved(const LevelStart& start);
+  // Points the toolbox and the square catalogue at the controller's engine
+  // and squares, and the control at its session: after the controller has
+  // adopted an opened level, whose are new.
+  void BindViews();
   // Leaves nothing of a level that could not be read playable.
   void DropFailedLevel();
   // The highlight's picture, for a level that is about to run.

@@ -259,9 +259,7 @@ Korvane::StartResult Korvane::StartSaved(const LevelStart& start) {
   OpenedLevel& opened = *start.opened;
   if (opened.session == nullptr) return StartResult::kFailed;
   controller_->Adopt(std::move(opened));
-  session_ = &controller_->session();
-  comp_bar_->SetEngine(controller_->engine());
-  square_bar_->SetCatalogue(controller_->squares());
+  BindViews();
   ShowLevel();
   ShowToolBorders();
   ShowBuildings();
@@ -272,6 +270,12 @@ Korvane::StartResult Korvane::StartSaved(const LevelStart& start) {
   // The player has read the briefing: the level goes on at once.
   LoadHighlight();
   return StartResult::kStarted;
+}
+
+void Korvane::BindViews() {
+  session_ = &controller_->session();
+  comp_bar_->SetEngine(controller_->engine());
+  square_bar_->SetCatalogue(controller_->squares());
 }
 
 void Korvane::DropFailedLevel() {

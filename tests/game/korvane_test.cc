@@ -16,6 +16,7 @@
 #include "components/comp_bar.h"
 #include "components/comp_record.h"
 #include "game/code_form.h"
+#include "game/level_snapshot.h"
 #include "game/mission_dialog.h"
 #include "game/outcome_dialogs.h"
 #include "game/passcode.h"
@@ -238,6 +239,50 @@ TEST_F(KorvaneTest, AMissingComponentFileIsReportedAndTheGameStaysUsable) {
   EXPECT_EQ(game_->session().PlayedLevel(), 2);
   EXPECT_EQ(game_->session().outcome(), LevelOutcome::kWon);
   EXPECT_EQ(game_->DoneLevel().Label1()->text(), "Congratulations!");
+}
+
+// A saved level opened while another is in play: one that does not fit is
+// told and the level in play goes on as it was; one that fits leaves it as
+// it was too until its loop has ended, and then plays on as it was saved.
+TEST_F(KorvaneTest, ASavedLevelReplacesTheLevelInPlayOnlyWhenItFits) {
+  const std::string folder = host_.data().root().string();
+  SavedLevel saved;
+  bool opened = false;
+  bool resumed_as_saved = false;
+  QObject counting;
+  QObject::connect(game_.get(), &Korvane::LevelShown, &counting, [&] {
+    if (opened)
+      resumed_as_saved = CaptureLevel(game_->session(), folder) == saved;
+  });
+  WhileRunning([&] {
+    Korvane& g = *game_;
+    if (opened) return true;
+    if (!g.BetweenTurns()) return false;
+    if (saved.level == 0) {
+      if (g.WeekNumber() == 2) saved = CaptureLevel(g.session(), folder);
+      return false;
+    }
+    if (g.WeekNumber() < 3) return false;
+    const SavedLevel in_play = CaptureLevel(g.session(), folder);
+    SavedLevel spoilt = saved;
+    spoilt.carried.goals_met = 9;
+    EXPECT_FALSE(g.ResumeLevel(spoilt, "x.sav"));
+    EXPECT_EQ(CaptureLevel(g.session(), folder), in_play);
+    // The opened level waits for the loop of the level in play, which
+    // stops; nothing else of that level changes.
+    EXPECT_TRUE(g.ResumeLevel(saved, "y.sav"));
+    SavedLevel stopped = in_play;
+    stopped.carried.run_state = RunState::kStop;
+    EXPECT_EQ(CaptureLevel(g.session(), folder), stopped);
+    opened = true;
+    return false;
+  });
+  game_->StartGame();
+  EXPECT_TRUE(opened);
+  EXPECT_TRUE(resumed_as_saved);
+  ASSERT_EQ(host_.messages().size(), 1u);
+  EXPECT_EQ(host_.messages()[0].text.rfind("x.sav", 0), 0u);
+  EXPECT_NE(host_.messages()[0].text.find("goals-met 9"), std::string::npos);
 }
 
 TEST_F(KorvaneTest, KeyboardPlayAndNameTips) {
