@@ -26,6 +26,11 @@
 namespace korvane {
 namespace {
 
+// How a run ended, as the reports below are given it.
+constexpr PlanRun::Outcome kWon = PlanRun::Outcome::kWon;
+constexpr PlanRun::Outcome kRaided = PlanRun::Outcome::kRaided;
+constexpr PlanRun::Outcome kOutOfTime = PlanRun::Outcome::kOutOfTime;
+
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string((std::istreambuf_iterator<char>(in)),
@@ -314,7 +319,7 @@ TEST(LevelSolverTest, WinsLevelOneAndWritesAPlanTheSimulatorWins) {
 SolveReport WonReport() {
   SolveReport r;
   r.level = 5;
-  r.outcome = "won";
+  r.outcome = PlanRun::Outcome::kWon;
   r.victory_week = 8;
   r.week_limit = 14;
   r.goals = {{"Income", 900, 912, true}, {"Patrons", 40.5, 41, true}};
@@ -326,10 +331,10 @@ SolveReport WonReport() {
   r.facilities = {{"Diner", 2}, {"Roadhouse Bar", 1}};
   r.builds = 3;
   r.timing_checked = true;
-  r.eager = {"won", 7};
-  r.late = {{"Diner", 1, 4, 5, {"won", 8}},
-            {"Roadhouse Bar", 3, 6, 7, {"time", 0}},
-            {"Diner", 5, 4, 6, {"won", 9}}};
+  r.eager = {PlanRun::Outcome::kWon, 7};
+  r.late = {{"Diner", 1, 4, 5, {kWon, 8}},
+            {"Roadhouse Bar", 3, 6, 7, {kOutOfTime, 0}},
+            {"Diner", 5, 4, 6, {kWon, 9}}};
   r.seed = 1;
   r.level_seed = 23;
   r.threads = 2;
@@ -390,27 +395,28 @@ TEST(SolveReportTest, WritesTextAndJson) {
 // either way of playing loses, said in the words of how it was lost.
 TEST(SolveReportTest, NamesATrapByHowItLoses) {
   struct Case {
-    const char* eager;
-    const char* late_bar;
+    PlanRun::Outcome eager;
+    PlanRun::Outcome late_bar;
     bool trap;
     const char* timing;
   };
   const Case cases[] = {
-      {"won", "won", false,
+      {kWon, kWon, false,
        "timing: no trap; the win does not hang on one week's timing\n"},
-      {"won", "raid", true,
+      {kWon, kRaided, true,
        "timing: a trap; one building a week late loses: the win hangs on "
        "one week's timing\n"},
-      {"time", "won", true,
+      {kOutOfTime, kWon, true,
        "timing: a trap; building as soon as the money is there loses: the "
        "win hangs on waiting for the right week\n"},
-      {"raid", "time", true,
+      {kRaided, kOutOfTime, true,
        "timing: a trap; building as soon as the money is there loses, and "
        "so does one building a week late: the win hangs on one week's "
        "timing\n"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.eager << " " << c.late_bar);
+    SCOPED_TRACE(testing::Message()
+                 << OutcomeText(c.eager) << " " << OutcomeText(c.late_bar));
     SolveReport r = WonReport();
     r.eager = {c.eager, 7};
     r.late[1].replay = {c.late_bar, 9};
@@ -425,7 +431,7 @@ TEST(SolveReportTest, NamesATrapByHowItLoses) {
   }
   // Every building a week late still winning: the range of its weeks.
   SolveReport r = WonReport();
-  r.late[1].replay = {"won", 10};
+  r.late[1].replay = {kWon, 10};
   std::ostringstream text;
   WriteText(r, text);
   EXPECT_NE(text.str().find("  each building a week late in turn: "
@@ -435,7 +441,7 @@ TEST(SolveReportTest, NamesATrapByHowItLoses) {
 
   // A plan that did not win: the goals of its last week, and no timing.
   SolveReport lost = WonReport();
-  lost.outcome = "time";
+  lost.outcome = PlanRun::Outcome::kOutOfTime;
   lost.goals_week = 15;
   lost.goals[1] = {"Patrons", 40.5, 40, false};
   lost.timing_checked = false;
@@ -558,7 +564,7 @@ TEST(TimingCheckTest, AWinThatHangsOnOneWeeksTimingIsATrap) {
     if (c.pump_late_wins) {
       EXPECT_GT(check.late[1].victory_week, run.victory_week);
     } else {
-      EXPECT_EQ(check.late[1].outcome, "time");
+      EXPECT_EQ(check.late[1].outcome, PlanRun::Outcome::kOutOfTime);
     }
   }
 }
@@ -595,16 +601,16 @@ TEST(TimingCheckTest, TheSolverReportsTheTrap) {
 // out of the budgets, and the text a level writer reads.
 TEST(SeedSpreadTest, SummarisesTheSeeds) {
   struct Seed {
-    const char* outcome;
+    PlanRun::Outcome outcome;
     int week;
     int32_t budget;
     int suspicion;
   };
-  const Seed seeds[] = {{"won", 9, 40, 3},
-                        {"time", 0, -15, 5},
-                        {"won", 5, 300, 4},
-                        {"won", 7, 120, 2},
-                        {"won", 8, 60, 1}};
+  const Seed seeds[] = {{kWon, 9, 40, 3},
+                        {kOutOfTime, 0, -15, 5},
+                        {kWon, 5, 300, 4},
+                        {kWon, 7, 120, 2},
+                        {kWon, 8, 60, 1}};
   SeedSpread spread;
   for (std::size_t i = 0; i < std::size(seeds); ++i) {
     SolveReport r;
@@ -653,7 +659,7 @@ TEST(SeedSpreadTest, SummarisesTheSeeds) {
   // The first seed's plan played with every seed: its own spread, each
   // seed's line, and the seeds whose own plans win where it loses.
   spread.first_plan = {
-      {"won", 9}, {"time", 0}, {"raid", 0}, {"won", 6}, {"time", 0}};
+      {kWon, 9}, {kOutOfTime, 0}, {kRaided, 0}, {kWon, 6}, {kOutOfTime, 0}};
   EXPECT_EQ(spread.FirstPlanWins(), 2);
   std::ostringstream replayed, replayed_json;
   WriteText(spread, replayed);
@@ -684,13 +690,13 @@ TEST(SeedSpreadTest, SummarisesTheSeeds) {
     const char* line;
   };
   const Luck lucks[] = {
-      {{{"won", 9}, {"won", 9}, {"won", 5}, {"won", 7}, {"won", 8}},
+      {{{kWon, 9}, {kWon, 9}, {kWon, 5}, {kWon, 7}, {kWon, 8}},
        "luck: one plan wins with every seed; the level's luck does not "
        "decide it\n"},
-      {{{"won", 9}, {"time", 0}, {"won", 5}, {"won", 7}, {"won", 8}},
+      {{{kWon, 9}, {kOutOfTime, 0}, {kWon, 5}, {kWon, 7}, {kWon, 8}},
        "luck: the plan of level seed 10 does not win with every seed, and no "
        "other seed's own plan wins where it loses\n"},
-      {{{"won", 9}, {"won", 9}, {"won", 5}, {"won", 7}, {"time", 0}},
+      {{{kWon, 9}, {kWon, 9}, {kWon, 5}, {kWon, 7}, {kOutOfTime, 0}},
        "luck: the plan of level seed 10 loses with level seed 14, which a "
        "plan of its own wins: the level's luck decides what a player must "
        "build\n"},
@@ -739,7 +745,7 @@ TEST(SeedSpreadTest, SolvesEachLevelSeed) {
   EXPECT_EQ(spread.first_plan[0].victory_week, first.report.victory_week);
   const PlanRun on_five =
       PlanRunner(KORVANE_SOURCE_DATA, 1, 5).Run(first.plan, first.facts);
-  EXPECT_EQ(spread.first_plan[1].outcome, OutcomeText(on_five.outcome));
+  EXPECT_EQ(spread.first_plan[1].outcome, on_five.outcome);
   EXPECT_EQ(spread.first_plan[1].victory_week, on_five.victory_week);
 }
 

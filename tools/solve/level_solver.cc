@@ -65,7 +65,7 @@ Solution SolveLevel(const SolveOptions& options) {
   for (const auto& [comp, count] : used) {
     report.facilities.emplace_back(facts.comps[comp - 1].name, count);
   }
-  report.outcome = OutcomeText(best.run.outcome);
+  report.outcome = best.run.outcome;
   report.victory_week = best.run.victory_week;
   report.lowest_budget = best.run.lowest_budget;
   report.highest_suspicion = best.run.highest_suspect;
@@ -102,7 +102,7 @@ Solution SolveLevel(const SolveOptions& options) {
   solution.plan_text = PlanText(
       best.plan, facts,
       "korvane-solve, level " + std::to_string(options.level) + ": " +
-          report.outcome +
+          OutcomeText(report.outcome) +
           (report.won() ? " in week " + std::to_string(report.victory_week)
                         : std::string()) +
           "; play with korvane-sim --seed " +

@@ -137,7 +137,7 @@ void WriteText(const SeedSpread& s, std::ostream& out) {
     if (r.won()) {
       out << "won in week " << r.victory_week;
     } else {
-      out << "not won (" << r.outcome << ")";
+      out << "not won (" << OutcomeText(r.outcome) << ")";
     }
     out << ", lowest budget $" << r.lowest_budget << ", suspicion "
         << r.highest_suspicion << ", " << r.builds << " buildings";

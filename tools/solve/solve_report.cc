@@ -102,11 +102,12 @@ int SolveReport::LateLosses() const {
 
 std::string ReplayText(const Replay& replay) {
   if (replay.won()) return "won in week " + std::to_string(replay.victory_week);
-  return "not won (" + replay.outcome + ")";
+  return std::string("not won (") + OutcomeText(replay.outcome) + ")";
 }
 
 std::string ReplayJson(const Replay& replay) {
-  return "{\"outcome\": " + Quoted(replay.outcome) + ", \"victory_week\": " +
+  return "{\"outcome\": " + Quoted(OutcomeText(replay.outcome)) +
+         ", \"victory_week\": " +
          (replay.won() ? std::to_string(replay.victory_week) : "null") + "}";
 }
 
@@ -115,7 +116,7 @@ void WriteText(const SolveReport& r, std::ostream& out) {
   if (r.won()) {
     out << "won in week " << r.victory_week << " of " << r.week_limit << "\n";
   } else {
-    out << "not won within the budget (best plan: " << r.outcome
+    out << "not won within the budget (best plan: " << OutcomeText(r.outcome)
         << "); week limit " << r.week_limit << "\n";
   }
   WriteGoalsText(r, out);
@@ -149,7 +150,8 @@ void WriteText(const SolveReport& r, std::ostream& out) {
 void WriteJson(const SolveReport& r, std::ostream& out) {
   out << "{\"level\": " << r.level
       << ", \"won\": " << (r.won() ? "true" : "false")
-      << ", \"outcome\": " << Quoted(r.outcome) << ", \"victory_week\": ";
+      << ", \"outcome\": " << Quoted(OutcomeText(r.outcome))
+      << ", \"victory_week\": ";
   if (r.won()) {
     out << r.victory_week;
   } else {

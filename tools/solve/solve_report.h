@@ -16,19 +16,21 @@
 #include <utility>
 #include <vector>
 
+#include "plan_runner.h"
+
 namespace korvane {
 
 // A plan played once more, otherwise than the search played it.
 struct Replay {
-  std::string outcome;   // won, raid, time or running
+  PlanRun::Outcome outcome = PlanRun::Outcome::kRunning;
   int victory_week = 0;  // when won
-  bool won() const { return outcome == "won"; }
+  bool won() const { return outcome == PlanRun::Outcome::kWon; }
 };
 
 struct SolveReport {
   int level = 0;
-  std::string outcome;   // of the best plan: won, raid, time or running
-  int victory_week = 0;  // when won
+  PlanRun::Outcome outcome = PlanRun::Outcome::kRunning;  // the best plan's
+  int victory_week = 0;                                   // when won
   int week_limit = 0;
   // The goals as the best plan's last week read them: in the week of
   // victory when it won.
@@ -67,7 +69,7 @@ struct SolveReport {
   int64_t plans_played = 0;
   int64_t weeks_simulated = 0;
 
-  bool won() const { return outcome == "won"; }
+  bool won() const { return outcome == PlanRun::Outcome::kWon; }
   int margin() const { return raid_limit - highest_suspicion; }
   // Buildings whose week late loses the level.
   int LateLosses() const;

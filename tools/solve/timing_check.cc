@@ -10,7 +10,7 @@ namespace korvane {
 
 Replay ReplayOf(const PlanRun& run) {
   Replay replay;
-  replay.outcome = OutcomeText(run.outcome);
+  replay.outcome = run.outcome;
   replay.victory_week = run.victory_week;
   return replay;
 }
