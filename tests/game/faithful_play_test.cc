@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "components/comp_bar.h"
@@ -256,6 +257,14 @@ TEST_P(RaidAndTimeTest, BothEndsShowTheRaidFirstAndTheSecondChoiceDecides) {
   level.week_limit = 1;
   level.raid_limit = 5;
   Table t(level);
+  // The ends the controller tells, and the windows that show them.
+  struct Ends : LevelObserver {
+    void LevelEnded(const LevelEnd& end) override {
+      told.push_back({end.outcome, end.second});
+    }
+    std::vector<std::pair<LevelOutcome, bool>> told;
+  } ends;
+  t.game_.controller().AddObserver(&ends);
   std::vector<std::string> headings;
   std::vector<bool> guarded;
   bool built = false;
@@ -274,6 +283,12 @@ TEST_P(RaidAndTimeTest, BothEndsShowTheRaidFirstAndTheSecondChoiceDecides) {
       t.host_.AnswerDialog(ScriptedHost::Press(c.choices[k]));
     }
   });
+  t.game_.controller().RemoveObserver(&ends);
+  // The level's two ends, told as the windows show them (a retried level
+  // ends once more after them).
+  ASSERT_GE(ends.told.size(), 2u);
+  EXPECT_EQ(ends.told[0], std::make_pair(LevelOutcome::kRaided, false));
+  EXPECT_EQ(ends.told[1], std::make_pair(LevelOutcome::kOutOfTime, true));
   EXPECT_EQ(headings, (std::vector<std::string>{"Busted!", "Sorry!"}));
   EXPECT_EQ(guarded, (std::vector<bool>{true, true}));
   const std::vector<std::string>& dialogs = t.host_.dialogs_shown();
