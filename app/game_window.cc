@@ -23,12 +23,12 @@
 #include <QStatusBar>
 
 #include "about_text.h"
-#include "game/korvane.h"
 #include "game/readouts.h"
+#include "game/view/korvane.h"
 #include "game_settings.h"
 #include "goals_panel.h"
 #include "history_window.h"
-#include "host/host.h"
+#include "host/qt/host.h"
 #include "hover_line.h"
 #include "level_keeper.h"
 #include "main_menus.h"

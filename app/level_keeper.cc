@@ -8,12 +8,12 @@
 #include <memory>
 #include <system_error>
 
-#include "game/korvane.h"
 #include "game/level_snapshot.h"
 #include "game/save_file.h"
+#include "game/view/korvane.h"
 #include "host/data_fingerprint.h"
-#include "host/host.h"
 #include "host/numbers.h"
+#include "host/qt/host.h"
 #include "save_writer.h"
 
 namespace korvane {

@@ -19,11 +19,11 @@
 #include "components/component_engine.h"
 #include "full_board_data.h"
 #include "full_board_session.h"
-#include "game/korvane.h"
 #include "game/level_session.h"
-#include "game/player_actions.h"
+#include "game/view/korvane.h"
+#include "game/view/player_actions.h"
 #include "host/core_host.h"
-#include "host/scripted_host.h"
+#include "host/qt/scripted_host.h"
 #include "session_weeks.h"
 
 namespace korvane {

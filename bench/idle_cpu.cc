@@ -7,12 +7,12 @@
 // a full one.
 //
 //   idle_cpu [SECONDS]   (default 30)
+#include <sys/resource.h>
+
 #include <QApplication>
 #include <QDialog>
 #include <QPushButton>
 #include <QTimer>
-#include <sys/resource.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -20,9 +20,9 @@
 #include <string>
 
 #include "full_board_data.h"
-#include "game/korvane.h"
-#include "game/player_actions.h"
-#include "host/qt_host.h"
+#include "game/view/korvane.h"
+#include "game/view/player_actions.h"
+#include "host/qt/qt_host.h"
 
 namespace {
 
@@ -65,9 +65,11 @@ void Measure(QApplication& app, const fs::path& data, bool full, int seconds) {
   });
   QTimer::singleShot(1000 + seconds * 1000, [&] {
     double cpu = CpuSeconds() - cpu0, wall = WallSeconds() - wall0;
-    std::printf("%-12s %3d buildings: %.3f s of processor time in %.1f s: %.2f %% of a core\n",
-                full ? "full board" : "empty board",
-                game.PlacedBlocks().PlacedCount(), cpu, wall, 100 * cpu / wall);
+    std::printf(
+        "%-12s %3d buildings: %.3f s of processor time in %.1f s: %.2f %% of a "
+        "core\n",
+        full ? "full board" : "empty board", game.PlacedBlocks().PlacedCount(),
+        cpu, wall, 100 * cpu / wall);
     game.ShutDown();
   });
   game.StartGame();

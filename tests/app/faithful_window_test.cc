@@ -15,18 +15,18 @@
 #include <string>
 #include <vector>
 
-#include "components/comp_bar.h"
-#include "game/korvane.h"
-#include "game/outcome_dialogs.h"
-#include "game/player_actions.h"
+#include "components/view/comp_bar.h"
 #include "game/readouts.h"
 #include "game/temp_data.h"
+#include "game/view/korvane.h"
+#include "game/view/outcome_dialogs.h"
+#include "game/view/player_actions.h"
 #include "game_settings.h"
 #include "game_window.h"
 #include "game_window_env.h"
 #include "goals_panel.h"
-#include "host/image_element.h"
-#include "host/scripted_host.h"
+#include "host/qt/image_element.h"
+#include "host/qt/scripted_host.h"
 #include "main_menus.h"
 
 namespace korvane {

@@ -19,11 +19,11 @@
 #include <string>
 #include <vector>
 
-#include "game/korvane.h"
-#include "game/player_actions.h"
+#include "game/view/korvane.h"
+#include "game/view/player_actions.h"
 #include "game_settings.h"
 #include "game_window.h"
-#include "host/scripted_host.h"
+#include "host/qt/scripted_host.h"
 #include "sim/plan.h"
 
 namespace korvane {

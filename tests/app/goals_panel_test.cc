@@ -28,7 +28,7 @@
 #include <vector>
 
 #include "game_window_env.h"
-#include "host/text_fit.h"
+#include "host/qt/text_fit.h"
 #include "window_scale.h"
 
 namespace korvane {

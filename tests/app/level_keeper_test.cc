@@ -23,15 +23,15 @@
 #include <string>
 #include <vector>
 
-#include "game/korvane.h"
 #include "game/level_snapshot.h"
-#include "game/player_actions.h"
 #include "game/save_file.h"
+#include "game/view/korvane.h"
+#include "game/view/player_actions.h"
 #include "game_settings.h"
 #include "game_window.h"
-#include "host/image_element.h"
 #include "host/numbers.h"
-#include "host/scripted_host.h"
+#include "host/qt/image_element.h"
+#include "host/qt/scripted_host.h"
 #include "sim/plan.h"
 
 namespace korvane {

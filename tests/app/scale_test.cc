@@ -17,14 +17,14 @@
 #include <cstdlib>
 #include <string>
 
-#include "board/game_grid.h"
-#include "game/korvane.h"
+#include "board/view/game_grid.h"
 #include "game/level_snapshot.h"
-#include "game/player_actions.h"
+#include "game/view/korvane.h"
+#include "game/view/player_actions.h"
 #include "game_settings.h"
 #include "game_window.h"
-#include "host/image_element.h"
-#include "host/scripted_host.h"
+#include "host/qt/image_element.h"
+#include "host/qt/scripted_host.h"
 #include "host/twips.h"
 #include "level_keeper.h"
 #include "main_menus.h"

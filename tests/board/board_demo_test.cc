@@ -9,11 +9,11 @@
 #include <QImage>
 #include <string>
 
-#include "board/game_grid.h"
-#include "board/square_bar.h"
+#include "board/view/game_grid.h"
+#include "board/view/square_bar.h"
 #include "board_test_files.h"
-#include "host/image_element.h"
-#include "host/scripted_host.h"
+#include "host/qt/image_element.h"
+#include "host/qt/scripted_host.h"
 
 namespace korvane {
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Korvane 5 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "board/game_grid.h"
+#include "board/view/game_grid.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +16,9 @@
 
 #include "board_test_files.h"
 #include "host/control_error.h"
-#include "host/image_element.h"
 #include "host/property_bag.h"
-#include "host/scripted_host.h"
+#include "host/qt/image_element.h"
+#include "host/qt/scripted_host.h"
 
 namespace korvane {
 namespace {

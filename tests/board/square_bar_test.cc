@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Korvane 5 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "board/square_bar.h"
+#include "board/view/square_bar.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +15,9 @@
 #include "board_test_files.h"
 #include "host/control_error.h"
 #include "host/data_error.h"
-#include "host/image_element.h"
 #include "host/property_bag.h"
-#include "host/scripted_host.h"
+#include "host/qt/image_element.h"
+#include "host/qt/scripted_host.h"
 
 namespace korvane {
 namespace {

@@ -18,14 +18,14 @@
 #include <set>
 #include <string>
 
-#include "board/square_bar.h"
-#include "components/comp_bar.h"
+#include "board/view/square_bar.h"
 #include "components/comp_record.h"
-#include "game/korvane.h"
-#include "game/mission_dialog.h"
-#include "game/outcome_dialogs.h"
-#include "host/text_fit.h"
-#include "host/scripted_host.h"
+#include "components/view/comp_bar.h"
+#include "game/view/korvane.h"
+#include "game/view/mission_dialog.h"
+#include "game/view/outcome_dialogs.h"
+#include "host/qt/scripted_host.h"
+#include "host/qt/text_fit.h"
 
 namespace korvane {
 namespace {
@@ -48,7 +48,8 @@ class CampaignLevelTest : public testing::TestWithParam<int> {
  protected:
   CampaignLevelTest() : host_(DataFolder(DataRoot())) {
     host_.SetDefaultDialogAnswer([](QDialog& dialog) {
-      if (dialog.objectName() == "Mission") ScriptedHost::Press("Command1")(dialog);
+      if (dialog.objectName() == "Mission")
+        ScriptedHost::Press("Command1")(dialog);
     });
     game_ = std::make_unique<Korvane>(host_);
     game_->InitBoard();
@@ -58,7 +59,8 @@ class CampaignLevelTest : public testing::TestWithParam<int> {
     game_->PlayLevel(static_cast<int16_t>(GetParam()));
   }
 
-  void ExpectPicture(const std::string& file, int size, const std::string& what) {
+  void ExpectPicture(const std::string& file, int size,
+                     const std::string& what) {
     QPixmap picture = host_.Picture(file);
     EXPECT_FALSE(picture.isNull()) << what << ": " << file;
     EXPECT_EQ(picture.width(), size) << what << ": " << file;
@@ -213,11 +215,13 @@ TEST(CampaignMediaTest, RulesGuideEveryFacilityAndGround) {
   const std::string rules = ReadAll(DataRoot() / "rules.html");
   ASSERT_FALSE(rules.empty());
   for (const char* name :
-       {"Snack Cart", "Fuel Pumps", "Diner", "Market Garden", "Picnic Green",
-        "Motel", "Truck Wash", "Car Park", "Repair Shed", "Supply Depot",
-        "Gift Shop", "Billboard", "Roadhouse Bar", "Night Watch", "Lot",
-        "Forecourt", "Verge", "Meadow", "Scrub", "Highway", "Pond", "Destroy",
-        "Info", "Pause", "Sound", "Passcodes", "Raids"}) {
+       {"Snack Cart",    "Fuel Pumps",   "Diner",      "Market Garden",
+        "Picnic Green",  "Motel",        "Truck Wash", "Car Park",
+        "Repair Shed",   "Supply Depot", "Gift Shop",  "Billboard",
+        "Roadhouse Bar", "Night Watch",  "Lot",        "Forecourt",
+        "Verge",         "Meadow",       "Scrub",      "Highway",
+        "Pond",          "Destroy",      "Info",       "Pause",
+        "Sound",         "Passcodes",    "Raids"}) {
     EXPECT_NE(rules.find(name), std::string::npos) << name;
   }
 }

@@ -7,8 +7,8 @@
 #define KORVANE_TESTS_COMPONENTS_COMP_BAR_ENV_H_
 
 #include "component_env.h"
-#include "components/comp_bar.h"
-#include "host/scripted_host.h"
+#include "components/view/comp_bar.h"
+#include "host/qt/scripted_host.h"
 
 namespace korvane {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "comp_bar_env.h"
-#include "host/image_element.h"
+#include "host/qt/image_element.h"
 #include "host/twips.h"
 
 namespace korvane {

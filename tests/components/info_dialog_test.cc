@@ -3,7 +3,7 @@
 
 // The Info dialog of a placed unit: what GetInfo shows, and the dialog's
 // layout and look.
-#include "components/info_dialog.h"
+#include "components/view/info_dialog.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "comp_bar_env.h"
-#include "host/image_element.h"
+#include "host/qt/image_element.h"
 #include "host/twips.h"
 
 namespace korvane {

@@ -10,8 +10,8 @@
 
 #include "comp_bar_env.h"
 #include "host/control_error.h"
-#include "host/image_element.h"
 #include "host/property_bag.h"
+#include "host/qt/image_element.h"
 
 namespace korvane {
 namespace {

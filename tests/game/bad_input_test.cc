@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "components/comp_bar.h"
-#include "game/korvane.h"
-#include "game/player_actions.h"
-#include "host/scripted_host.h"
+#include "components/view/comp_bar.h"
+#include "game/view/korvane.h"
+#include "game/view/player_actions.h"
+#include "host/qt/scripted_host.h"
 #include "support/temp_folder.h"
 #include "temp_data.h"
 

@@ -10,11 +10,11 @@
 #include <QTest>
 #include <functional>
 
-#include "game/code_form.h"
-#include "game/opening_guard.h"
-#include "game/outcome_dialogs.h"
 #include "game/passcode.h"
-#include "host/scripted_host.h"
+#include "game/view/code_form.h"
+#include "game/view/opening_guard.h"
+#include "game/view/outcome_dialogs.h"
+#include "host/qt/scripted_host.h"
 
 namespace korvane {
 namespace {

@@ -19,17 +19,17 @@
 #include <utility>
 #include <vector>
 
-#include "components/comp_bar.h"
-#include "components/info_dialog.h"
-#include "game/code_form.h"
-#include "game/korvane.h"
-#include "game/mission_dialog.h"
-#include "game/outcome_dialogs.h"
+#include "components/view/comp_bar.h"
+#include "components/view/info_dialog.h"
 #include "game/passcode.h"
-#include "game/player_actions.h"
-#include "host/image_element.h"
+#include "game/view/code_form.h"
+#include "game/view/korvane.h"
+#include "game/view/mission_dialog.h"
+#include "game/view/outcome_dialogs.h"
+#include "game/view/player_actions.h"
 #include "host/numbers.h"
-#include "host/scripted_host.h"
+#include "host/qt/image_element.h"
+#include "host/qt/scripted_host.h"
 #include "temp_data.h"
 
 namespace korvane {

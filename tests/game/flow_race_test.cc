@@ -12,9 +12,9 @@
 #include <iterator>
 #include <string>
 
-#include "game/korvane.h"
-#include "game/player_actions.h"
-#include "host/scripted_host.h"
+#include "game/view/korvane.h"
+#include "game/view/player_actions.h"
+#include "host/qt/scripted_host.h"
 #include "support/temp_folder.h"
 
 namespace korvane {

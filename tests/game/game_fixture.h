@@ -13,8 +13,8 @@
 #include <memory>
 #include <string>
 
-#include "game/korvane.h"
-#include "host/scripted_host.h"
+#include "game/view/korvane.h"
+#include "host/qt/scripted_host.h"
 
 namespace korvane {
 
@@ -24,7 +24,8 @@ class GameFixture : public testing::Test {
       : host_(DataFolder(std::string(KORVANE_TEST_FIXTURES) + "/game")) {
     // Mission "Ok" unless a test queues another answer.
     host_.SetDefaultDialogAnswer([](QDialog& dialog) {
-      if (dialog.objectName() == "Mission") ScriptedHost::Press("Command1")(dialog);
+      if (dialog.objectName() == "Mission")
+        ScriptedHost::Press("Command1")(dialog);
     });
     game_ = std::make_unique<Korvane>(host_);
     game_->InitBoard();

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Korvane 5 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "game/korvane.h"
+#include "game/view/korvane.h"
 
 #include <gtest/gtest.h>
 
@@ -12,16 +12,16 @@
 #include <QTest>
 #include <filesystem>
 
-#include "board/game_grid.h"
-#include "components/comp_bar.h"
+#include "board/view/game_grid.h"
 #include "components/comp_record.h"
-#include "game/code_form.h"
+#include "components/view/comp_bar.h"
 #include "game/level_snapshot.h"
-#include "game/mission_dialog.h"
-#include "game/outcome_dialogs.h"
 #include "game/passcode.h"
+#include "game/view/code_form.h"
+#include "game/view/mission_dialog.h"
+#include "game/view/outcome_dialogs.h"
 #include "game_fixture.h"
-#include "host/image_element.h"
+#include "host/qt/image_element.h"
 #include "host/twips.h"
 #include "support/temp_folder.h"
 

@@ -15,14 +15,14 @@
 #include <vector>
 
 #include "board/board_side.h"
-#include "board/game_grid.h"
-#include "components/comp_bar.h"
+#include "board/view/game_grid.h"
 #include "components/comp_record.h"
-#include "game/korvane.h"
-#include "game/outcome_dialogs.h"
-#include "game/player_actions.h"
-#include "host/image_element.h"
-#include "host/scripted_host.h"
+#include "components/view/comp_bar.h"
+#include "game/view/korvane.h"
+#include "game/view/outcome_dialogs.h"
+#include "game/view/player_actions.h"
+#include "host/qt/image_element.h"
+#include "host/qt/scripted_host.h"
 #include "temp_data.h"
 
 namespace korvane {

@@ -10,11 +10,11 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "components/comp_bar.h"
-#include "game/code_form.h"
-#include "game/player_actions.h"
+#include "components/view/comp_bar.h"
+#include "game/view/code_form.h"
+#include "game/view/player_actions.h"
 #include "game_fixture.h"
-#include "host/image_element.h"
+#include "host/qt/image_element.h"
 
 namespace korvane {
 namespace {

@@ -19,12 +19,12 @@
 #include <string>
 #include <vector>
 
-#include "components/comp_bar.h"
 #include "components/comp_record.h"
-#include "game/korvane.h"
+#include "components/view/comp_bar.h"
 #include "game/passcode.h"
-#include "game/player_actions.h"
-#include "host/scripted_host.h"
+#include "game/view/korvane.h"
+#include "game/view/player_actions.h"
+#include "host/qt/scripted_host.h"
 
 namespace korvane {
 namespace {
@@ -54,7 +54,10 @@ std::vector<fs::path> DataFolders() {
 class RandomPlayer {
  public:
   RandomPlayer(const fs::path& data, uint64_t seed, int actions)
-      : host_(DataFolder(data), seed), game_(host_), rng_(seed), left_(actions) {
+      : host_(DataFolder(data), seed),
+        game_(host_),
+        rng_(seed),
+        left_(actions) {
     game_.InitBoard();
     host_.SetDefaultDialogAnswer([this](QDialog& dialog) {
       const QString name = dialog.objectName();
@@ -100,9 +103,10 @@ class RandomPlayer {
         game_.RestartLevel();
         break;
       case 2:
-        next_code_ = Pick(4) == 0 ? "nonsense"
-                                  : std::to_string(LevelCode(
-                                        static_cast<int16_t>(Pick(12) + 1)));
+        next_code_ =
+            Pick(4) == 0
+                ? "nonsense"
+                : std::to_string(LevelCode(static_cast<int16_t>(Pick(12) + 1)));
         game_.EnterCode();
         break;
       case 3:

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Korvane 5 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "host/qt_host.h"
+#include "host/qt/qt_host.h"
 
 #include <gtest/gtest.h>
 

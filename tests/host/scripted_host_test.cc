@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Korvane 5 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "host/scripted_host.h"
+#include "host/qt/scripted_host.h"
 
 #include <gtest/gtest.h>
 
@@ -89,8 +89,8 @@ TEST(ScriptedHostTest, ATickThatDestroysItsOwnTimerLeavesTheOthersRunning) {
   once->SetEnabled(true);
   steady->SetEnabled(true);
   for (int i = 0; i < 3; ++i) host.Yield(true);
-  EXPECT_EQ(fired, (std::vector<std::string>{"once@100", "steady@300",
-                                             "steady@600"}));
+  EXPECT_EQ(fired,
+            (std::vector<std::string>{"once@100", "steady@300", "steady@600"}));
 }
 
 TEST(ScriptedHostTest, WaitingWithNoTimerFailsInsteadOfHanging) {
@@ -217,7 +217,6 @@ TEST(ScriptedHostTest, SoundsAreRecorded) {
   EXPECT_EQ(host.sound_levels(), std::vector<std::string>{"100000"});
 }
 
-
 // A window that lets the clock run: the game's timer ticks while the
 // scripted player waits in it, and the game may close it; the player's
 // late answer then does nothing. A window that holds the clock sees no tick
@@ -245,9 +244,9 @@ TEST(ScriptedHostTest, AWindowThatLetsTheClockRunCanBeClosedByTheGame) {
     const bool runs = c.clock == WindowClock::kRuns;
     if (c.message) {
       host.AnswerMessageAfter(1000, MessageAnswer::kYes);
-      const MessageAnswer answer = host.MessageBox(
-          "Restart?", "Restart", MessageButtons::kYesNo,
-          MessageIcon::kQuestion, c.clock);
+      const MessageAnswer answer =
+          host.MessageBox("Restart?", "Restart", MessageButtons::kYesNo,
+                          MessageIcon::kQuestion, c.clock);
       answered = answer == MessageAnswer::kYes;
       EXPECT_EQ(host.messages().back().closed, runs);
     } else {

@@ -1,0 +1,350 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "game/view/korvane.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <exception>
+
+#include "board/view/game_grid.h"
+#include "board/view/image_element_set.h"
+#include "board/view/square_bar.h"
+#include "components/comp_record.h"
+#include "components/view/comp_bar.h"
+#include "game/media_names.h"
+#include "game/readouts.h"
+#include "game/view/code_form.h"
+#include "game/view/korvane_flow_view.h"
+#include "game/view/mission_dialog.h"
+#include "game/view/outcome_dialogs.h"
+#include "host/control_error.h"
+#include "host/data_error.h"
+#include "host/numbers.h"
+#include "host/qt/host.h"
+#include "host/qt/image_element.h"
+#include "host/qt/qt_text.h"
+#include "host/qt/text_fit.h"
+#include "host/twips.h"
+
+namespace korvane {
+
+namespace {
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, int left,
+                  int top, int width, int height) {
+  auto* label = new QLabel(QString::fromUtf8(text), parent);
+  label->setObjectName(name);
+  PlaceTwips(*label, left, top, width, height);
+  return label;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const char* text,
+                        int top) {
+  auto* button = new QPushButton(QString::fromUtf8(text), parent);
+  button->setObjectName(name);
+  PlaceTwips(*button, 7815, top, 1215, 315);
+  button->setFocusPolicy(Qt::NoFocus);
+  FitText(*button, 8);
+  return button;
+}
+
+ImageElement* MakeImage(QWidget* parent, const char* name, int left, int top,
+                        int width, int height) {
+  auto* image = new ImageElement(parent);
+  image->setObjectName(name);
+  image->MoveTwips(left, top);
+  image->ResizeTwips(width, height);
+  return image;
+}
+
+}  // namespace
+
+Korvane::Korvane(Host& host, QWidget* parent) : QWidget(parent), host_(host) {
+  setObjectName("Korvane");
+  setMouseTracking(true);
+  setFocusPolicy(Qt::StrongFocus);
+  timer_ = host_.CreateTimer([this] { controller_->Tick(); });
+  timer_->SetInterval(200);
+  timer_->SetEnabled(false);
+  flow_view_ = std::make_unique<FlowView>(*this);
+  controller_ = std::make_unique<LevelController>(host_, flow_view_.get());
+  controller_->AddObserver(flow_view_.get());
+  controller_->set_decisions(flow_view_.get());
+  session_ = &controller_->session();
+
+  BuildLayout();
+  ConnectBoard();
+
+  // First creation.
+  emit InitProperties();
+  game_grid_->InitProperties();
+  game_grid_->SetSquareWidth(15);
+  game_grid_->SetSquarePicture(media::kBoardBase);
+  square_bar_->InitProperties();
+  comp_bar_->InitProperties();
+  slight_->ResizeTwips(game_grid_->SquareSize(), game_grid_->SquareSize());
+  ApplySize();
+}
+
+Korvane::~Korvane() {
+  timer_->SetEnabled(false);
+  emit QuitGame();
+  // The views over the controller's engine and squares go before it does.
+  delete comp_bar_;
+  comp_bar_ = nullptr;
+  delete square_bar_;
+  square_bar_ = nullptr;
+}
+
+void Korvane::BuildLayout() {
+  auto* board_frame = new QFrame(this);
+  board_frame->setObjectName("Label1");
+  board_frame->setFrameShape(QFrame::Box);
+  PlaceTwips(*board_frame, 90, 90, 7485, 7485);
+
+  game_grid_ = new GameGrid(host_, this);
+  game_grid_->setObjectName("GameGrid1");
+  game_grid_->move(Px(120), Px(120));
+
+  image1_ = MakeImage(game_grid_, "Image1", 0, 0, 495, 495);
+  image1_->hide();
+  blocks_ = std::make_unique<ImageElementSet>(game_grid_, "Block");
+  blocks_->At(0)->MoveTwips(1440, 3000);
+  blocks_->At(0)->ResizeTwips(495, 495);
+  blocks_->At(0)->hide();
+  slight_ = MakeImage(game_grid_, "SLight", 5040, 2520, 495, 495);
+  slight_->raise();
+
+  light_icon_ = MakeImage(this, "LightIcon", 0, 0, 495, 495);
+  light_icon_->hide();
+
+  square_bar_ = new SquareBar(host_, controller_->squares(), this);
+  square_bar_->setObjectName("SquareBar1");
+  PlaceTwips(*square_bar_, 7680, 6840, 1080, 375);
+  square_bar_->hide();
+
+  auto* toolbox_frame = new QFrame(this);
+  toolbox_frame->setObjectName("Shape1");
+  toolbox_frame->setFrameShape(QFrame::Box);
+  PlaceTwips(*toolbox_frame, 7755, 75, 1335, 5010);
+  MakeLabel(this, "Label2", "Toolbox", 7815, 120, 1215, 255)
+      ->setAlignment(Qt::AlignCenter);
+  comp_bar_ = new CompBar(host_, controller_->engine(), this);
+  comp_bar_->setObjectName("CompBar1");
+  PlaceTwips(*comp_bar_, 7815, 375, 1215, 4665);
+  erase1_ = MakeImage(comp_bar_, "Erase1", 120, 4260, 375, 375);
+  erase1_->setToolTip("Destroy");
+  info1_ = MakeImage(comp_bar_, "Info1", 720, 4260, 375, 375);
+  info1_->setToolTip("Info");
+
+  QPushButton* start = MakeButton(this, "Command4", "Start Game", 5160);
+  QPushButton* code = MakeButton(this, "Command20", "Enter Code", 5490);
+  QPushButton* restart = MakeButton(this, "Command2", "Restart Level", 5820);
+  QPushButton* rules = MakeButton(this, "Command3", "Rules/Help", 6150);
+  QPushButton* quit = MakeButton(this, "Command1", "Quit Korvane 5", 6480);
+  connect(start, &QPushButton::clicked, this, &Korvane::StartGame);
+  connect(code, &QPushButton::clicked, this, &Korvane::EnterCode);
+  connect(restart, &QPushButton::clicked, this, &Korvane::RestartLevel);
+  connect(rules, &QPushButton::clicked, this, &Korvane::RulesHelp);
+  connect(quit, &QPushButton::clicked, this, &Korvane::QuitKorvane);
+
+  pause_ = MakeImage(this, "Pause", 7935, 6930, 375, 375);
+  pause_->setToolTip("Pause Game");
+  sound_ = MakeImage(this, "Sound", 8535, 6930, 375, 375);
+  sound_->setToolTip("Toggle Sound");
+  connect(pause_, &ImageElement::Click, this, &Korvane::TogglePause);
+  connect(sound_, &ImageElement::Click, this, &Korvane::ToggleSound);
+
+  label3_ = MakeLabel(this, "Label3", "Go!", 0, 0, 600, 255);
+  label3_->hide();
+
+  // A level that starts paused (the flag carries from level to level) must
+  // not look like a board that ignores its clicks.
+  paused_sign_ = MakeLabel(this, "PausedSign",
+                           "Paused \u2014 press Space or the pause button",
+                           1200, 3480, 5085, 525);
+  paused_sign_->setAlignment(Qt::AlignCenter);
+  paused_sign_->setStyleSheet(
+      "background-color: rgba(0, 0, 0, 170); color: white; "
+      "border-radius: 6px; font-weight: bold;");
+  paused_sign_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  paused_sign_->hide();
+
+  auto* status_frame = new QFrame(this);
+  status_frame->setObjectName("Label4");
+  status_frame->setFrameShape(QFrame::Box);
+  PlaceTwips(*status_frame, 60, 7620, 9120, 315);
+  clabel_ = MakeLabel(this, "CLabel", "", 150, 7650, 2880, 255);
+  MakeLabel(this, "Label6", "Patrons:", 3180, 7650, 900, 255);
+  patrons_ = MakeLabel(this, "Patrons", "", 4080, 7650, 960, 255);
+  MakeLabel(this, "Label5", "Budget:", 5160, 7650, 840, 255);
+  budget_label_ = MakeLabel(this, "Budget", "", 6000, 7650, 1560, 255);
+  week_ = MakeLabel(this, "Week", "", 7815, 7650, 1215, 255);
+
+  mission_ = std::make_unique<MissionDialog>(this);
+  done_level_ = std::make_unique<DoneLevelDialog>(host_, this);
+  end_game_ = std::make_unique<EndGameDialog>(host_, this);
+  code_form_ = std::make_unique<CodeForm>(host_, this);
+}
+
+ImageElement* Korvane::Block(int n) const { return blocks_->At(n); }
+
+void Korvane::ApplySize() {
+  QSize fixed(Px(kWidthTwips), Px(kHeightTwips));
+  if (size() != fixed) resize(fixed);
+}
+
+void Korvane::paintEvent(QPaintEvent*) {
+  emit Paint();
+  ApplySize();
+}
+
+void Korvane::resizeEvent(QResizeEvent*) {
+  emit Resize();
+  ApplySize();
+}
+
+void Korvane::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  if (key == Qt::Key_Space) {
+    // Space is a key of our own: before the first level it does nothing.
+    if (session_->run_state() != RunState::kReady) TogglePause();
+  } else if (key >= Qt::Key_0 && key <= Qt::Key_9) {
+    int index = key == Qt::Key_0 ? 10 : key - Qt::Key_0;
+    if (index <= comp_bar_->comp_count()) {
+      comp_bar_->Component_MouseDown(static_cast<int16_t>(index), 1, 0, 0, 0);
+    }
+  } else if (key == Qt::Key_Escape) {
+    PutDown();
+  } else if (key == Qt::Key_F1) {
+    RulesHelp();
+  } else {
+    QWidget::keyPressEvent(event);
+  }
+}
+
+bool Korvane::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
+    const QVariant index = watched->property("toolbox_index");
+    if (index.isValid()) {
+      emit ToolboxHover(event->type() == QEvent::Enter ? index.toInt() : 0);
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void Korvane::mouseMoveEvent(QMouseEvent*) {
+  if (slight_->isVisible()) slight_->hide();
+  emit BoardHover(0, 0);
+}
+
+void Korvane::InitBoard() { game_grid_->DrawBoard(); }
+
+void Korvane::ShutDown() {
+  closing_ = true;
+  timer_->SetEnabled(false);
+  SetRunState(RunState::kEnd);
+}
+
+void Korvane::SetRunState(RunState state) {
+  session_->SetRunState(state);
+  label3_->setText(RunStateText(state));
+}
+
+void Korvane::ShowBudget() {
+  budget_label_->setText(ToQString("$" + SignedText(session_->BudgetAmount())));
+}
+
+void Korvane::ShowToolBorders() {
+  erase1_->SetBorderStyle(session_->EraseMode() == 1 ? 1 : 0);
+  info1_->SetBorderStyle(session_->InfoMode() == 1 ? 1 : 0);
+}
+
+void Korvane::ShowFlags() {
+  pause_->SetBorderStyle(session_->Paused() ? 1 : 0);
+  paused_sign_->setVisible(session_->Paused() &&
+                           session_->run_state() != RunState::kReady);
+  sound_->SetBorderStyle(session_->SoundOn() ? 1 : 0);
+}
+
+void Korvane::ShowChoice() {
+  const int16_t chosen = comp_bar_->GetCompIndex();
+  if (chosen == shown_comp_) return;
+  shown_comp_ = chosen;
+  if (chosen > 0 &&
+      chosen <= static_cast<int>(session_->level().components.size())) {
+    clabel_->setText(ToQString(comp_bar_->GetCompName() + ": $" +
+                               DecimalText(session_->Price(chosen))));
+  }
+}
+
+void Korvane::SetPlayerAids(const PlayerAids& aids) {
+  aids_ = aids;
+  comp_bar_->set_info_clock(PlayClock());
+  code_form_->set_window_clock(PlayClock());
+  // The highlight shows the look the aids give it from now on.
+  if (light_set_ == 1 && slight_->isVisible()) {
+    ShowHighlightPicture(light_y_, light_x_);
+  }
+  if (aids_.show_choice_at_once) ShowChoice();
+}
+
+void Korvane::ReportDataError(const std::exception& error) {
+  host_.MessageBox(error.what(), "Korvane 5: the level cannot start",
+                   MessageButtons::kOk, MessageIcon::kNone);
+}
+
+void Korvane::ShowLevel() {
+  const LevelSession& s = *session_;
+  auto picture = [this](ImageElement* element, const char* file) {
+    element->SetPicture(host_.Picture(file), file);
+  };
+  picture(erase1_, media::kEraseTool);
+  picture(info1_, media::kInfoTool);
+  picture(pause_, media::kPauseButton);
+  picture(sound_, media::kSoundButton);
+  ShowFlags();
+
+  // The week limit is told beside the briefing, not in it.
+  const LevelData& level = s.level();
+  mission_->SetTexts(ToQString(level.LevelTitle), ToQString(level.Briefing),
+                     ToQString(level.Goals));
+
+  comp_bar_->ShowToolbox();
+  for (int c = 1; c <= comp_bar_->comp_count(); ++c) {
+    // The tip is the component's name; its price and grounds are read out
+    // in the status line while the pointer is over the picture.
+    if (ImageElement* element = comp_bar_->Component(c)) {
+      element->setProperty("toolbox_index", c);
+      element->installEventFilter(this);
+    }
+  }
+  ShowBudget();
+  patrons_->setText("0");
+  // The briefing of a new level shows nothing of the last level's week; the
+  // run loop shows week 1. The chosen component's name stays until the
+  // clock shows the choice that stands (at once with the aid).
+  week_->clear();
+  shown_comp_ = 0;
+  if (aids_.show_choice_at_once) clabel_->clear();
+
+  square_bar_->ShowCatalogue();
+  game_grid_->DrawBoard();
+  const SquareCatalogue& squares = square_bar_->catalogue();
+  for (int16_t type = 1; type <= squares.Sqs(); ++type) {
+    game_grid_->AddPiece(type, squares.GetPict(type));
+  }
+  for (int16_t row = 1; row <= kBoardSide; ++row) {
+    for (int16_t column = 1; column <= kBoardSide; ++column) {
+      game_grid_->SetSquare(row, column, s.BoardLayout(row, column));
+    }
+  }
+}
+
+}  // namespace korvane

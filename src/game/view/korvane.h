@@ -1,0 +1,389 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Korvane, the main control: it is the game.
+//
+// A host program places one Korvane in a window. The control owns the board
+// (GameGrid1), the hidden square catalogue (SquareBar1), the component
+// engine and toolbox (CompBar1), the clock (Timer1, through the host), the
+// command buttons and the status bar, and the five dialogs.
+//
+// The game is a LevelController's: it owns the component engine, the square
+// catalogue and the level session, and runs each level's loop, its clock,
+// its weeks and its end. Korvane is its view. It shows the controller's
+// state in its elements, passes the player's clicks and keys in, starts the
+// levels the player asks for, and answers the controller's questions with
+// the dialogs.
+//
+// Protocol. "Start Game" or "Enter Code" starts a level: the catalogue is
+// read once, the session reads the level's files, the Mission dialog
+// briefs the player, and the run loop plays the level while the clock
+// advances the weeks. A level ends by setting RunState; the loop then starts
+// the next or the same level ("New"), tells the host to quit ("Quit"), or
+// stops ("Stop", "End"). Levels follow one another in one flow, never one
+// inside another: a command that starts a level while another level runs
+// ends that level's loop and clock first, and the flow starts the new level
+// once the old loop has returned.
+//
+// Keeping a level. A level the player leaves unfinished can be kept and
+// played on later: Quit hands it to the host's level keeper at a point
+// between two turns of the run loop (where nothing of a pass or a tick is
+// half done), and ResumeLevel plays a saved level on where it was left.
+//
+// The control keeps a fixed size of 9240 x 7980 twips. It tells its host
+// when the player wants to quit (QuitGame) or to read the rules (ShowRules).
+// A data file that is missing or malformed does not start its level: the
+// player sees one message naming the file, the line and what was expected,
+// and the game stays usable.
+#ifndef KORVANE_GAME_VIEW_KORVANE_H_
+#define KORVANE_GAME_VIEW_KORVANE_H_
+
+#include <QPixmap>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/level_controller.h"
+#include "game/level_session.h"
+#include "game/opened_level.h"
+#include "game/player_aids.h"
+#include "game/saved_level.h"
+#include "host/qt/host.h"
+
+class QLabel;
+
+namespace korvane {
+
+class CodeForm;
+class CompBar;
+class DoneLevelDialog;
+class EndGameDialog;
+class GameGrid;
+class HostTimer;
+class ImageElement;
+class ImageElementSet;
+class MissionDialog;
+class SquareBar;
+
+class Korvane : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kWidthTwips = 9240;
+  static constexpr int kHeightTwips = 7980;
+
+  explicit Korvane(Host& host, QWidget* parent = nullptr);
+  ~Korvane() override;
+
+  // Methods for the host.
+  void InitBoard();
+  void ShutDown();
+
+  // The commands, as the buttons run them.
+  void StartGame();     // Command4, "Start Game"
+  void EnterCode();     // Command20, "Enter Code"
+  void RestartLevel();  // Command2, "Restart Level"
+  void RulesHelp();     // Command3, "Rules/Help"
+  void QuitKorvane();   // Command1, "Quit Korvane 5"
+  void TogglePause();   // a click on Pause
+  void ToggleSound();   // a click on Sound
+
+  // Starts level n as an accepted code does.
+  void PlayLevel(int16_t n);
+  // Quits as a confirmed "Quit Korvane 5" does. A level in progress goes to
+  // the level keeper first (when the host set one), between two turns of
+  // the run loop: at once when the loop waits for its clock, else as soon
+  // as the turn under way has ended.
+  void Quit();
+  // Plays a saved level on from where it was left, as a command starts a
+  // level: a level under way ends first. The save is checked against the
+  // data folder before anything changes; one that does not fit is told to
+  // the player in one message naming the file and what is wrong, and false
+  // is returned with the game as it was. The start guard is not asked: the
+  // host knows what a resumed save replaces.
+  bool ResumeLevel(const SavedLevel& save, const std::string& file_name);
+  // The two halves of ResumeLevel, for a host that asks the player between
+  // them. OpenLevel reads and checks the save beside the game, once, and
+  // throws what is wrong with it (naming `file_name`) with nothing of the
+  // game changed; ResumeOpened plays the opened level on as ResumeLevel
+  // does.
+  std::shared_ptr<OpenedLevel> OpenLevel(const SavedLevel& save,
+                                         const std::string& file_name);
+  void ResumeOpened(std::shared_ptr<OpenedLevel> opened);
+
+  // The host's part in keeping levels.
+  // Called by Quit for a level in progress, between two turns and before
+  // anything of the level stops; returns false to stay in the level (it
+  // could not be kept and the player chose to stay).
+  void set_level_keeper(std::function<bool()> keeper) {
+    level_keeper_ = std::move(keeper);
+  }
+  // Asked before a command starts a level from its beginning (Start Game,
+  // an accepted code, PlayLevel); false leaves the game as it is.
+  void set_start_guard(std::function<bool()> guard) {
+    start_guard_ = std::move(guard);
+  }
+  // True while the run loop waits between two turns: the level's state is
+  // whole and can be saved.
+  bool BetweenTurns() const { return controller_->BetweenTurnsNow(); }
+  // Runs `act` when the level in play is next between two turns: at once
+  // when it is, or when no level is in progress; else when the turn under
+  // way has ended (or the level's loop has).
+  void WhenBetweenTurns(std::function<void()> act);
+
+  // The game, and the rules and the state of the level in play.
+  LevelController& controller() { return *controller_; }
+  const LevelController& controller() const { return *controller_; }
+  LevelSession& session() { return *session_; }
+  const LevelSession& session() const { return *session_; }
+  RunState run_state() const { return session_->run_state(); }
+  int16_t LevelNumber() const { return session_->LevelNumber(); }
+  bool CatalogueRead() const { return session_->CatalogueRead(); }
+  bool Paused() const { return session_->Paused(); }
+  bool SoundOn() const { return session_->SoundOn(); }
+  int32_t BudgetAmount() const { return session_->BudgetAmount(); }
+  int16_t PatronCount() const { return session_->PatronCount(); }
+  int32_t TickCount() const { return session_->TickCount(); }
+  int32_t WeekNumber() const { return session_->WeekNumber(); }
+  int16_t GoalsMet() const { return session_->GoalsMet(); }
+  int16_t GoalCount() const { return session_->GoalCount(); }
+  int16_t UpkeepBusy() const { return session_->UpkeepBusy(); }
+  int16_t EraseMode() const { return session_->EraseMode(); }
+  int16_t InfoMode() const { return session_->InfoMode(); }
+  const BuildingTable& PlacedBlocks() const { return session_->PlacedBlocks(); }
+  const LevelData& level() const { return session_->level(); }
+  const LevelCatalogue& catalogue() const { return session_->catalogue(); }
+  // True while a level's flow (briefing, run loop) is under way.
+  bool LevelRunning() const { return flow_depth_ > 0; }
+  // True while a level is being played: something the player would lose.
+  bool LevelInProgress() const;
+  // Why the last build (a click on the highlight or a scripted player's)
+  // built nothing; kDone after a building went up. Without a square under
+  // the highlight a click tries nothing: `HighlightSet` tells that case.
+  ActionResult last_build() const { return last_build_; }
+  bool HighlightSet() const { return light_set_ == 1; }
+  // Called at each week boundary, before the level-end dialog: the tests
+  // and tools that watch a level read the session there.
+  void set_week_observer(std::function<void()> observer) {
+    week_observer_ = std::move(observer);
+  }
+  // The clock's interval in milliseconds while a level runs (400 unless
+  // set). It changes how fast the weeks go by, not what happens in them:
+  // the session runs one pass per tick interval at any speed.
+  int TickInterval() const { return controller_->tick_interval(); }
+  void SetTickInterval(int milliseconds);
+
+  // The aids the player turned on; none unless the host sets them.
+  const PlayerAids& aids() const { return aids_; }
+  void SetPlayerAids(const PlayerAids& aids);
+
+  // Elements, by the names the game gives them.
+  GameGrid* GameGrid1() const { return game_grid_; }
+  SquareBar* SquareBar1() const { return square_bar_; }
+  CompBar* CompBar1() const { return comp_bar_; }
+  ImageElement* Block(int n) const;
+  ImageElement* SLight() const { return slight_; }
+  ImageElement* Image1() const { return image1_; }
+  ImageElement* LightIcon() const { return light_icon_; }
+  ImageElement* Erase1() const { return erase1_; }
+  ImageElement* Info1() const { return info1_; }
+  ImageElement* Pause() const { return pause_; }
+  ImageElement* Sound() const { return sound_; }
+  QLabel* Week() const { return week_; }
+  QLabel* CLabel() const { return clabel_; }
+  QLabel* Patrons() const { return patrons_; }
+  QLabel* Budget() const { return budget_label_; }
+  QLabel* Label3() const { return label3_; }
+  // The sign over the board while the game is paused.
+  QLabel* PausedSign() const { return paused_sign_; }
+  HostTimer& Timer1() const { return *timer_; }
+  MissionDialog& Mission() const { return *mission_; }
+  DoneLevelDialog& DoneLevel() const { return *done_level_; }
+  EndGameDialog& EndGame() const { return *end_game_; }
+  CodeForm& CodeFormDialog() const { return *code_form_; }
+  Host& host() const { return host_; }
+
+ signals:
+  void QuitGame();
+  void ShowRules();
+  void SLightPaint();
+  void InitProperties();
+  void Paint();
+  void Resize();
+  // A level's files were read and its board is shown (before the briefing).
+  void LevelShown();
+  // A week closed: the session holds the week's figures.
+  void WeekClosed();
+  // A level ended (won, raided or out of time), before its window opens.
+  void LevelEnded();
+  // The mouse is over board square (row, column); (0, 0) when it left the
+  // board.
+  void BoardHover(int row, int column);
+  // A click on the highlight built nothing, for `result` (told only with
+  // the aid that explains refused builds).
+  void BuildRefused(korvane::ActionResult result);
+  // The pointer entered toolbox picture `component`; 0 when it left it.
+  void ToolboxHover(int component);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  // Keyboard play: Space pauses, the digit keys pick the toolbox's
+  // components (1 to 9, 0 for the tenth), Escape puts the tools and the
+  // choice down, F1 shows the rules.
+  void keyPressEvent(QKeyEvent* event) override;
+  // The pointer entering and leaving the toolbox's pictures.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // Layout and mirroring of the session's state (korvane.cc).
+  void BuildLayout();
+  void ApplySize();
+  void SetRunState(RunState state);
+  void ShowBudget();
+  // The borders of the Destroy and Info tools, as their modes are. A level
+  // load turns both tools off and leaves their borders as they were.
+  void ShowToolBorders();
+  // The pause and sound flags, and the sign over a paused board.
+  void ShowFlags();
+  // CLabel: the name and price of the chosen component, shown at the
+  // clock's tick after the choice changed (at once with the aid). A cleared
+  // choice leaves the last text standing.
+  void ShowChoice();
+  // How the windows of play (Info, the Restart and Quit questions, the code
+  // box) treat the clock: they let it run unless the player's aid holds it.
+  WindowClock PlayClock() const {
+    return aids_.hold_clock ? WindowClock::kHolds : WindowClock::kRuns;
+  }
+  void ShowLevel();
+  void ReportDataError(const std::exception& error);
+
+  // The level flow (korvane_flow.cc).
+  // Reads the catalogue if need be; tells the player and returns false when
+  // it cannot be read.
+  bool TryReadCatalogue();
+  // What the flow starts: level `number` from its beginning, or, with a
+  // save, the save's level where it was left.
+  struct LevelStart {
+    int16_t number = 0;
+    // A saved level read and checked beside the game, which takes the
+    // game's place when the flow starts it.
+    std::shared_ptr<OpenedLevel> opened;
+  };
+  // Starts a level as a command does: at once when no level runs, else once
+  // the running level's loop has ended.
+  void RequestLevel(LevelStart start);
+  // Plays levels one after the other from `first` until the flow stops.
+  void PlayFrom(LevelStart first);
+  // Reads level n and briefs the player, or shows the end of the game when n
+  // is past the last level; says what the flow is to do next.
+  enum class StartResult { kStarted, kFailed, kQuit, kStartOver };
+  StartResult StartLevel(int16_t n);
+  // Puts an opened saved level in the game's place and shows it as it was
+  // left.
+  StartResult StartSaved(const LevelStart& start);
+  // Points the toolbox and the square catalogue at the controller's engine
+  // and squares, and the control at its session: after the controller has
+  // adopted an opened level, whose are new.
+  void BindViews();
+  // Leaves nothing of a level that could not be read playable.
+  void DropFailedLevel();
+  // The highlight's picture, for a level that is about to run.
+  void LoadHighlight();
+  // The pictures of the buildings of a restored building table.
+  void ShowBuildings();
+  // Runs the level's loop; a resumed level goes on from its saved turn.
+  void RunLevel(bool resumed);
+  // What the controller tells and asks, answered by the views: the clock
+  // (Timer1), the state shown in the elements, DoneLevel's choice.
+  class FlowView;
+  // A level's end: windows of play still open behind the game are closed
+  // first (their late answers do nothing), then the host hears of it.
+  void ShowLevelEnded();
+  // Shows DoneLevel for `end` and says whether the player goes on.
+  bool AskGoOn(const LevelEnd& end);
+  void ShowWeek(const WeekFigures& week);
+  void RemoveBuildings();
+  void RefreshPictures();
+
+  // The board and the tools (korvane_board.cc).
+  void ConnectBoard();
+  void MoveHighlight(int SquareX, int SquareY);
+  void ClickHighlight();
+  // Makes the picture of building n at (row, column) and its events.
+  void MakeBlock(int n, int row, int column, const std::string& picture);
+  void ClickBlock(int n);
+  void ClickErase();
+  void ClickInfo();
+  void PutDown();
+  // Mirrors a player's action that the controller tells of, whoever made
+  // it (a click, a key, a scripted player): the building's picture, the
+  // budget, the tools' borders and the toolbox's frame, the Info dialog,
+  // and, with the aid, a refused build.
+  void ShowAction(const PlayerAction& action, ActionResult result);
+  // The tools' borders and the toolbox's frame, as the modes and the choice
+  // are.
+  void ShowTools();
+  // The highlight's picture over (row, column): crossed where the ground
+  // refuses the chosen component.
+  void ShowHighlightPicture(int row, int column);
+
+  Host& host_;
+  std::unique_ptr<HostTimer> timer_;
+  std::unique_ptr<FlowView> flow_view_;
+  std::unique_ptr<LevelController> controller_;
+  LevelSession* session_ = nullptr;  // the controller's
+
+  GameGrid* game_grid_ = nullptr;
+  SquareBar* square_bar_ = nullptr;
+  CompBar* comp_bar_ = nullptr;
+  ImageElement* image1_ = nullptr;
+  ImageElement* slight_ = nullptr;
+  ImageElement* light_icon_ = nullptr;
+  ImageElement* erase1_ = nullptr;
+  ImageElement* info1_ = nullptr;
+  ImageElement* pause_ = nullptr;
+  ImageElement* sound_ = nullptr;
+  std::unique_ptr<ImageElementSet> blocks_;
+  QLabel* week_ = nullptr;
+  QLabel* clabel_ = nullptr;
+  QLabel* patrons_ = nullptr;
+  QLabel* budget_label_ = nullptr;
+  QLabel* label3_ = nullptr;
+  QLabel* paused_sign_ = nullptr;
+  std::unique_ptr<MissionDialog> mission_;
+  std::unique_ptr<DoneLevelDialog> done_level_;
+  std::unique_ptr<EndGameDialog> end_game_;
+  std::unique_ptr<CodeForm> code_form_;
+
+  // The level flow.
+  int flow_depth_ = 0;
+  std::optional<LevelStart> pending_level_;
+  std::function<bool()> level_keeper_;
+  std::function<bool()> start_guard_;
+  // Set once the game is ending: no level starts and no dialog opens after.
+  bool closing_ = false;
+  int16_t shown_comp_ = 0;
+  std::function<void()> week_observer_;
+  PlayerAids aids_;
+  // How many level ends the flow has shown: a question answered after a
+  // level ended behind it finds the count moved on.
+  int level_ends_ = 0;
+
+  // The highlight.
+  int16_t light_x_ = 0;
+  int16_t light_y_ = 0;
+  int16_t light_set_ = 0;
+  ActionResult last_build_ = ActionResult::kDone;
+  QPixmap refused_light_;
+  qint64 refused_from_ = 0;
+};
+
+}  // namespace korvane
+
+#endif  // KORVANE_GAME_VIEW_KORVANE_H_
