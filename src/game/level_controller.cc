@@ -62,66 +62,89 @@ class FlowDepth {
 
 }  // namespace
 
-void LevelController::Play(int16_t n) {
-  FlowDepth depth(flow_depth_);
-  try {
-    session_->ReadCatalogue();
-  } catch (const std::exception& e) {
-    Tell([&](LevelObserver& o) { o.LevelFailed(e.what()); });
+void LevelController::Request(LevelRequest request) {
+  if (!request.saved) session_->SetLevelNumber(request.number);
+  if (InFlow()) {
+    // A level is under way: its loop and clock end first, and the flow
+    // that runs it starts the requested level once the loop has returned,
+    // so that the old level's buildings and units go together. The old
+    // level's pass or tick stops at its next yield.
+    pending_ = std::move(request);
+    StopClock();
+    SetRunState(RunState::kStop);
     return;
   }
-  session_->SetLevelNumber(n);
-  const Start start = StartLevel(n);
-  if (start == Start::kStarted) RunLevel(false);
-  Follow(start);
+  // A request from outside starts afresh what a quit or a shutdown ended.
+  closing_ = false;
+  // A level restored into the session keeps its buildings.
+  if (!request.saved || request.opened) RemoveBuildings();
+  PlayFrom(std::move(request));
 }
 
-void LevelController::PlayRestored() {
+void LevelController::Quit() {
+  closing_ = true;
+  StopClock();
+  SetRunState(RunState::kStop);
+  Tell([](LevelObserver& o) { o.GameEnded(GameEnd::kQuit); });
+}
+
+// Each level the flow starts (a request, "New" after a level's end, the
+// start over past the last level) starts once the loop before it has
+// returned, so that no step of the old loop touches the new level's
+// buildings.
+void LevelController::PlayFrom(LevelRequest first) {
   FlowDepth depth(flow_depth_);
-  const int16_t level = session_->PlayedLevel();
-  Tell([&](LevelObserver& o) { o.LevelShown(level); });
-  RunLevel(true);
-  Follow(Start::kStarted);
-}
-
-// Plays on after a level's start (kStarted: its loop has returned). Each
-// "New" starts the level the session names once the old loop has returned,
-// so that no step of the old loop touches the new level's buildings.
-void LevelController::Follow(Start start) {
-  for (;;) {
-    switch (start) {
-      case Start::kFailed:
-      case Start::kQuit:
-        return;
-      case Start::kStartOver:
-        session_->SetLevelNumber(1);
-        start = StartLevel(1);
-        if (start == Start::kStarted) RunLevel(false);
-        continue;
-      case Start::kStarted:
-        break;
+  std::optional<LevelRequest> next = std::move(first);
+  while (next && !closing_) {
+    const LevelRequest request = std::move(*next);
+    next.reset();
+    pending_.reset();
+    const Start start =
+        request.saved ? StartSaved(request) : StartLevel(request.number);
+    if (start == Start::kStarted && !pending_ && !closing_) {
+      RunLevel(request.saved);
     }
-    if (session_->run_state() == RunState::kNew) {
-      session_->RemoveBuildings();
-      start = StartLevel(session_->LevelNumber());
-      if (start == Start::kStarted) RunLevel(false);
+    if (pending_ && !closing_) {
+      // A request came meanwhile.
+      RemoveBuildings();
+      next = std::move(pending_);
       continue;
     }
-    if (session_->run_state() == RunState::kQuit) {
-      if (clock_ != nullptr) clock_->Stop();
-      Tell([](LevelObserver& o) { o.GameEnded(GameEnd::kQuit); });
+    switch (start) {
+      case Start::kStarted:
+        if (session_->run_state() == RunState::kNew) {
+          RemoveBuildings();
+          next = LevelRequest{session_->LevelNumber(), false, nullptr};
+        } else if (session_->run_state() == RunState::kQuit) {
+          StopClock();
+          Tell([](LevelObserver& o) { o.GameEnded(GameEnd::kQuit); });
+        }
+        break;
+      case Start::kStartOver:
+        session_->SetLevelNumber(1);
+        next = LevelRequest{1, false, nullptr};
+        break;
+      case Start::kFailed:
+      case Start::kQuit:
+        break;
     }
-    return;
   }
 }
 
 LevelController::Start LevelController::StartLevel(int16_t n) {
+  from_save_ = false;
+  try {
+    session_->ReadCatalogue();
+  } catch (const std::exception& e) {
+    Tell([&](LevelObserver& o) { o.LevelFailed(e.what()); });
+    return Start::kFailed;
+  }
   if (n > session_->catalogue().LevelCount) {
     // Past the last level the game is over.
     if (decisions_ != nullptr && decisions_->StartOver()) {
       return Start::kStartOver;
     }
-    if (clock_ != nullptr) clock_->Stop();
+    StopClock();
     const GameEnd how = decisions_ != nullptr ? GameEnd::kQuit : GameEnd::kOver;
     Tell([how](LevelObserver& o) { o.GameEnded(how); });
     return Start::kQuit;
@@ -129,12 +152,42 @@ LevelController::Start LevelController::StartLevel(int16_t n) {
   try {
     session_->LoadLevel(n);
   } catch (const std::exception& e) {
-    if (clock_ != nullptr) clock_->Stop();
+    StopClock();
+    SetRunState(RunState::kStop);
     Tell([&](LevelObserver& o) { o.LevelFailed(e.what()); });
     return Start::kFailed;
   }
   Tell([n](LevelObserver& o) { o.LevelShown(n); });
+  // What heard of the level may have asked for another, or ended the game.
+  if (pending_ || closing_) return Start::kFailed;
+  if (decisions_ != nullptr) decisions_->Brief(n);
   return Start::kStarted;
+}
+
+LevelController::Start LevelController::StartSaved(
+    const LevelRequest& request) {
+  from_save_ = true;
+  if (request.opened) {
+    // An opened level takes the game's place once: a request kept twice
+    // finds it taken.
+    if (request.opened->session == nullptr) return Start::kFailed;
+    Adopt(std::move(*request.opened));
+  }
+  const int16_t level = session_->PlayedLevel();
+  Tell([level](LevelObserver& o) { o.LevelShown(level); });
+  // The player has read the briefing: the level goes on at once.
+  return pending_ || closing_ ? Start::kFailed : Start::kStarted;
+}
+
+void LevelController::RemoveBuildings() {
+  const int count = session_->PlacedBlocks().PlacedCount();
+  if (count == 0) return;
+  session_->RemoveBuildings();
+  Tell([count](LevelObserver& o) { o.BuildingsRemoved(count); });
+}
+
+void LevelController::StopClock() {
+  if (clock_ != nullptr) clock_->Stop();
 }
 
 // The run loop. A resumed level enters it where it was saved: between two
@@ -182,12 +235,7 @@ bool LevelController::Step() {
 }
 
 bool LevelController::Load(int16_t n) {
-  try {
-    session_->ReadCatalogue();
-  } catch (const std::exception& e) {
-    Tell([&](LevelObserver& o) { o.LevelFailed(e.what()); });
-    return false;
-  }
+  closing_ = false;
   session_->SetLevelNumber(n);
   return StartLevel(n) == Start::kStarted;
 }
@@ -216,7 +264,8 @@ void LevelController::RunQueued() {
 }
 
 void LevelController::EndRun() {
-  if (clock_ != nullptr) clock_->Stop();
+  closing_ = true;
+  StopClock();
   SetRunState(RunState::kEnd);
 }
 
@@ -250,7 +299,7 @@ void LevelController::Tick() {
 }
 
 void LevelController::EndLevel(LevelOutcome outcome, bool second) {
-  if (clock_ != nullptr) clock_->Stop();
+  StopClock();
   SetRunState(RunState::kStop);
   LevelEnd end;
   end.outcome = outcome;

@@ -14,29 +14,41 @@
 //      that ticks once between every two turns (the simulator, the plan
 //      search, the benchmarks). Add the observers; set the decisions when a
 //      player is there to make them.
-//   2. Play(n) starts level n and plays on until the flow stops: each turn
-//      of the run loop runs a simulation pass when one is due and tests the
-//      goals; between two turns the observers hear BetweenTurns (a driver
-//      acts or saves there) and the queued actions are applied; then the
-//      loop waits for the clock (a host's yield, or the virtual clock's
-//      tick). A level's end is told to the observers (LevelEnded) and, with
-//      decisions, the player's choice sets the run state: "New" plays the
-//      next or the same level, "Quit" ends the game (GameEnded). Without
-//      decisions the flow stops after the level.
-//   3. PlayRestored() does the same for a level the caller restored into
-//      the session (a save): it goes on from the turn it was saved at.
-//   4. The player's actions (Build, Destroy, Inspect, Choose, Pause,
+//   2. Request(level) starts a level and plays on until the flow stops: the
+//      level is read (LevelShown) and, with decisions, briefed (Brief); its
+//      run loop then runs a simulation pass on each turn that one is due
+//      and tests the goals; between two turns the observers hear
+//      BetweenTurns (a driver acts or saves there) and the queued actions
+//      are applied; then the loop waits for the clock (a host's yield, or
+//      the virtual clock's tick). A level's end is told to the observers
+//      (LevelEnded) and, with decisions, the player's choice sets the run
+//      state: "New" plays the next or the same level, "Quit" ends the game
+//      (GameEnded). Past the last level the decisions say whether the game
+//      starts over at level 1. Without decisions the flow stops after the
+//      level. Play(n) asks for level n; a request can also carry a save
+//      opened beside the game, which takes the place of the level in play
+//      and is played on where it was left, unbriefed.
+//   3. Levels follow one another in one flow, never one inside another. A
+//      request that comes while a flow runs (from inside a yield, or from
+//      the briefing) stops the running level's clock and loop: its pass or
+//      tick goes no further than its next yield, the loop returns, the old
+//      level's buildings are removed (BuildingsRemoved), and only then does
+//      the flow start the requested level. RestartLevel() does the same for
+//      the level in play, as its loop sees it.
+//   4. Quit() (the player leaves) and EndRun() (the host shut the game
+//      down, or a driver played as far as it meant to) end the flow: the
+//      level's loop ends at its next yield and no level starts after it. A
+//      later request starts afresh.
+//   5. PlayRestored() plays on a level the caller restored into the
+//      session itself (a save), and what follows it.
+//   6. The player's actions (Build, Destroy, Inspect, Choose, Pause,
 //      Resume) name what they act on and return their outcome, which the
 //      observers hear too (Acted). Queue() keeps an action until the loop is
 //      next between two turns, where nothing of a pass or a tick is half
 //      done; WhenBetweenTurns() does the same for any work.
-//   5. EndRun() ends the run loop with nothing after it (the host shut the
-//      game down, or a driver played as far as it meant to).
 //   A driver that keeps its own pace (a benchmark's weeks, the forecast's
 //   trials) uses Load, BeginRun and Step in place of Play: the same loop,
-//   one turn at a time. A host that starts its levels itself (the Korvane
-//   control, which briefs the player and takes commands between levels)
-//   loads them into the session and runs each one's loop with RunLevel.
+//   one turn at a time.
 #ifndef KORVANE_GAME_LEVEL_CONTROLLER_H_
 #define KORVANE_GAME_LEVEL_CONTROLLER_H_
 
@@ -44,6 +56,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -106,13 +119,27 @@ struct LevelEnd {
 
 enum class GameEnd { kQuit, kOver };
 
+// A level the flow is asked to start: level `number` from its beginning, or
+// a saved level, played on where it was left: the one in `opened` (read and
+// checked beside the game by OpenSavedLevel), which takes the place of the
+// level in play when the flow starts it, or, without one, the level the
+// caller restored into the session itself.
+struct LevelRequest {
+  int16_t number = 0;
+  bool saved = false;
+  std::shared_ptr<OpenedLevel> opened;
+};
+
 class LevelObserver {
  public:
   virtual ~LevelObserver() = default;
   // Level `level` is read (or restored) and about to run.
   virtual void LevelShown(int16_t /*level*/) {}
-  // A level could not be read; nothing of it stays playable.
+  // A level (or a save) could not be read; nothing of it stays playable.
   virtual void LevelFailed(const std::string& /*message*/) {}
+  // The buildings of the level that stood, `count` entries of its building
+  // table, are gone: another level is about to start.
+  virtual void BuildingsRemoved(int /*count*/) {}
   // The level's run loop begins (or goes on, for a level restored from a
   // save) in week `week`.
   virtual void RunBegun(int32_t /*week*/) {}
@@ -139,6 +166,9 @@ class LevelDecisions {
   virtual bool GoOn(const LevelEnd& end) = 0;
   // Past the last level: true to start over at level 1, false to quit.
   virtual bool StartOver() = 0;
+  // A level read from its beginning is about to run: the player reads its
+  // briefing. A level restored from a save is not briefed again.
+  virtual void Brief(int16_t /*level*/) {}
 };
 
 // A clock that ticks by itself and calls LevelController::Tick.
@@ -174,22 +204,34 @@ class LevelController {
   // ---- The flow ----
   // Reads the catalogue once; DataError when it cannot be read.
   void ReadCatalogue() { session_->ReadCatalogue(); }
+  // Starts the level `request` names and plays on until the flow stops; a
+  // flow under way first ends its level's loop (see the protocol).
+  void Request(LevelRequest request);
   // Plays level n and what follows it, until the flow stops.
-  void Play(int16_t n);
+  void Play(int16_t n) { Request({n, false, nullptr}); }
   // Plays on the level restored into the session, and what follows it.
-  void PlayRestored();
+  void PlayRestored() { Request({0, true, nullptr}); }
+  // The player restarts the level in play: the run state becomes "New",
+  // and a running loop ends and starts the same level again. With no loop
+  // running nothing starts.
+  void RestartLevel() { SetRunState(RunState::kNew); }
+  // The player leaves the game: the flow ends (GameEnded).
+  void Quit();
   // Runs the loop of the level in the session until it ends: from its
   // first week, or, `resumed`, from the turn its save was taken at. The
   // level's end is decided (with decisions) but not followed: the caller
   // acts on the run state it leaves.
   void RunLevel(bool resumed);
-  // Ends the run loop; nothing follows.
+  // Ends the run loop and the flow; nothing follows.
   void EndRun();
   bool Going() const { return session_->run_state() == RunState::kGo; }
   // True while a flow (Play, PlayRestored) is under way.
   bool InFlow() const { return flow_depth_ > 0; }
   // True while the run loop is between two turns.
   bool BetweenTurnsNow() const { return between_turns_; }
+  // True when the level being started or played came from a save; the
+  // engine, the squares and the session may be new ones then (Adopt).
+  bool FromSave() const { return from_save_; }
 
   // The clock's tick: a clock that ticks by itself calls it.
   void Tick();
@@ -245,8 +287,15 @@ class LevelController {
 
  private:
   enum class Start { kStarted, kFailed, kQuit, kStartOver };
-  void Follow(Start start);
+  // Plays levels one after the other from `first` until the flow stops.
+  void PlayFrom(LevelRequest first);
+  // Reads level n and briefs the player, or, past the last level, asks
+  // whether the game starts over; says what the flow is to do next.
   Start StartLevel(int16_t n);
+  // Restores a saved level and shows it as it was left.
+  Start StartSaved(const LevelRequest& request);
+  void RemoveBuildings();
+  void StopClock();
   void SetRunState(RunState state);
   void AtBetweenTurns();
   void RunQueued();
@@ -268,6 +317,11 @@ class LevelController {
   std::vector<LevelObserver*> observers_;
   LevelDecisions* decisions_ = nullptr;
   int flow_depth_ = 0;  // flows and run loops under way
+  // A level asked for while a flow runs, started once its loop returns.
+  std::optional<LevelRequest> pending_;
+  // Set once the game is ending: no level starts after it.
+  bool closing_ = false;
+  bool from_save_ = false;
   bool between_turns_ = false;
   std::deque<std::function<void()>> queued_;
   int tick_interval_ = 400;

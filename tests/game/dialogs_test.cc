@@ -24,6 +24,7 @@ struct CodeCase {
   std::string lnum;
   std::string message;
   std::string title;
+  int16_t levels = 50;  // the highest level a code can reach
 };
 
 TEST(CodeFormTest, CheckCodeAcceptsOrRefusesWhatWasTyped) {
@@ -36,16 +37,22 @@ TEST(CodeFormTest, CheckCodeAcceptsOrRefusesWhatWasTyped) {
       {std::to_string(LevelCode(1)), "1", "  Invalid code.  ", "Sorry!"},
       {"99999999999", "1", "  Invalid code.  ", "Sorry!"},
       {std::to_string(LevelCode(51)), "1", "  Invalid code.  ", "Sorry!"},
+      // The bound is the one the caller set, not the hidden label's text.
+      {std::to_string(LevelCode(51)), " 51", "  Starting at Level 51.  ",
+       "Code Accepted!", 51},
+      {code4, "1", "  Invalid code.  ", "Sorry!", 3},
   };
   for (const CodeCase& c : cases) {
     ScriptedHost host(DataFolder("."));
     CodeForm form(host);
-    form.Levels()->setText("50");
+    form.SetLevels(c.levels);
+    EXPECT_EQ(form.Levels()->text().toStdString(), std::to_string(c.levels));
     form.CodeText()->setText(QString::fromStdString(c.typed));
     form.show();
     form.Command1()->click();
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(form.LNum()->text().toStdString(), c.lnum) << c.typed;
+    EXPECT_EQ(form.ChosenLevel(), std::stoi(c.lnum)) << c.typed;
     ASSERT_EQ(host.messages().size(), 1u);
     EXPECT_EQ(host.messages()[0].text, c.message);
     EXPECT_EQ(host.messages()[0].title, c.title);
@@ -55,7 +62,7 @@ TEST(CodeFormTest, CheckCodeAcceptsOrRefusesWhatWasTyped) {
 TEST(CodeFormTest, ReturnKeyChecksOnceAndCancelGivesMinusOne) {
   ScriptedHost host(DataFolder("."));
   CodeForm form(host);
-  form.Levels()->setText("50");
+  form.SetLevels(50);
   form.show();
   form.CodeText()->setText(QString::number(LevelCode(3)));
   QTest::keyClick(form.CodeText(), Qt::Key_Return);

@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Korvane 5 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Writes small data folders for tests of play: a catalogue of one level, a
-// board of three grounds (all of it takes anything, except row 15, which
-// takes nothing, and column 15 of rows 1 to 14, which takes only what its
-// list names) and components written from short descriptions.
+// Writes small data folders for tests of play: a catalogue of one level (or
+// of several, one after the other), a board of three grounds (all of it takes
+// anything, except row 15, which takes nothing, and column 15 of rows 1 to 14,
+// which takes only what its list names) and components written from short
+// descriptions.
 #ifndef KORVANE_TESTS_GAME_TEMP_DATA_H_
 #define KORVANE_TESTS_GAME_TEMP_DATA_H_
 
@@ -45,11 +46,26 @@ struct LevelFixture {
 // The data folder of a level, in a temporary folder of its own.
 class TempData {
  public:
-  explicit TempData(const LevelFixture& level) {
+  explicit TempData(const LevelFixture& level)
+      : TempData(std::vector<LevelFixture>{level}) {}
+  // Level n is levels[n - 1].
+  explicit TempData(const std::vector<LevelFixture>& levels) {
     std::filesystem::create_directories(dir() / "levels");
-    Write("levinfo", "levels\nlev\n1\n0\n1\n\"The end.\"\n");
+    Write("levinfo", "levels\nlev\n" + std::to_string(levels.size()) +
+                         "\n0\n1\n\"The end.\"\n");
     Write("any.sq", "Any\nany.bmp\nHolds\n-1\nAlso\n0\n");
     Write("none.sq", "None\nnone.bmp\nHolds\n0\nAlso\n0\n");
+    for (std::size_t n = 1; n <= levels.size(); ++n) {
+      WriteLevel(static_cast<int>(n), levels[n - 1]);
+    }
+  }
+  const std::filesystem::path& dir() const { return folder_.path(); }
+
+ private:
+  // Level n, with its board and its grounds (one board and one set of
+  // grounds for the folder: the named ground takes what the last level
+  // names).
+  void WriteLevel(int n, const LevelFixture& level) {
     Write("named.sq",
           "Named\nnamed.bmp\nHolds\n" + level.named_accepts + "\nAlso\n0\n");
     std::string board =
@@ -72,11 +88,8 @@ class TempData {
     for (const std::string& g : level.goals) lev += g + "\n";
     lev += std::to_string(level.week_limit) + "\n" +
            std::to_string(level.raid_limit) + "\n";
-    Write("levels/lev1.lts", lev);
+    Write("levels/lev" + std::to_string(n) + ".lts", lev);
   }
-  const std::filesystem::path& dir() const { return folder_.path(); }
-
- private:
   static std::string Section(const char* title,
                              const std::vector<std::string>& entries) {
     std::string text =

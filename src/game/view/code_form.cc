@@ -50,8 +50,7 @@ void CodeForm::CheckCode() {
   // A typed number beyond the 32-bit range is no code at all.
   std::optional<int32_t> code =
       ToInt32(LenientNumber(FromQString(code_text_->text())));
-  int16_t bound = SaturateInt16(LenientNumber(FromQString(levels_->text())));
-  int16_t level = code ? FindLevelForCode(*code, bound) : -1;
+  int16_t level = code ? FindLevelForCode(*code, levels_count_) : -1;
   if (level > 0) {
     host_.MessageBox("  Starting at Level " + PlainText(level) + ".  ",
                      "Code Accepted!", MessageButtons::kOk, MessageIcon::kNone,
@@ -73,6 +72,11 @@ void CodeForm::CheckCode() {
     chosen_level_ = 1;
   }
   hide();
+}
+
+void CodeForm::SetLevels(int16_t levels) {
+  levels_count_ = levels;
+  levels_->setText(ToQString(PlainText(levels)));
 }
 
 void CodeForm::reject() {

@@ -34,6 +34,8 @@ class CodeForm : public QDialog {
   QPushButton* Command2() const { return command2_; }
   QLabel* LNum() const { return lnum_; }
   QLabel* Levels() const { return levels_; }
+  // The highest level that a code can reach, shown in `Levels` as well.
+  void SetLevels(int16_t levels);
   // The level the dialog chose when it closed: the code's level, 1 for an
   // invalid code, -1 when cancelled.
   int16_t ChosenLevel() const { return chosen_level_; }
@@ -57,6 +59,7 @@ class CodeForm : public QDialog {
  private:
   Host& host_;
   int16_t chosen_level_ = -1;
+  int16_t levels_count_ = 0;
   bool level_in_progress_ = false;
   WindowClock clock_ = WindowClock::kRuns;
   QLabel* label1_;

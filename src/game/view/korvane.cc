@@ -11,12 +11,15 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <exception>
+#include <memory>
+#include <utility>
 
 #include "board/view/game_grid.h"
 #include "board/view/image_element_set.h"
 #include "board/view/square_bar.h"
 #include "components/comp_record.h"
 #include "components/view/comp_bar.h"
+#include "game/level_snapshot.h"
 #include "game/media_names.h"
 #include "game/readouts.h"
 #include "game/view/code_form.h"
@@ -246,16 +249,143 @@ void Korvane::mouseMoveEvent(QMouseEvent*) {
 
 void Korvane::InitBoard() { game_grid_->DrawBoard(); }
 
-void Korvane::ShutDown() {
-  closing_ = true;
-  timer_->SetEnabled(false);
-  SetRunState(RunState::kEnd);
+void Korvane::ShutDown() { controller_->EndRun(); }
+
+// ---- The commands ----
+
+bool Korvane::TryReadCatalogue() {
+  try {
+    controller_->ReadCatalogue();
+  } catch (const DataError& e) {
+    ReportDataError(e);
+    return false;
+  }
+  end_game_->Label2()->setText(ToQString(session_->catalogue().EndText));
+  end_game_->FitTexts();
+  return true;
 }
 
-void Korvane::SetRunState(RunState state) {
-  session_->SetRunState(state);
-  label3_->setText(RunStateText(state));
+bool Korvane::LevelInProgress() const {
+  return controller_->InFlow() && session_->run_state() == RunState::kGo;
 }
+
+void Korvane::StartGame() {
+  if (LevelInProgress() &&
+      host_.MessageBox("Do you really wish to start a new game?", "Start Game?",
+                       MessageButtons::kYesNo,
+                       MessageIcon::kQuestion) != MessageAnswer::kYes) {
+    return;
+  }
+  PlayLevel(1);
+}
+
+void Korvane::EnterCode() {
+  if (!TryReadCatalogue()) return;
+  code_form_->SetLevels(50);
+  code_form_->CodeText()->setText("");
+  code_form_->SetLevelInProgress(LevelInProgress());
+  const int ends = level_ends_;
+  host_.ShowModal(*code_form_, PlayClock());
+  // A level that ended behind the box closed it: its answer comes too late.
+  if (level_ends_ != ends) return;
+  const int16_t n = code_form_->ChosenLevel();
+  if (n != -1) PlayLevel(n);
+}
+
+void Korvane::PlayLevel(int16_t n) {
+  if (start_guard_ && !start_guard_()) return;
+  if (!TryReadCatalogue()) return;
+  controller_->Play(n);
+}
+
+bool Korvane::ResumeLevel(const SavedLevel& save,
+                          const std::string& file_name) {
+  std::shared_ptr<OpenedLevel> opened;
+  try {
+    opened = OpenLevel(save, file_name);
+  } catch (const std::exception& e) {
+    host_.MessageBox(e.what(), "Korvane 5: the saved level cannot be played",
+                     MessageButtons::kOk, MessageIcon::kNone);
+    return false;
+  }
+  ResumeOpened(std::move(opened));
+  return true;
+}
+
+std::shared_ptr<OpenedLevel> Korvane::OpenLevel(const SavedLevel& save,
+                                                const std::string& file_name) {
+  // Beside the game: the level in play stays as it is until the opened one
+  // takes its place.
+  return std::make_shared<OpenedLevel>(
+      OpenSavedLevel(controller_->host(), save, file_name));
+}
+
+void Korvane::ResumeOpened(std::shared_ptr<OpenedLevel> opened) {
+  controller_->Request({0, true, std::move(opened)});
+}
+
+void Korvane::WhenBetweenTurns(std::function<void()> act) {
+  if (!LevelInProgress() || controller_->BetweenTurnsNow()) {
+    act();
+  } else {
+    controller_->Defer(std::move(act));
+  }
+}
+
+void Korvane::RestartLevel() {
+  if (!session_->CatalogueRead()) return;
+  const int ends = level_ends_;
+  const MessageAnswer answer = host_.MessageBox(
+      "Do you really wish to restart this level?", "Restart Level?",
+      MessageButtons::kYesNo, MessageIcon::kQuestion, PlayClock());
+  // A level that ended behind the question closed it: the answer is late.
+  if (level_ends_ != ends) return;
+  if (answer == MessageAnswer::kYes) controller_->RestartLevel();
+}
+
+void Korvane::RulesHelp() { emit ShowRules(); }
+
+void Korvane::QuitKorvane() {
+  const int ends = level_ends_;
+  const MessageAnswer answer = host_.MessageBox(
+      "Do you really wish to quit Korvane 5?", "Quit Korvane 5?",
+      MessageButtons::kYesNo, MessageIcon::kQuestion, PlayClock());
+  if (level_ends_ != ends) return;
+  if (answer == MessageAnswer::kYes) Quit();
+}
+
+void Korvane::Quit() {
+  if (LevelInProgress() && level_keeper_) {
+    if (!controller_->BetweenTurnsNow()) {
+      // A pass or a tick is under way: the level is kept once it is whole.
+      WhenBetweenTurns([this] { Quit(); });
+      return;
+    }
+    if (!level_keeper_()) return;
+  }
+  controller_->Quit();
+}
+
+void Korvane::TogglePause() {
+  // Also before the first level: the flag carries into it.
+  if (session_->Paused()) {
+    controller_->Resume();
+  } else {
+    controller_->Pause();
+  }
+}
+
+void Korvane::ToggleSound() {
+  session_->SetSoundOn(!session_->SoundOn());
+  ShowFlags();
+}
+
+void Korvane::SetTickInterval(int milliseconds) {
+  controller_->set_tick_interval(milliseconds);
+  timer_->SetInterval(milliseconds);
+}
+
+// ---- Showing the session's state ----
 
 void Korvane::ShowBudget() {
   budget_label_->setText(ToQString("$" + SignedText(session_->BudgetAmount())));

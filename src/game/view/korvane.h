@@ -9,21 +9,20 @@
 // command buttons and the status bar, and the five dialogs.
 //
 // The game is a LevelController's: it owns the component engine, the square
-// catalogue and the level session, and runs each level's loop, its clock,
-// its weeks and its end. Korvane is its view. It shows the controller's
-// state in its elements, passes the player's clicks and keys in, starts the
-// levels the player asks for, and answers the controller's questions with
-// the dialogs.
+// catalogue and the level session, and runs the flow of levels: starting
+// each level, its loop, its clock, its weeks, its end and what follows it.
+// Korvane is its view. It shows what the controller tells in its elements
+// (through its FlowView), passes the player's commands, clicks and keys
+// in, and answers the controller's questions with the dialogs.
 //
-// Protocol. "Start Game" or "Enter Code" starts a level: the catalogue is
-// read once, the session reads the level's files, the Mission dialog
-// briefs the player, and the run loop plays the level while the clock
-// advances the weeks. A level ends by setting RunState; the loop then starts
-// the next or the same level ("New"), tells the host to quit ("Quit"), or
-// stops ("Stop", "End"). Levels follow one another in one flow, never one
-// inside another: a command that starts a level while another level runs
-// ends that level's loop and clock first, and the flow starts the new level
-// once the old loop has returned.
+// Protocol. "Start Game" or "Enter Code" asks the controller for a level:
+// the catalogue is read once, the session reads the level's files, the
+// Mission dialog briefs the player, and the run loop plays the level while
+// the clock advances the weeks. A level ends by setting RunState; the
+// controller then starts the next or the same level ("New"), tells the host
+// to quit ("Quit"), or stops ("Stop", "End"). A command that asks for a
+// level while another level runs ends that level's loop and clock first;
+// the controller starts the new level once the old loop has returned.
 //
 // Keeping a level. A level the player leaves unfinished can be kept and
 // played on later: Quit hands it to the host's level keeper at a point
@@ -43,7 +42,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -158,7 +156,7 @@ class Korvane : public QWidget {
   const LevelData& level() const { return session_->level(); }
   const LevelCatalogue& catalogue() const { return session_->catalogue(); }
   // True while a level's flow (briefing, run loop) is under way.
-  bool LevelRunning() const { return flow_depth_ > 0; }
+  bool LevelRunning() const { return controller_->InFlow(); }
   // True while a level is being played: something the player would lose.
   bool LevelInProgress() const;
   // Why the last build (a click on the highlight or a scripted player's)
@@ -244,7 +242,6 @@ class Korvane : public QWidget {
   // Layout and mirroring of the session's state (korvane.cc).
   void BuildLayout();
   void ApplySize();
-  void SetRunState(RunState state);
   void ShowBudget();
   // The borders of the Destroy and Info tools, as their modes are. A level
   // load turns both tools off and leaves their borders as they were.
@@ -263,53 +260,15 @@ class Korvane : public QWidget {
   void ShowLevel();
   void ReportDataError(const std::exception& error);
 
-  // The level flow (korvane_flow.cc).
   // Reads the catalogue if need be; tells the player and returns false when
   // it cannot be read.
   bool TryReadCatalogue();
-  // What the flow starts: level `number` from its beginning, or, with a
-  // save, the save's level where it was left.
-  struct LevelStart {
-    int16_t number = 0;
-    // A saved level read and checked beside the game, which takes the
-    // game's place when the flow starts it.
-    std::shared_ptr<OpenedLevel> opened;
-  };
-  // Starts a level as a command does: at once when no level runs, else once
-  // the running level's loop has ended.
-  void RequestLevel(LevelStart start);
-  // Plays levels one after the other from `first` until the flow stops.
-  void PlayFrom(LevelStart first);
-  // Reads level n and briefs the player, or shows the end of the game when n
-  // is past the last level; says what the flow is to do next.
-  enum class StartResult { kStarted, kFailed, kQuit, kStartOver };
-  StartResult StartLevel(int16_t n);
-  // Puts an opened saved level in the game's place and shows it as it was
-  // left.
-  StartResult StartSaved(const LevelStart& start);
-  // Points the toolbox and the square catalogue at the controller's engine
-  // and squares, and the control at its session: after the controller has
-  // adopted an opened level, whose are new.
-  void BindViews();
-  // Leaves nothing of a level that could not be read playable.
-  void DropFailedLevel();
-  // The highlight's picture, for a level that is about to run.
-  void LoadHighlight();
+  // What the controller tells and asks, answered by the views: the clock
+  // (Timer1), the state shown in the elements, the dialogs
+  // (korvane_flow_view.h).
+  class FlowView;
   // The pictures of the buildings of a restored building table.
   void ShowBuildings();
-  // Runs the level's loop; a resumed level goes on from its saved turn.
-  void RunLevel(bool resumed);
-  // What the controller tells and asks, answered by the views: the clock
-  // (Timer1), the state shown in the elements, DoneLevel's choice.
-  class FlowView;
-  // A level's end: windows of play still open behind the game are closed
-  // first (their late answers do nothing), then the host hears of it.
-  void ShowLevelEnded();
-  // Shows DoneLevel for `end` and says whether the player goes on.
-  bool AskGoOn(const LevelEnd& end);
-  void ShowWeek(const WeekFigures& week);
-  void RemoveBuildings();
-  void RefreshPictures();
 
   // The board and the tools (korvane_board.cc).
   void ConnectBoard();
@@ -361,13 +320,9 @@ class Korvane : public QWidget {
   std::unique_ptr<EndGameDialog> end_game_;
   std::unique_ptr<CodeForm> code_form_;
 
-  // The level flow.
-  int flow_depth_ = 0;
-  std::optional<LevelStart> pending_level_;
+  // The host's part in the flow.
   std::function<bool()> level_keeper_;
   std::function<bool()> start_guard_;
-  // Set once the game is ending: no level starts and no dialog opens after.
-  bool closing_ = false;
   int16_t shown_comp_ = 0;
   std::function<void()> week_observer_;
   PlayerAids aids_;
