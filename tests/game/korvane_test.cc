@@ -15,12 +15,14 @@
 #include "board/view/game_grid.h"
 #include "components/comp_record.h"
 #include "components/view/comp_bar.h"
+#include "game/level_controller.h"
 #include "game/level_snapshot.h"
 #include "game/passcode.h"
 #include "game/view/code_form.h"
 #include "game/view/mission_dialog.h"
 #include "game/view/outcome_dialogs.h"
 #include "game_fixture.h"
+#include "host/core_host.h"
 #include "host/qt/image_element.h"
 #include "host/twips.h"
 #include "support/temp_folder.h"
@@ -146,6 +148,25 @@ TEST_F(KorvaneTest, ALevelAboveTheCatalogueEndsTheGameAndStartsOver) {
   EXPECT_EQ(game_->EndGame().Label2()->text(),
             "You have run the whole test campaign. Well done.");
   EXPECT_EQ(game_->LevelNumber(), 1);
+}
+
+// A saved game of the last level, played on and won without a command
+// before it: the end of the game still tells the catalogue's end text.
+TEST_F(KorvaneTest, AResumedLastLevelEndsTheGameWithTheCataloguesText) {
+  const std::string folder = std::string(KORVANE_TEST_FIXTURES) + "/game";
+  PlainHost plain{DataFolder(folder)};
+  LevelController saver(plain);
+  ASSERT_TRUE(saver.Load(2));  // no goals: won at its first turn
+  saver.BeginRun();
+  const SavedLevel save = CaptureLevel(saver.session(), folder);
+
+  host_.AnswerDialog(ScriptedHost::Press("Command1"));  // Play Next Level
+  host_.AnswerDialog(ScriptedHost::Press("Command1"));  // EndGame: Quit
+  ASSERT_TRUE(game_->ResumeLevel(save, "last.sav"));
+  EXPECT_EQ(host_.dialogs_shown(),
+            (std::vector<std::string>{"DoneLevel", "EndGame"}));
+  EXPECT_EQ(game_->EndGame().Label2()->text(),
+            "You have run the whole test campaign. Well done.");
 }
 
 TEST_F(KorvaneTest, EndGameQuitRaisesQuitGame) {

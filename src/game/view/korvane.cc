@@ -260,9 +260,13 @@ bool Korvane::TryReadCatalogue() {
     ReportDataError(e);
     return false;
   }
+  ShowEndText();
+  return true;
+}
+
+void Korvane::ShowEndText() {
   end_game_->Label2()->setText(ToQString(session_->catalogue().EndText));
   end_game_->FitTexts();
-  return true;
 }
 
 bool Korvane::LevelInProgress() const {

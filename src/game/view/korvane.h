@@ -263,6 +263,8 @@ class Korvane : public QWidget {
   // Reads the catalogue if need be; tells the player and returns false when
   // it cannot be read.
   bool TryReadCatalogue();
+  // EndGame's text, as the catalogue read has it.
+  void ShowEndText();
   // What the controller tells and asks, answered by the views: the clock
   // (Timer1), the state shown in the elements, the dialogs
   // (korvane_flow_view.h).

@@ -43,7 +43,10 @@ void Korvane::FlowView::LevelShown(int16_t) {
   }
   g.ShowLevel();
   if (g.controller_->FromSave()) {
-    // A saved level shows as it was left.
+    // A saved level shows as it was left. Its restore read the catalogue,
+    // which no command may have read yet: the end of the game needs its
+    // text.
+    g.ShowEndText();
     g.ShowToolBorders();
     g.ShowBuildings();
     g.comp_bar_->ShowChoice();
