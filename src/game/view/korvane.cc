@@ -23,6 +23,7 @@
 #include "game/media_names.h"
 #include "game/readouts.h"
 #include "game/view/code_form.h"
+#include "game/view/korvane_board_view.h"
 #include "game/view/korvane_flow_view.h"
 #include "game/view/mission_dialog.h"
 #include "game/view/outcome_dialogs.h"
@@ -76,13 +77,14 @@ Korvane::Korvane(Host& host, QWidget* parent) : QWidget(parent), host_(host) {
   timer_->SetInterval(200);
   timer_->SetEnabled(false);
   flow_view_ = std::make_unique<FlowView>(*this);
+  board_view_ = std::make_unique<BoardView>(*this);
   controller_ = std::make_unique<LevelController>(host_, flow_view_.get());
   controller_->AddObserver(flow_view_.get());
   controller_->set_decisions(flow_view_.get());
   session_ = &controller_->session();
 
   BuildLayout();
-  ConnectBoard();
+  board_view_->Connect();
 
   // First creation.
   emit InitProperties();
@@ -198,6 +200,10 @@ void Korvane::BuildLayout() {
 
 ImageElement* Korvane::Block(int n) const { return blocks_->At(n); }
 
+ActionResult Korvane::last_build() const { return board_view_->last_build(); }
+
+bool Korvane::HighlightSet() const { return board_view_->HighlightSet(); }
+
 void Korvane::ApplySize() {
   QSize fixed(Px(kWidthTwips), Px(kHeightTwips));
   if (size() != fixed) resize(fixed);
@@ -224,7 +230,7 @@ void Korvane::keyPressEvent(QKeyEvent* event) {
       comp_bar_->Component_MouseDown(static_cast<int16_t>(index), 1, 0, 0, 0);
     }
   } else if (key == Qt::Key_Escape) {
-    PutDown();
+    board_view_->PutDown();
   } else if (key == Qt::Key_F1) {
     RulesHelp();
   } else {
@@ -423,9 +429,7 @@ void Korvane::SetPlayerAids(const PlayerAids& aids) {
   comp_bar_->set_info_clock(PlayClock());
   code_form_->set_window_clock(PlayClock());
   // The highlight shows the look the aids give it from now on.
-  if (light_set_ == 1 && slight_->isVisible()) {
-    ShowHighlightPicture(light_y_, light_x_);
-  }
+  board_view_->RefreshHighlight();
   if (aids_.show_choice_at_once) ShowChoice();
 }
 

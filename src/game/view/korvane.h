@@ -37,7 +37,6 @@
 #ifndef KORVANE_GAME_VIEW_KORVANE_H_
 #define KORVANE_GAME_VIEW_KORVANE_H_
 
-#include <QPixmap>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -162,8 +161,8 @@ class Korvane : public QWidget {
   // Why the last build (a click on the highlight or a scripted player's)
   // built nothing; kDone after a building went up. Without a square under
   // the highlight a click tries nothing: `HighlightSet` tells that case.
-  ActionResult last_build() const { return last_build_; }
-  bool HighlightSet() const { return light_set_ == 1; }
+  ActionResult last_build() const;
+  bool HighlightSet() const;
   // Called at each week boundary, before the level-end dialog: the tests
   // and tools that watch a level read the session there.
   void set_week_observer(std::function<void()> observer) {
@@ -269,34 +268,14 @@ class Korvane : public QWidget {
   // (Timer1), the state shown in the elements, the dialogs
   // (korvane_flow_view.h).
   class FlowView;
-  // The pictures of the buildings of a restored building table.
-  void ShowBuildings();
-
-  // The board and the tools (korvane_board.cc).
-  void ConnectBoard();
-  void MoveHighlight(int SquareX, int SquareY);
-  void ClickHighlight();
-  // Makes the picture of building n at (row, column) and its events.
-  void MakeBlock(int n, int row, int column, const std::string& picture);
-  void ClickBlock(int n);
-  void ClickErase();
-  void ClickInfo();
-  void PutDown();
-  // Mirrors a player's action that the controller tells of, whoever made
-  // it (a click, a key, a scripted player): the building's picture, the
-  // budget, the tools' borders and the toolbox's frame, the Info dialog,
-  // and, with the aid, a refused build.
-  void ShowAction(const PlayerAction& action, ActionResult result);
-  // The tools' borders and the toolbox's frame, as the modes and the choice
-  // are.
-  void ShowTools();
-  // The highlight's picture over (row, column): crossed where the ground
-  // refuses the chosen component.
-  void ShowHighlightPicture(int row, int column);
+  // The board side: the highlight, the clicks on the board and the tools,
+  // and the mirror of the player's actions (korvane_board_view.h).
+  class BoardView;
 
   Host& host_;
   std::unique_ptr<HostTimer> timer_;
   std::unique_ptr<FlowView> flow_view_;
+  std::unique_ptr<BoardView> board_view_;
   std::unique_ptr<LevelController> controller_;
   LevelSession* session_ = nullptr;  // the controller's
 
@@ -331,14 +310,6 @@ class Korvane : public QWidget {
   // How many level ends the flow has shown: a question answered after a
   // level ended behind it finds the count moved on.
   int level_ends_ = 0;
-
-  // The highlight.
-  int16_t light_x_ = 0;
-  int16_t light_y_ = 0;
-  int16_t light_set_ = 0;
-  ActionResult last_build_ = ActionResult::kDone;
-  QPixmap refused_light_;
-  qint64 refused_from_ = 0;
 };
 
 }  // namespace korvane

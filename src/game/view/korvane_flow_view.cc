@@ -12,6 +12,7 @@
 #include "components/component_engine.h"
 #include "components/view/comp_bar.h"
 #include "game/media_names.h"
+#include "game/view/korvane_board_view.h"
 #include "game/view/mission_dialog.h"
 #include "game/view/outcome_dialogs.h"
 #include "host/numbers.h"
@@ -43,12 +44,12 @@ void Korvane::FlowView::LevelShown(int16_t) {
   }
   g.ShowLevel();
   if (g.controller_->FromSave()) {
-    // A saved level shows as it was left. Its restore read the catalogue,
-    // which no command may have read yet: the end of the game needs its
-    // text.
+    // A saved level shows as it was left. Its catalogue came with it, read
+    // when the save was opened, perhaps before any command read one: the
+    // end of the game needs its text.
     g.ShowEndText();
     g.ShowToolBorders();
-    g.ShowBuildings();
+    g.board_view_->ShowBuildings();
     g.comp_bar_->ShowChoice();
     g.patrons_->setText(ToQString(SignedText(g.session_->PatronCount())));
   }
@@ -109,7 +110,7 @@ void Korvane::FlowView::LevelEnded(const LevelEnd&) {
 }
 
 void Korvane::FlowView::Acted(const PlayerAction& action, ActionResult result) {
-  game_.ShowAction(action, result);
+  game_.board_view_->ShowAction(action, result);
 }
 
 void Korvane::FlowView::GameEnded(GameEnd how) {
