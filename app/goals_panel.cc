@@ -136,8 +136,9 @@ void GoalsPanel::Refresh(const LevelSession& s, bool level_loaded) {
   const LevelData& level = s.level();
   title_->setText(QString::fromStdString(level.LevelTitle));
   week_->setText(QString::fromStdString(WeekLine(s)));
-  deadline_->setText(QString::fromStdString(DeadlineLine(s)));
-  deadline_->setVisible(!deadline_->text().isEmpty());
+  const std::string deadline = DeadlineLine(s);
+  deadline_->setText(QString::fromStdString(deadline));
+  deadline_->setVisible(!deadline.empty());
 
   // Totals that come too late win nothing: they are shown without ticks.
   const bool too_late = GoalsTooLate(s);

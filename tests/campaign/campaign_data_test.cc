@@ -21,9 +21,10 @@
 #include "board/view/square_bar.h"
 #include "components/comp_record.h"
 #include "components/view/comp_bar.h"
+#include "game/view/done_level_dialog.h"
+#include "game/view/end_game_dialog.h"
 #include "game/view/korvane.h"
 #include "game/view/mission_dialog.h"
-#include "game/view/outcome_dialogs.h"
 #include "host/qt/scripted_host.h"
 #include "host/qt/text_fit.h"
 

@@ -12,8 +12,9 @@
 
 #include "game/passcode.h"
 #include "game/view/code_form.h"
+#include "game/view/done_level_dialog.h"
+#include "game/view/end_game_dialog.h"
 #include "game/view/opening_guard.h"
-#include "game/view/outcome_dialogs.h"
 #include "host/qt/scripted_host.h"
 
 namespace korvane {

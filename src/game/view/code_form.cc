@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "game/passcode.h"
-#include "game/view/outcome_dialogs.h"
+#include "game/view/dialog_parts.h"
 #include "host/numbers.h"
 #include "host/qt/host.h"
 #include "host/qt/qt_text.h"
