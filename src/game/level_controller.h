@@ -63,61 +63,16 @@
 #include "board/square_catalogue.h"
 #include "components/component_engine.h"
 #include "game/action_result.h"
+#include "game/level_clock.h"
+#include "game/level_decisions.h"
+#include "game/level_observer.h"
 #include "game/level_session.h"
 #include "game/opened_level.h"
+#include "game/player_action.h"
 
 namespace korvane {
 
 class CoreHost;
-
-struct PlayerAction {
-  // kDestroyTool and kInfoTool take up a tool without acting on a square
-  // yet (a click on the tool's picture); kDestroy and kInspect take it up
-  // and use it.
-  enum class Kind {
-    kBuild,
-    kDestroy,
-    kInspect,
-    kChoose,
-    kPause,
-    kResume,
-    kDestroyTool,
-    kInfoTool,
-  };
-  Kind kind = Kind::kBuild;
-  int row = 0;
-  int column = 0;
-  int component = 0;  // for kBuild and kChoose; 0 chooses nothing
-  // The building's entry in the building table, once told: the one built,
-  // destroyed or inspected (0 for an action on no building or refused).
-  int entry = 0;
-  // The driver's own number for the action (a plan's line), handed back
-  // with its outcome.
-  int tag = 0;
-};
-
-// What a week's close took, as the status bar and the simulator show it.
-struct WeekFigures {
-  int32_t week = 0;  // the week that began
-  int32_t budget = 0;
-  int16_t patrons = 0;
-  double income = 0;
-  double opcost = 0;
-  double suspect = 0;
-  int16_t goals_met = 0;
-};
-
-// How a level ended.
-struct LevelEnd {
-  LevelOutcome outcome = LevelOutcome::kNone;
-  int16_t level = 0;     // the level played
-  int32_t passcode = 0;  // of the next level after a win, else of this one
-  // The time ran out in the week the police raided: the level's second
-  // ending, told after the raid.
-  bool second = false;
-};
-
-enum class GameEnd { kQuit, kOver };
 
 // A level the flow is asked to start: level `number` from its beginning, or
 // a saved level, played on where it was left: the one in `opened` (read and
@@ -128,55 +83,6 @@ struct LevelRequest {
   int16_t number = 0;
   bool saved = false;
   std::shared_ptr<OpenedLevel> opened;
-};
-
-class LevelObserver {
- public:
-  virtual ~LevelObserver() = default;
-  // Level `level` is read (or restored) and about to run.
-  virtual void LevelShown(int16_t /*level*/) {}
-  // A level (or a save) could not be read; nothing of it stays playable.
-  virtual void LevelFailed(const std::string& /*message*/) {}
-  // The buildings of the level that stood, `count` entries of its building
-  // table, are gone: another level is about to start.
-  virtual void BuildingsRemoved(int /*count*/) {}
-  // The level's run loop begins (or goes on, for a level restored from a
-  // save) in week `week`.
-  virtual void RunBegun(int32_t /*week*/) {}
-  // The controller set the run state.
-  virtual void RunStateChanged(RunState /*state*/) {}
-  // The run loop is between two turns: the level is whole, and a driver
-  // may act or save it.
-  virtual void BetweenTurns() {}
-  virtual void Ticked(int32_t /*tick*/) {}
-  // A week closed, or the level ended at a week's close.
-  virtual void WeekClosed(const WeekFigures&) {}
-  virtual void Acted(const PlayerAction&, ActionResult) {}
-  virtual void LevelEnded(const LevelEnd&) {}
-  // The flow ended the game: the player quit, or left at its end.
-  virtual void GameEnded(GameEnd) {}
-};
-
-// The player's decisions the flow asks for.
-class LevelDecisions {
- public:
-  virtual ~LevelDecisions() = default;
-  // After a level's end: true to go on (the next level after a win, the
-  // same one after a loss), false to quit.
-  virtual bool GoOn(const LevelEnd& end) = 0;
-  // Past the last level: true to start over at level 1, false to quit.
-  virtual bool StartOver() = 0;
-  // A level read from its beginning is about to run: the player reads its
-  // briefing. A level restored from a save is not briefed again.
-  virtual void Brief(int16_t /*level*/) {}
-};
-
-// A clock that ticks by itself and calls LevelController::Tick.
-class LevelClock {
- public:
-  virtual ~LevelClock() = default;
-  virtual void Start(int milliseconds) = 0;
-  virtual void Stop() = 0;
 };
 
 class LevelController {
