@@ -123,11 +123,6 @@ class LevelController {
   void RestartLevel() { SetRunState(RunState::kNew); }
   // The player leaves the game: the flow ends (GameEnded).
   void Quit();
-  // Runs the loop of the level in the session until it ends: from its
-  // first week, or, `resumed`, from the turn its save was taken at. The
-  // level's end is decided (with decisions) but not followed: the caller
-  // acts on the run state it leaves.
-  void RunLevel(bool resumed);
   // Ends the run loop and the flow; nothing follows.
   void EndRun();
   bool Going() const { return session_->run_state() == RunState::kGo; }
@@ -200,6 +195,11 @@ class LevelController {
   Start StartLevel(int16_t n);
   // Restores a saved level and shows it as it was left.
   Start StartSaved(const LevelRequest& request);
+  // Runs the loop of the level in the session until it ends: from its
+  // first week, or, `resumed`, from the turn its save was taken at. The
+  // level's end is decided (with decisions) but not followed: the flow
+  // acts on the run state it leaves.
+  void RunLevel(bool resumed);
   void RemoveBuildings();
   void StopClock();
   void SetRunState(RunState state);
