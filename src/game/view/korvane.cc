@@ -82,7 +82,6 @@ Korvane::Korvane(Host& host, QWidget* parent) : QWidget(parent), host_(host) {
   controller_ = std::make_unique<LevelController>(host_, flow_view_.get());
   controller_->AddObserver(flow_view_.get());
   controller_->set_decisions(flow_view_.get());
-  session_ = &controller_->session();
 
   BuildLayout();
   board_view_->Connect();
@@ -224,7 +223,7 @@ void Korvane::keyPressEvent(QKeyEvent* event) {
   const int key = event->key();
   if (key == Qt::Key_Space) {
     // Space is a key of our own: before the first level it does nothing.
-    if (session_->run_state() != RunState::kReady) TogglePause();
+    if (session().run_state() != RunState::kReady) TogglePause();
   } else if (key >= Qt::Key_0 && key <= Qt::Key_9) {
     int index = key == Qt::Key_0 ? 10 : key - Qt::Key_0;
     if (index <= comp_bar_->comp_count()) {
@@ -272,12 +271,12 @@ bool Korvane::TryReadCatalogue() {
 }
 
 void Korvane::ShowEndText() {
-  end_game_->Label2()->setText(ToQString(session_->catalogue().EndText));
+  end_game_->Label2()->setText(ToQString(session().catalogue().EndText));
   end_game_->FitTexts();
 }
 
 bool Korvane::LevelInProgress() const {
-  return controller_->InFlow() && session_->run_state() == RunState::kGo;
+  return controller_->InFlow() && session().run_state() == RunState::kGo;
 }
 
 void Korvane::StartGame() {
@@ -344,7 +343,7 @@ void Korvane::WhenBetweenTurns(std::function<void()> act) {
 }
 
 void Korvane::RestartLevel() {
-  if (!session_->CatalogueRead()) return;
+  if (!session().CatalogueRead()) return;
   const int ends = level_ends_;
   const MessageAnswer answer = host_.MessageBox(
       "Do you really wish to restart this level?", "Restart Level?",
@@ -379,7 +378,7 @@ void Korvane::Quit() {
 
 void Korvane::TogglePause() {
   // Also before the first level: the flag carries into it.
-  if (session_->Paused()) {
+  if (session().Paused()) {
     controller_->Resume();
   } else {
     controller_->Pause();
@@ -387,7 +386,7 @@ void Korvane::TogglePause() {
 }
 
 void Korvane::ToggleSound() {
-  session_->SetSoundOn(!session_->SoundOn());
+  session().SetSoundOn(!session().SoundOn());
   ShowFlags();
 }
 
@@ -399,19 +398,19 @@ void Korvane::SetTickInterval(int milliseconds) {
 // ---- Showing the session's state ----
 
 void Korvane::ShowBudget() {
-  budget_label_->setText(ToQString("$" + SignedText(session_->BudgetAmount())));
+  budget_label_->setText(ToQString("$" + SignedText(session().BudgetAmount())));
 }
 
 void Korvane::ShowToolBorders() {
-  erase1_->SetBorderStyle(session_->EraseMode() == 1 ? 1 : 0);
-  info1_->SetBorderStyle(session_->InfoMode() == 1 ? 1 : 0);
+  erase1_->SetBorderStyle(session().EraseMode() == 1 ? 1 : 0);
+  info1_->SetBorderStyle(session().InfoMode() == 1 ? 1 : 0);
 }
 
 void Korvane::ShowFlags() {
-  pause_->SetBorderStyle(session_->Paused() ? 1 : 0);
-  paused_sign_->setVisible(session_->Paused() &&
-                           session_->run_state() != RunState::kReady);
-  sound_->SetBorderStyle(session_->SoundOn() ? 1 : 0);
+  pause_->SetBorderStyle(session().Paused() ? 1 : 0);
+  paused_sign_->setVisible(session().Paused() &&
+                           session().run_state() != RunState::kReady);
+  sound_->SetBorderStyle(session().SoundOn() ? 1 : 0);
 }
 
 void Korvane::ShowChoice() {
@@ -419,9 +418,9 @@ void Korvane::ShowChoice() {
   if (chosen == shown_comp_) return;
   shown_comp_ = chosen;
   if (chosen > 0 &&
-      chosen <= static_cast<int>(session_->level().components.size())) {
+      chosen <= static_cast<int>(session().level().components.size())) {
     clabel_->setText(ToQString(comp_bar_->GetCompName() + ": $" +
-                               DecimalText(session_->Price(chosen))));
+                               DecimalText(session().Price(chosen))));
   }
 }
 
@@ -440,7 +439,7 @@ void Korvane::ReportDataError(const std::exception& error) {
 }
 
 void Korvane::ShowLevel() {
-  const LevelSession& s = *session_;
+  const LevelSession& s = session();
   auto picture = [this](ImageElement* element, const char* file) {
     element->SetPicture(host_.Picture(file), file);
   };

@@ -135,25 +135,27 @@ class Korvane : public QWidget {
   // The game, and the rules and the state of the level in play.
   LevelController& controller() { return *controller_; }
   const LevelController& controller() const { return *controller_; }
-  LevelSession& session() { return *session_; }
-  const LevelSession& session() const { return *session_; }
-  RunState run_state() const { return session_->run_state(); }
-  int16_t LevelNumber() const { return session_->LevelNumber(); }
-  bool CatalogueRead() const { return session_->CatalogueRead(); }
-  bool Paused() const { return session_->Paused(); }
-  bool SoundOn() const { return session_->SoundOn(); }
-  int32_t BudgetAmount() const { return session_->BudgetAmount(); }
-  int16_t PatronCount() const { return session_->PatronCount(); }
-  int32_t TickCount() const { return session_->TickCount(); }
-  int32_t WeekNumber() const { return session_->WeekNumber(); }
-  int16_t GoalsMet() const { return session_->GoalsMet(); }
-  int16_t GoalCount() const { return session_->GoalCount(); }
-  int16_t UpkeepBusy() const { return session_->UpkeepBusy(); }
-  int16_t EraseMode() const { return session_->EraseMode(); }
-  int16_t InfoMode() const { return session_->InfoMode(); }
-  const BuildingTable& PlacedBlocks() const { return session_->PlacedBlocks(); }
-  const LevelData& level() const { return session_->level(); }
-  const LevelCatalogue& catalogue() const { return session_->catalogue(); }
+  // The session in play: the controller's, a new one after it adopted a
+  // saved level.
+  LevelSession& session() { return controller_->session(); }
+  const LevelSession& session() const { return controller_->session(); }
+  RunState run_state() const { return session().run_state(); }
+  int16_t LevelNumber() const { return session().LevelNumber(); }
+  bool CatalogueRead() const { return session().CatalogueRead(); }
+  bool Paused() const { return session().Paused(); }
+  bool SoundOn() const { return session().SoundOn(); }
+  int32_t BudgetAmount() const { return session().BudgetAmount(); }
+  int16_t PatronCount() const { return session().PatronCount(); }
+  int32_t TickCount() const { return session().TickCount(); }
+  int32_t WeekNumber() const { return session().WeekNumber(); }
+  int16_t GoalsMet() const { return session().GoalsMet(); }
+  int16_t GoalCount() const { return session().GoalCount(); }
+  int16_t UpkeepBusy() const { return session().UpkeepBusy(); }
+  int16_t EraseMode() const { return session().EraseMode(); }
+  int16_t InfoMode() const { return session().InfoMode(); }
+  const BuildingTable& PlacedBlocks() const { return session().PlacedBlocks(); }
+  const LevelData& level() const { return session().level(); }
+  const LevelCatalogue& catalogue() const { return session().catalogue(); }
   // True while a level's flow (briefing, run loop) is under way.
   bool LevelRunning() const { return controller_->InFlow(); }
   // True while a level is being played: something the player would lose.
@@ -277,7 +279,6 @@ class Korvane : public QWidget {
   std::unique_ptr<FlowView> flow_view_;
   std::unique_ptr<BoardView> board_view_;
   std::unique_ptr<LevelController> controller_;
-  LevelSession* session_ = nullptr;  // the controller's
 
   GameGrid* game_grid_ = nullptr;
   SquareBar* square_bar_ = nullptr;

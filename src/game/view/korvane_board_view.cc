@@ -56,8 +56,8 @@ void Korvane::BoardView::ShowHighlightPicture(int row, int column) {
   const int16_t chosen = game_.comp_bar_->GetCompIndex();
   const bool refused =
       game_.aids_.explain_refusals && chosen >= 1 &&
-      chosen <= static_cast<int>(game_.session_->level().components.size()) &&
-      !game_.session_->GroundTakes(row, column, chosen);
+      chosen <= static_cast<int>(game_.session().level().components.size()) &&
+      !game_.session().GroundTakes(row, column, chosen);
   if (!refused) {
     if (game_.slight_->picture_key() != game_.light_icon_->picture_key()) {
       game_.slight_->SetPicture(game_.light_icon_->picture(),
@@ -111,7 +111,7 @@ void Korvane::BoardView::ClickHighlight() {
   // Without a square under the highlight there is nothing to try; a choice
   // that is not a component of the level is refused first, as ever.
   const int16_t chosen = game_.comp_bar_->GetCompIndex();
-  if (IsComponentIndex(chosen, game_.session_->ComponentCount()) &&
+  if (IsComponentIndex(chosen, game_.session().ComponentCount()) &&
       light_set_ != 1) {
     return;
   }
@@ -132,7 +132,7 @@ void Korvane::BoardView::ShowAction(const PlayerAction& action,
                  result != ActionResult::kNoSuchComponent) {
         // A refused build does nothing and says nothing. With the aid it
         // is heard and told; with nothing chosen there is nothing to tell.
-        game_.session_->PlaySoundIfOn(media::kPickSound);
+        game_.session().PlaySoundIfOn(media::kPickSound);
         emit game_.BuildRefused(result);
       }
       return;
@@ -149,7 +149,7 @@ void Korvane::BoardView::ShowAction(const PlayerAction& action,
       ShowTools();
       {
         const PlacedBlock entry =
-            game_.session_->PlacedBlocks().Entry(action.entry);
+            game_.session().PlacedBlocks().Entry(action.entry);
         game_.comp_bar_->GetInfo(entry.component, entry.unit);
       }
       return;
@@ -184,15 +184,15 @@ void Korvane::BoardView::MakeBlock(int n, int row, int column,
   QObject::connect(block, &ImageElement::MouseMove, &game_,
                    [this, n](int, int, float, float) {
                      const PlacedBlock entry =
-                         game_.session_->PlacedBlocks().Entry(n);
+                         game_.session().PlacedBlocks().Entry(n);
                      if (!entry.erased())
                        emit game_.BoardHover(entry.row, entry.column);
                    });
 }
 
 void Korvane::BoardView::ShowBuildings() {
-  const BuildingTable& placed = game_.session_->PlacedBlocks();
-  ComponentEngine& engine = game_.session_->engine();
+  const BuildingTable& placed = game_.session().PlacedBlocks();
+  ComponentEngine& engine = game_.session().engine();
   for (int n = 1; n <= placed.PlacedCount(); ++n) {
     const PlacedBlock b = placed.Entry(n);
     if (b.erased()) {
@@ -206,11 +206,11 @@ void Korvane::BoardView::ShowBuildings() {
 }
 
 void Korvane::BoardView::ClickBlock(int n) {
-  const PlacedBlock entry = game_.session_->PlacedBlocks().Entry(n);
+  const PlacedBlock entry = game_.session().PlacedBlocks().Entry(n);
   if (entry.erased()) return;
-  if (game_.session_->EraseMode() == 1) {
+  if (game_.session().EraseMode() == 1) {
     game_.controller_->Destroy(entry.row, entry.column);
-  } else if (game_.session_->InfoMode() == 1) {
+  } else if (game_.session().InfoMode() == 1) {
     game_.controller_->Inspect(entry.row, entry.column);
   }
 }

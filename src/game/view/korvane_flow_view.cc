@@ -38,8 +38,7 @@ void Korvane::FlowView::LevelShown(int16_t) {
   Korvane& g = game_;
   if (g.controller_->FromSave()) {
     // An opened save brings an engine, squares and a session of its own:
-    // the views show those from now on.
-    g.session_ = &g.controller_->session();
+    // the toolbox and the square catalogue show those from now on.
     g.comp_bar_->SetEngine(g.controller_->engine());
     g.square_bar_->SetCatalogue(g.controller_->squares());
   }
@@ -52,7 +51,7 @@ void Korvane::FlowView::LevelShown(int16_t) {
     g.ShowToolBorders();
     g.board_view_->ShowBuildings();
     g.comp_bar_->ShowChoice();
-    g.patrons_->setText(ToQString(SignedText(g.session_->PatronCount())));
+    g.patrons_->setText(ToQString(SignedText(g.session().PatronCount())));
   }
   emit g.LevelShown();
   LoadHighlight();
@@ -85,7 +84,7 @@ void Korvane::FlowView::RunStateChanged(RunState state) {
 }
 
 void Korvane::FlowView::BetweenTurns() {
-  game_.label3_->setText(RunStateText(game_.session_->run_state()));
+  game_.label3_->setText(RunStateText(game_.session().run_state()));
 }
 
 void Korvane::FlowView::Ticked(int32_t) {
@@ -164,8 +163,8 @@ void Korvane::FlowView::LoadHighlight() {
 }
 
 void Korvane::FlowView::RefreshPictures() {
-  const BuildingTable& placed = game_.session_->PlacedBlocks();
-  ComponentEngine& engine = game_.session_->engine();
+  const BuildingTable& placed = game_.session().PlacedBlocks();
+  ComponentEngine& engine = game_.session().engine();
   for (int i = 1; i <= placed.PlacedCount(); ++i) {
     const PlacedBlock b = placed.Entry(i);
     ImageElement* block = game_.Block(i);
