@@ -34,6 +34,7 @@
 #include "main_menus.h"
 #include "refusal_notice.h"
 #include "rules_window.h"
+#include "screen_placement.h"
 #include "window_scale.h"
 
 namespace korvane {
@@ -77,6 +78,7 @@ GameWindow::GameWindow(Host& host, GameSettings& settings,
   menus_ = new MainMenus(*this);
   ConnectGame();
   ConnectMenus();
+  ShowLevelCommands(false);
 
   SetSpeed(settings_.Speed());
   ShowAids(settings_.Aids());
@@ -84,7 +86,6 @@ GameWindow::GameWindow(Host& host, GameSettings& settings,
   menus_->panel->setChecked(settings_.PanelShown());
   menus_->sound->setChecked(game_->SoundOn());
   fitting_ = settings_.ScalePercent(kScaleScreen) == kScaleFit;
-  ShowScaleChoice();
   fit_timer_.setSingleShot(true);
   fit_timer_.setInterval(400);
   connect(&fit_timer_, &QTimer::timeout, this, [this] {
@@ -96,6 +97,11 @@ GameWindow::GameWindow(Host& host, GameSettings& settings,
 
   // The control keeps its size.
   game_->setFixedSize(game_->size());
+  // The window's natural size is known before it is shown: the scale that
+  // fits the screen is chosen from it.
+  ensurePolished();
+  centralWidget()->updateGeometry();
+  ShowScaleChoice();
   if (!settings_.WindowGeometry().isEmpty()) {
     restoreGeometry(settings_.WindowGeometry());
   }
@@ -104,6 +110,9 @@ GameWindow::GameWindow(Host& host, GameSettings& settings,
       !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
     resize(sizeHint());
   }
+  // A place kept from another screen, or from a larger scale, is brought
+  // back whole.
+  if (!settings_.WindowGeometry().isEmpty()) KeepOnScreen();
 }
 
 GameWindow::~GameWindow() = default;
@@ -127,6 +136,8 @@ void GameWindow::ConnectGame() {
     RefreshPanel();
     if (history_) history_->Show(weeks_, game_->session(), true);
     menus_->sound->setChecked(game_->SoundOn());
+    // The level runs once its briefing is read.
+    ShowLevelCommands(true);
   });
   connect(game_, &Korvane::WeekClosed, this, [this] {
     weeks_.push_back(RecordWeek(game_->session()));
@@ -136,6 +147,7 @@ void GameWindow::ConnectGame() {
     if (hover_row_ != 0) Hover(hover_row_, hover_column_);
   });
   connect(game_, &Korvane::LevelEnded, this, [this] {
+    ShowLevelCommands(false);
     RefreshPanel();
     if (HistoryShown()) history_->Show(weeks_, game_->session(), true);
   });
@@ -162,9 +174,16 @@ void GameWindow::ConnectMenus() {
   connect(m.open_saved, &QAction::triggered, this, &GameWindow::OpenSavedLevel);
   connect(m.game_menu(), &QMenu::aboutToShow, this, [this] {
     menus_->continue_level->setEnabled(keeper_->HasContinue());
-    menus_->save_as->setEnabled(game_->LevelInProgress());
+    ShowLevelCommands(game_->LevelInProgress());
   });
-  connect(m.restart_level, &QAction::triggered, game_, &Korvane::RestartLevel);
+  // The menu's Restart Level acts on a level in play only; the control's
+  // own Restart Level button keeps its ways.
+  connect(m.restart_level, &QAction::triggered, this, [this] {
+    if (game_->LevelInProgress()) game_->RestartLevel();
+  });
+  // The screen may have changed since: which scales fit is asked anew.
+  connect(m.view_menu(), &QMenu::aboutToShow, this,
+          &GameWindow::ShowScaleChoice);
   connect(m.sound, &QAction::triggered, this, [this](bool on) {
     if (game_->SoundOn() != on) game_->ToggleSound();
     settings_.SetSoundOn(game_->SoundOn());
@@ -248,6 +267,13 @@ void GameWindow::ShowAids(const PlayerAids& aids) {
 
 void GameWindow::ShowHistory() {
   history().Show(weeks_, game_->session(), level_loaded_);
+  if (!history_->isVisible()) {
+    // Beside the game, whole, on the game's screen.
+    const QSize frame = history_->size().grownBy(kFrameAllowance);
+    const QRect placed = BesideWindow(FrameRect(), frame, ScreenRoom());
+    history_->resize(placed.size().shrunkBy(kFrameAllowance));
+    history_->move(placed.topLeft());
+  }
   history_->show();
   history_->raise();
 }
@@ -317,7 +343,7 @@ void GameWindow::EnterCode() {
   } else if (box.clickedButton() == play) {
     if (game_->LevelInProgress() &&
         host_.MessageBox("Leave the level in progress?", "Enter Code",
-                         MessageButtons::kYesNo,
+                         MessageButtons::kYesNoDefaultNo,
                          MessageIcon::kQuestion) != MessageAnswer::kYes) {
       return;
     }
@@ -367,12 +393,38 @@ void GameWindow::set_fitting(bool fitting) {
   ShowScaleChoice();
 }
 
+void GameWindow::ShowLevelCommands(bool in_play) {
+  menus_->save_as->setEnabled(in_play);
+  menus_->restart_level->setEnabled(in_play);
+}
+
+void GameWindow::set_scale_too_large(int percent) {
+  scale_too_large_ = percent;
+  ShowScaleChoice();
+}
+
 void GameWindow::ShowScaleChoice() {
   const int shown = fitting_ ? kScaleFit : ScaleInUse();
+  // Scales above the largest that fits this screen are not offered; the
+  // choice says why.
+  const int largest = FitScreenScale();
   for (QAction* a : menus_->scales->actions()) {
-    a->setChecked(a->data().toInt() == shown);
+    const int percent = a->data().toInt();
+    const bool too_large = percent > std::max(largest, ScaleInUse());
+    // The menu's own words, kept from before any note was added.
+    if (!a->property("menu_text").isValid()) {
+      a->setProperty("menu_text", a->text());
+    }
+    QString text = a->property("menu_text").toString();
+    if (too_large) text += " (too large for this screen)";
+    if (percent == shown && scale_too_large_) {
+      text += QString(" (%1 % is too large for this screen)")
+                  .arg(*scale_too_large_);
+    }
+    a->setText(text);
+    a->setChecked(percent == shown);
     // A scale set by the environment (QT_SCALE_FACTOR) stays.
-    a->setEnabled(!ScaleSetByEnvironment());
+    a->setEnabled(!ScaleSetByEnvironment() && !too_large);
   }
 }
 
@@ -387,8 +439,8 @@ int GameWindow::FitScreenScale() const {
   const QScreen* on = screen();
   if (on == nullptr) return ScaleInUse();
   // Room for the window's frame, which the desktop adds.
-  const QSize room =
-      (on->availableGeometry().size() - QSize(16, 48)) * devicePixelRatioF();
+  const QSize room = on->availableGeometry().size().shrunkBy(kFrameAllowance) *
+                     devicePixelRatioF();
   const QSize need = NaturalSize();
   return FitScale(need.width(), need.height(), room.width(), room.height());
 }
@@ -411,7 +463,9 @@ void GameWindow::Rescale(int percent) {
       handover_.history_shown = HistoryShown();
     }
     const qreal ratio = devicePixelRatioF();
-    handover_.geometry = QRect(geometry().topLeft() * ratio, size() * ratio);
+    // The frame's corner, which move() places: the inside's corner would
+    // let the window drift down by its title bar at each change.
+    handover_.geometry = QRect(pos() * ratio, size() * ratio);
     handover_.states = windowState();
     rescale_ = percent;
     if (history_) history_->close();
@@ -428,12 +482,43 @@ void GameWindow::TakeOver(const Handover& handover) {
     move(at);
     setWindowState(handover.states);
   } else if (fitting_) {
-    setGeometry(QRect(at, handover.geometry.size() / ratio));
+    move(at);
+    resize(handover.geometry.size() / ratio);
   } else {
     move(at);
     resize(sizeHint());
   }
+  KeepOnScreen();
   menus_->full_screen->setChecked(handover.states & Qt::WindowFullScreen);
+}
+
+QRect GameWindow::FrameRect() const {
+  const QRect frame = frameGeometry();
+  // Before the desktop has framed the window its frame is the window
+  // itself: allow for the frame to come.
+  const QSize size = frame.size() != this->size()
+                         ? frame.size()
+                         : this->size().grownBy(kFrameAllowance);
+  return QRect(pos(), size);
+}
+
+QRect GameWindow::ScreenRoom() const {
+  const QScreen* on = QGuiApplication::screenAt(FrameRect().center());
+  if (on == nullptr) on = screen();
+  return on != nullptr ? on->availableGeometry() : QRect();
+}
+
+void GameWindow::KeepOnScreen() {
+  if (windowState() &
+      (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) {
+    return;
+  }
+  const QRect frame = FrameRect();
+  const QRect placed = KeepInside(frame, ScreenRoom());
+  if (placed.size() != frame.size()) {
+    resize(size() - (frame.size() - placed.size()));
+  }
+  if (placed.topLeft() != frame.topLeft()) move(placed.topLeft());
 }
 
 void GameWindow::ResumeHandedOver() {

@@ -102,6 +102,12 @@ class GameWindow : public QMainWindow {
   // screen's free area, and the one at which it fits the window as it is.
   int FitScreenScale() const;
   int FitWindowScale() const;
+  // Tells, in View > Scale, that `percent` was asked for and does not fit
+  // this screen: the window runs at the largest scale that does.
+  void set_scale_too_large(int percent);
+  // Moves the window (and makes it smaller where it must) so that all of
+  // it, frame included, is on the screen that holds most of it.
+  void KeepOnScreen();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -123,8 +129,14 @@ class GameWindow : public QMainWindow {
   std::optional<std::filesystem::path> AskSaveFile(bool saving);
   void About();
   void ShowScaleChoice();
+  // Save Level As and Restart Level act on a level in play only.
+  void ShowLevelCommands(bool in_play);
   // The window's natural size at 100 %, in device pixels.
   QSize NaturalSize() const;
+  // The window's frame on the screen, estimated before the desktop has
+  // drawn one, and the free area of the screen that holds it.
+  QRect FrameRect() const;
+  QRect ScreenRoom() const;
   bool HistoryShown() const;
 
   Host& host_;
@@ -147,6 +159,7 @@ class GameWindow : public QMainWindow {
   int hover_column_ = 0;
   GameSpeed speed_ = GameSpeed::kNormal;
   bool fitting_ = false;
+  std::optional<int> scale_too_large_;
   QTimer fit_timer_;
   std::optional<int> rescale_;
   Handover handover_;

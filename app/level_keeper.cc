@@ -129,7 +129,8 @@ bool LevelKeeper::Keep() {
   } catch (const std::exception& e) {
     return host_.MessageBox(
                std::string(e.what()) + "\n\nQuit without keeping the level?",
-               "Korvane 5: the level cannot be kept", MessageButtons::kYesNo,
+               "Korvane 5: the level cannot be kept",
+               MessageButtons::kYesNoDefaultNo,
                MessageIcon::kQuestion) == MessageAnswer::kYes;
   }
 }
@@ -226,14 +227,15 @@ bool LevelKeeper::MayReplace() {
   if (!kept) return true;
   return host_.MessageBox("Starting a level replaces " + Describe(*kept) +
                               ". Start it anyway?",
-                          "Replace the Kept Level?", MessageButtons::kYesNo,
+                          "Replace the Kept Level?",
+                          MessageButtons::kYesNoDefaultNo,
                           MessageIcon::kQuestion) == MessageAnswer::kYes;
 }
 
 bool LevelKeeper::LeaveLevelInPlay() {
   return !game_.LevelInProgress() ||
          host_.MessageBox("Leave the level in progress?", "Korvane 5",
-                          MessageButtons::kYesNo,
+                          MessageButtons::kYesNoDefaultNo,
                           MessageIcon::kQuestion) == MessageAnswer::kYes;
 }
 

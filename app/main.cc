@@ -135,6 +135,9 @@ int main(int argc, char** argv) {
   bool fit_screen = !scale && chosen == korvane::kScaleFit;
   int percent = fit_screen ? korvane::kScaleScreen : chosen;
   std::optional<korvane::GameWindow::Handover> handover;
+  // A scale asked for that does not fit the screen: the largest that fits
+  // is used, and the View menu says so (0: none).
+  int too_large = 0;
   bool offer_kept = true;
   for (;;) {
     korvane::ApplyScale(percent);
@@ -158,7 +161,24 @@ int main(int argc, char** argv) {
         percent = fit;
         continue;
       }
+    } else if (percent != korvane::kScaleScreen &&
+               !korvane::ScaleSetByEnvironment()) {
+      const int largest = window.FitScreenScale();
+      if (korvane::ScaleInUse() > largest) {
+        if (too_large == 0) {
+          too_large = percent;
+          if (scale) {
+            std::fprintf(stderr,
+                         "korvane: %d %% is too large for this screen; the "
+                         "game is drawn at %d %%\n",
+                         percent, largest);
+          }
+        }
+        percent = largest;
+        continue;
+      }
     }
+    if (too_large != 0) window.set_scale_too_large(too_large);
     korvane::Korvane* game = &window.game();
     game->InitBoard();
 
@@ -176,7 +196,7 @@ int main(int argc, char** argv) {
                      &korvane::Korvane::ShutDown);
     if (handover) window.TakeOver(*handover);
     window.show();
-    if (handover) {
+    if (handover && handover->level) {
       QTimer::singleShot(0, &window, [&] { window.ResumeHandedOver(); });
     } else if (start_level > 0) {
       // The level asked for on the command line, as an accepted code
@@ -187,12 +207,17 @@ int main(int argc, char** argv) {
       start_level = 0;
     } else if (offer_kept) {
       // The title screen offers the level kept from the last run.
-      offer_kept = false;
-      QTimer::singleShot(0, &window, [&] { window.keeper().OfferContinue(); });
+      // Fitting may start the application again at another scale before
+      // the player has answered: the offer is made again then.
+      QTimer::singleShot(0, &window, [&] {
+        window.keeper().OfferContinue();
+        if (!window.rescale()) offer_kept = false;
+      });
     }
     const int status = app.exec();
     if (!window.rescale()) return status;
     percent = *window.rescale();
+    too_large = 0;
     handover = window.handover();
   }
 }

@@ -334,7 +334,7 @@ TEST(LevelKeeperTest, StartingAnotherLevelReplacesTheKeptOneOnlyWhenAsked) {
   EXPECT_EQ(g.run_state(), RunState::kReady);
   EXPECT_TRUE(run.host.dialogs_shown().empty());
   ASSERT_EQ(run.host.messages().size(), 2u);
-  EXPECT_EQ(run.host.messages()[1].buttons, MessageButtons::kYesNo);
+  EXPECT_EQ(run.host.messages()[1].buttons, MessageButtons::kYesNoDefaultNo);
   EXPECT_NE(run.host.messages()[1].text.find("replaces Level 1"),
             std::string::npos);
   EXPECT_EQ(ReadFile(run.keeper().continue_file()), kept);

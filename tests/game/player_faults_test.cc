@@ -163,7 +163,7 @@ TEST_F(PlayerFaultsTest, StartGameDuringALevelAsksFirst) {
   const auto& m = host_.messages()[0];
   EXPECT_EQ(m.text, "Do you really wish to start a new game?");
   EXPECT_EQ(m.title, "Start Game?");
-  EXPECT_EQ(m.buttons, MessageButtons::kYesNo);
+  EXPECT_EQ(m.buttons, MessageButtons::kYesNoDefaultNo);
   EXPECT_EQ(m.icon, MessageIcon::kQuestion);
   EXPECT_EQ(host_.dialogs_shown(), std::vector<std::string>{"Mission"});
 }

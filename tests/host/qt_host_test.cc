@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QWidget>
 #include <filesystem>
 #include <fstream>
 
@@ -22,6 +26,30 @@ TEST(QtHostTest, MissingSoundsAreSilentAndQuick) {
   host.SetSoundLevel("not a level");
   for (int i = 0; i < 100; ++i) host.PlaySound("comps\\missing.wav");
   EXPECT_EQ(host.sound_effects(), 0);  // nothing was made for a missing file
+}
+
+// Return presses a question's default button: Yes, but No where Yes would
+// throw something away.
+TEST(QtHostTest, ReturnPressesTheQuestionsDefaultButton) {
+  QtHost host(DataFolder("/nonexistent-korvane-folder"));
+  const struct {
+    MessageButtons buttons;
+    MessageAnswer on_return;
+  } cases[] = {
+      {MessageButtons::kYesNo, MessageAnswer::kYes},
+      {MessageButtons::kYesNoDefaultNo, MessageAnswer::kNo},
+  };
+  for (const auto& c : cases) {
+    QTimer::singleShot(0, [] {
+      QWidget* box = QApplication::activeModalWidget();
+      ASSERT_NE(box, nullptr);
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+      QApplication::sendEvent(box, &press);
+    });
+    EXPECT_EQ(host.MessageBox("Throw the level away?", "Question", c.buttons,
+                              MessageIcon::kQuestion),
+              c.on_return);
+  }
 }
 
 TEST(QtHostTest, PicturesLoadOnceByNameInEveryFormat) {

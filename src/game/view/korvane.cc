@@ -282,7 +282,7 @@ bool Korvane::LevelInProgress() const {
 void Korvane::StartGame() {
   if (LevelInProgress() &&
       host_.MessageBox("Do you really wish to start a new game?", "Start Game?",
-                       MessageButtons::kYesNo,
+                       MessageButtons::kYesNoDefaultNo,
                        MessageIcon::kQuestion) != MessageAnswer::kYes) {
     return;
   }
@@ -347,7 +347,7 @@ void Korvane::RestartLevel() {
   const int ends = level_ends_;
   const MessageAnswer answer = host_.MessageBox(
       "Do you really wish to restart this level?", "Restart Level?",
-      MessageButtons::kYesNo, MessageIcon::kQuestion, PlayClock());
+      MessageButtons::kYesNoDefaultNo, MessageIcon::kQuestion, PlayClock());
   // A level that ended behind the question closed it: the answer is late.
   if (level_ends_ != ends) return;
   if (answer == MessageAnswer::kYes) controller_->RestartLevel();

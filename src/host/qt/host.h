@@ -33,7 +33,9 @@ class QWidget;
 
 namespace korvane {
 
-enum class MessageButtons { kOk, kYesNo };
+// kYesNoDefaultNo asks a question whose Yes throws something away: No is
+// the button that Return presses.
+enum class MessageButtons { kOk, kYesNo, kYesNoDefaultNo };
 enum class MessageIcon { kNone, kQuestion, kInformation };
 enum class MessageAnswer { kOk, kYes, kNo };
 

@@ -162,9 +162,10 @@ MessageAnswer QtHost::MessageBox(const std::string& text,
     case MessageIcon::kNone:
       break;
   }
-  if (buttons == MessageButtons::kYesNo) {
+  if (buttons != MessageButtons::kOk) {
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-    box.setDefaultButton(QMessageBox::Yes);
+    box.setDefaultButton(buttons == MessageButtons::kYesNo ? QMessageBox::Yes
+                                                           : QMessageBox::No);
   } else {
     box.setStandardButtons(QMessageBox::Ok);
   }

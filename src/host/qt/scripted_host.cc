@@ -286,8 +286,8 @@ MessageAnswer ScriptedHost::MessageBox(const std::string& text,
                                        MessageButtons buttons, MessageIcon icon,
                                        WindowClock clock) {
   const std::size_t record = messages_.size();
-  MessageAnswer answer = buttons == MessageButtons::kYesNo ? MessageAnswer::kYes
-                                                           : MessageAnswer::kOk;
+  MessageAnswer answer =
+      buttons == MessageButtons::kOk ? MessageAnswer::kOk : MessageAnswer::kYes;
   messages_.push_back({text, title, buttons, icon, answer});
   ModalScope modal(*this, clock,
                    [this, record] { messages_[record].closed = true; });
@@ -298,8 +298,8 @@ MessageAnswer ScriptedHost::MessageBox(const std::string& text,
   }
   if (modal.closed()) {
     // Closed by the game: the late answer does not count.
-    answer = buttons == MessageButtons::kYesNo ? MessageAnswer::kNo
-                                               : MessageAnswer::kOk;
+    answer = buttons == MessageButtons::kOk ? MessageAnswer::kOk
+                                            : MessageAnswer::kNo;
   }
   messages_[record].answer = answer;
   return answer;
