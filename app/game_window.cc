@@ -39,6 +39,21 @@
 
 namespace korvane {
 
+// The goals panel hears the controller as the status line does: a build or
+// a destroy changes the budget at once, and a run's first week begins with
+// no totals yet.
+class GameWindow::PanelFeed : public LevelObserver {
+ public:
+  explicit PanelFeed(GameWindow& window) : window_(window) {}
+  void Acted(const PlayerAction&, ActionResult result) override {
+    if (result == ActionResult::kDone) window_.RefreshPanel();
+  }
+  void RunBegun(int32_t) override { window_.RefreshPanel(); }
+
+ private:
+  GameWindow& window_;
+};
+
 GameWindow::GameWindow(Host& host, GameSettings& settings,
                        std::filesystem::path rules_file,
                        const std::filesystem::path& save_folder)
@@ -76,6 +91,8 @@ GameWindow::GameWindow(Host& host, GameSettings& settings,
   statusBar()->setSizeGripEnabled(false);
 
   menus_ = new MainMenus(*this);
+  panel_feed_ = std::make_unique<PanelFeed>(*this);
+  game_->controller().AddObserver(panel_feed_.get());
   ConnectGame();
   ConnectMenus();
   ShowLevelCommands(false);
@@ -115,7 +132,9 @@ GameWindow::GameWindow(Host& host, GameSettings& settings,
   if (!settings_.WindowGeometry().isEmpty()) KeepOnScreen();
 }
 
-GameWindow::~GameWindow() = default;
+GameWindow::~GameWindow() {
+  game_->controller().RemoveObserver(panel_feed_.get());
+}
 
 void GameWindow::ConnectGame() {
   connect(game_, &Korvane::LevelShown, this, [this] {

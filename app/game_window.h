@@ -114,6 +114,8 @@ class GameWindow : public QMainWindow {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  class PanelFeed;
+
   void ConnectGame();
   void ConnectMenus();
   void RefreshPanel();
@@ -158,6 +160,8 @@ class GameWindow : public QMainWindow {
   int hover_row_ = 0;
   int hover_column_ = 0;
   GameSpeed speed_ = GameSpeed::kNormal;
+  // Keeps the goals panel with the controller between weeks.
+  std::unique_ptr<PanelFeed> panel_feed_;
   bool fitting_ = false;
   std::optional<int> scale_too_large_;
   QTimer fit_timer_;

@@ -116,6 +116,60 @@ TEST(GameWindowTest, ThePanelShowsTheSimulatorsWeeksForACampaignLevel) {
   EXPECT_EQ(panel.Suspicion()->maximum(), s.level().RaidLimit);
 }
 
+// One budget on screen: the panel's follows the status line's at every
+// build and destroy. A level started again, or another level started by a
+// code, shows its own week and goals with no totals and no ticks until its
+// first week closes.
+TEST(GameWindowTest, ThePanelAgreesWithTheGameAfterActionsAndLevelChanges) {
+  Window w(std::string(KORVANE_TEST_FIXTURES) + "/game");
+  Korvane& g = w.game();
+  const GoalsPanel& panel = w.window_.panel();
+  const auto budgets_agree = [&](const char* after) {
+    const std::string money = PlainText(g.session().BudgetAmount());
+    EXPECT_EQ(panel.Budget()->text().toStdString(), "Budget: $" + money)
+        << after;
+    EXPECT_EQ(g.Budget()->text().trimmed().toStdString(), "$ " + money)
+        << after;
+  };
+  // What starts the next level: Restart Level, then a code for level 2.
+  const std::vector<std::function<void()>> changes = {[&] { g.RestartLevel(); },
+                                                      [&] { g.PlayLevel(2); }};
+  std::size_t change = 0;
+  int shown = 0;
+  QObject::connect(&g, &Korvane::LevelShown, &w.window_, [&] {
+    if (++shown == 1) return;
+    const LevelSession& s = g.session();
+    EXPECT_EQ(panel.Week()->text().toStdString(),
+              "Week 1 of " + PlainText(s.level().WeekLimit) + ", " +
+                  PlainText(s.level().WeekLimit - 1) +
+                  " weeks left to meet "
+                  "the goals")
+        << shown;
+    EXPECT_FALSE(panel.Goals()->text().contains(u'\u2714')) << shown;
+    // Level 2 of the fixture has no goals.
+    EXPECT_EQ(panel.Goals()->text().contains(u'\u2014'), s.GoalCount() > 0)
+        << shown;
+    EXPECT_EQ(panel.Money()->text(), QString("Last week: \u2014")) << shown;
+  });
+  w.host_.SetYieldHook([&](bool) {
+    if (g.run_state() != RunState::kGo || g.WeekNumber() < 3) return;
+    if (change == changes.size()) {
+      g.ShutDown();
+      return;
+    }
+    // The week's totals are shown before the level changes.
+    ASSERT_FALSE(panel.Goals()->text().contains(u'\u2014'));
+    EXPECT_EQ(PlayerBuild(g, "Diner", 5, 5), "");
+    budgets_agree("a build");
+    EXPECT_EQ(PlayerDestroy(g, 5, 5), "");
+    budgets_agree("a destroy");
+    changes[change++]();
+  });
+  g.PlayLevel(1);
+  EXPECT_EQ(change, changes.size());
+  EXPECT_EQ(shown, 3);
+}
+
 TEST(GameWindowTest, ALevelGivesTheSameWeeksAtEverySpeed) {
   const std::string data = std::string(KORVANE_TEST_FIXTURES) + "/game";
   const std::vector<PlanAction> plan =
