@@ -375,18 +375,28 @@ void LevelSession::CloseWeek() {
   also_out_of_time_ = false;
   goal_readings_.clear();
   for (std::size_t g = 0; g < level_.goals.size(); ++g) {
-    const LevelGoal& goal = level_.goals[g];
-    const int16_t total =
-        SaturateInt16(WholePart(engine_.TotalAttb(goal_totals_[g])));
-    const std::optional<double> limit = StrictNumber(goal.limit);
-    const bool met = limit && total > *limit;
-    if (met) ++state_.goals_met;
-    goal_readings_.push_back({total, met});
+    const GoalReading reading = ReadGoal(
+        g, SaturateInt16(WholePart(engine_.TotalAttb(goal_totals_[g]))));
+    if (reading.met) ++state_.goals_met;
+    goal_readings_.push_back(reading);
   }
   state_.last_suspect = engine_.TotalAttb(suspect_total_);
   const int16_t suspect = SaturateInt16(WholePart(state_.last_suspect));
   if (suspect > level_.RaidLimit) EndLevel(LevelOutcome::kRaided);
   if (state_.week_number > level_.WeekLimit) EndLevel(LevelOutcome::kOutOfTime);
+}
+
+LevelSession::GoalReading LevelSession::ReadGoal(std::size_t g,
+                                                 int16_t total) const {
+  const std::optional<double> limit = StrictNumber(level_.goals[g].limit);
+  return {total, limit && total > *limit};
+}
+
+void LevelSession::RestoreGoalTotals(const std::vector<int16_t>& totals) {
+  goal_readings_.clear();
+  for (std::size_t g = 0; g < totals.size() && g < level_.goals.size(); ++g) {
+    goal_readings_.push_back(ReadGoal(g, totals[g]));
+  }
 }
 
 void LevelSession::EndLevel(LevelOutcome outcome) {

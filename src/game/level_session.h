@@ -226,6 +226,9 @@ class LevelSession {
   const std::vector<GoalReading>& goal_readings() const {
     return goal_readings_;
   }
+  // The goals' readings of a restored level: each goal's total as its last
+  // week's close took it (none before the first close).
+  void RestoreGoalTotals(const std::vector<int16_t>& totals);
   // Goal i's threshold (0-based), nothing when it is not a number.
   std::optional<double> GoalLimit(int i) const;
   int passes() const { return state_.passes; }
@@ -279,6 +282,8 @@ class LevelSession {
 
   int16_t upkeep_busy_ = 1;
   std::vector<GoalReading> goal_readings_;
+  // Goal g's reading of `total`: met when the total is above its threshold.
+  GoalReading ReadGoal(std::size_t g, int16_t total) const;
 
   // The clock's names, found once per change of the tables rather than
   // every tick.

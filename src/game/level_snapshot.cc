@@ -58,6 +58,12 @@ void CheckCarried(const LevelSession& session, const SavedLevel& save,
                  std::to_string(session.GoalCount()) + ", the goals of level " +
                  std::to_string(save.level) + ")");
   }
+  const std::size_t totals = save.goal_totals.size();
+  if (totals != 0 && totals != static_cast<std::size_t>(session.GoalCount())) {
+    Misfit(file, "the save holds the totals of " + std::to_string(totals) +
+                     " goals, but level " + std::to_string(save.level) +
+                     " has " + std::to_string(session.GoalCount()));
+  }
   if (c.level_number != save.level || c.played_level != save.level) {
     Misfit(file, "level-number " + std::to_string(c.level_number) +
                      " and played-level " + std::to_string(c.played_level) +
@@ -189,6 +195,7 @@ void WriteLevel(LevelSession& session, const SavedLevel& save,
     session.host().random() = random;
   }
   session.RestoreCarried(save.carried, placed);
+  session.RestoreGoalTotals(save.goal_totals);
 }
 
 // Checks a save against the level the session has loaded and, when it
@@ -286,6 +293,9 @@ SavedLevel CaptureLevel(const LevelSession& session, const std::string& folder,
   save.level = session.PlayedLevel();
   save.prints = session.DataPrints();
   save.carried = session.Carried();
+  for (const LevelSession::GoalReading& r : session.goal_readings()) {
+    save.goal_totals.push_back(r.total);
+  }
   save.chosen = engine.CompClicked();
   if (generator != nullptr) {
     *generator = session.host().random();

@@ -12,6 +12,7 @@
 
 #include "board/board_side.h"
 #include "components/comp_record.h"
+#include "game/level_file.h"
 #include "host/data_folder.h"
 #include "host/text_excerpt.h"
 
@@ -222,7 +223,39 @@ class Reader {
 constexpr long long kI16 = std::numeric_limits<int16_t>::max();
 constexpr long long kI32 = std::numeric_limits<int32_t>::max();
 
-void ReadHeader(Reader& in, const std::string& file) {
+// A line "KEY N V1 ... VN": N at most `count.most`, each value in range.
+struct CountRule {
+  int most;
+  const char* what;
+};
+struct ValueRule {
+  long long low;
+  long long high;
+  const char* all;  // the values together, "the unit counts"
+  const char* one;  // one value, "a unit count"
+};
+
+std::vector<int16_t> CountedInts(Reader& in, const char* key, CountRule count,
+                                 ValueRule value) {
+  const std::string_view line = in.Keyed(key);
+  const std::size_t blank = line.find(' ');
+  const int n = in.IntIn<int>(line.substr(0, blank), 0, count.most, count.what);
+  std::vector<int16_t> values;
+  if (n > 0) {
+    const auto fields = in.Fields(
+        line.substr(blank == std::string_view::npos ? line.size() : blank + 1),
+        static_cast<std::size_t>(n), value.all);
+    for (std::string_view f : fields) {
+      values.push_back(in.IntIn<int16_t>(f, value.low, value.high, value.one));
+    }
+  } else if (blank != std::string_view::npos) {
+    in.Fail(std::string(value.all) + " follow a count of 0");
+  }
+  return values;
+}
+
+// Returns the format version.
+int ReadHeader(Reader& in, const std::string& file) {
   std::string_view first;
   try {
     first = in.Next();
@@ -246,6 +279,7 @@ void ReadHeader(Reader& in, const std::string& file) {
                     "format " +
                     std::to_string(SavedLevel::kFormatVersion) + ")");
   }
+  return version;
 }
 
 void ReadCarried(Reader& in, CarriedState& c) {
@@ -308,6 +342,23 @@ void ReadCarried(Reader& in, CarriedState& c) {
   c.sound_primed = in.KeyedFlag("sound-primed");
   c.erase_mode = in.KeyedInt<int16_t>("erase-mode", -1, 1);
   c.info_mode = in.KeyedInt<int16_t>("info-mode", -1, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// "KEY N V1 ... VN".
+void CountedLine(std::string& out, const char* key,
+                 const std::vector<int16_t>& values) {
+  out += key;
+  out += ' ';
+  AppendInt(out, values.size());
+  for (int16_t v : values) {
+    out += ' ';
+    AppendInt(out, v);
+  }
+  out += '\n';
 }
 
 }  // namespace
@@ -383,13 +434,7 @@ std::string WriteSaveText(const SavedLevel& save) {
     }
     out += '\n';
   }
-  out += "units ";
-  AppendInt(out, save.units.size());
-  for (int16_t n : save.units) {
-    out += ' ';
-    AppendInt(out, n);
-  }
-  out += '\n';
+  CountedLine(out, "units", save.units);
 
   w.Line("vars", save.vars.size());
   for (const SavedLevel::Scalar& v : save.vars) {
@@ -424,6 +469,7 @@ std::string WriteSaveText(const SavedLevel& save) {
       out += '\n';
     }
   }
+  CountedLine(out, "goal-totals", save.goal_totals);
   out += "end\n";
   return out;
 }
@@ -449,7 +495,7 @@ int SaveLineOfBuilding(const SavedLevel& save, int n) {
 SavedLevel ReadSaveText(std::string_view text, const std::string& file_name) {
   Reader in(text, file_name);
   SavedLevel save;
-  ReadHeader(in, file_name);
+  const int version = ReadHeader(in, file_name);
   save.folder = std::string(in.Keyed("folder"));
   save.level = in.KeyedInt<int16_t>("level", 1, kI16);
   const int files = in.KeyedInt<int>("files", 0, 1000);
@@ -492,23 +538,8 @@ SavedLevel ReadSaveText(std::string_view text, const std::string& file_name) {
           in.IntIn<int16_t>(f, 0, buildings, "a block-map entry"));
     }
   }
-  {
-    const std::string_view line = in.Keyed("units");
-    const std::size_t blank = line.find(' ');
-    const int count = in.IntIn<int>(line.substr(0, blank), 0, kMaxComps,
-                                    "the component count");
-    if (count > 0) {
-      const auto f =
-          in.Fields(line.substr(blank == std::string_view::npos ? line.size()
-                                                                : blank + 1),
-                    static_cast<std::size_t>(count), "the unit counts");
-      for (std::string_view u : f) {
-        save.units.push_back(in.IntIn<int16_t>(u, 0, 500, "a unit count"));
-      }
-    } else if (blank != std::string_view::npos) {
-      in.Fail("the unit counts follow a count of 0");
-    }
-  }
+  save.units = CountedInts(in, "units", {kMaxComps, "the component count"},
+                           {0, 500, "the unit counts", "a unit count"});
 
   const int vars = in.KeyedInt<int>("vars", 0, 400);
   for (int i = 0; i < vars; ++i) {
@@ -540,6 +571,11 @@ SavedLevel ReadSaveText(std::string_view text, const std::string& file_name) {
       }
     }
     save.maps.push_back(std::move(map));
+  }
+  if (version >= 2) {
+    save.goal_totals =
+        CountedInts(in, "goal-totals", {kMaxGoals, "the goal count"},
+                    {-kI16 - 1, kI16, "the goals' totals", "a goal's total"});
   }
   in.Bare("end");
   if (!in.AtEnd()) in.Fail("text follows the \"end\"");

@@ -11,7 +11,7 @@
 // shortest decimal text that reads back as the same double ("0.1",
 // "1e+300", "inf", "-inf", "nan"); counts and flags as whole numbers.
 //
-//   korvane-save VERSION          the format version, 1
+//   korvane-save VERSION          the format version, 2 (1 reads too)
 //   folder PATH                   the data folder
 //   level N                       the level number in the catalogue, 1+
 //   files K                       then K lines: HASH NAME, the FNV-1a 64
@@ -39,6 +39,9 @@
 //                                 the rest are 0)
 //   maps N                        then per map a line SIDE NAME (15 or 50)
 //                                 and SIDE lines of SIDE values
+//   goal-totals N T1 ... TN       each goal's total at the last week's
+//                                 close, N = 0 before the first (format 2
+//                                 on; format 1 ends at the maps)
 //   end
 //
 // A file that does not start with "korvane-save", a version above the one

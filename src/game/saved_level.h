@@ -27,7 +27,8 @@ class SaveError : public std::runtime_error {
 
 struct SavedLevel {
   // The format this game writes and the newest it reads.
-  static constexpr int kFormatVersion = 1;
+  // 2 added the goals' totals; a save of format 1 reads without them.
+  static constexpr int kFormatVersion = 2;
 
   struct Scalar {
     std::string name;
@@ -61,6 +62,9 @@ struct SavedLevel {
   std::vector<Scalar> vars;    // the variable table, slot by slot
   std::vector<Array> arrays;
   std::vector<Map> maps;
+  // Each goal's total at the last week's close, as the goals panel shows
+  // it; empty before the first week closed, and in a save of format 1.
+  std::vector<int16_t> goal_totals;
 
   bool operator==(const SavedLevel&) const = default;
 };

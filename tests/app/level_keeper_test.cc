@@ -29,6 +29,7 @@
 #include "game/view/player_actions.h"
 #include "game_settings.h"
 #include "game_window.h"
+#include "goals_panel.h"
 #include "host/numbers.h"
 #include "host/qt/image_element.h"
 #include "host/qt/scripted_host.h"
@@ -241,6 +242,13 @@ TEST(LevelKeeperTest, AQuitLevelContinuesExactlyInTheNextRun) {
         // ... and shown as it was.
         checked = true;
         EXPECT_EQ(g.Week()->text().toStdString(), "Week 5");
+        // The goals panel shows the totals of week 4, which the save kept.
+        ASSERT_FALSE(kept.goal_totals.empty());
+        const QString goals = next.window.panel().Goals()->text();
+        EXPECT_FALSE(goals.contains(u'\u2014')) << goals.toStdString();
+        EXPECT_TRUE(
+            goals.contains(QString(": %1 (").arg(kept.goal_totals.front())))
+            << goals.toStdString();
         EXPECT_EQ(g.Budget()->text().toStdString(),
                   "$" + SignedText(kept.carried.budget));
         int shown = 0;

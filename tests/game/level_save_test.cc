@@ -86,12 +86,22 @@ TEST(LevelSaveTest, AResumedLevelGoesOnExactlyAsTheSavedOne) {
   const SavedLevel save = MidLevelSave(original);
   ASSERT_EQ(original.session.WeekNumber(), 4);
   ASSERT_GT(save.buildings.size(), 5u);
+  // The goals' totals of week 3, which the goals panel shows.
+  ASSERT_EQ(save.goal_totals.size(),
+            static_cast<std::size_t>(original.session.GoalCount()));
 
   // A new session, seeded otherwise, takes everything from the text.
   Game resumed(kCampaign, 99);
   RestoreLevel(resumed.session, ReadSaveText(WriteSaveText(save), "mid.sav"),
                "mid.sav");
   EXPECT_EQ(resumed.Save(), save);
+  ASSERT_EQ(resumed.session.goal_readings().size(), save.goal_totals.size());
+  for (std::size_t g = 0; g < save.goal_totals.size(); ++g) {
+    EXPECT_EQ(resumed.session.goal_readings()[g].total,
+              original.session.goal_readings()[g].total);
+    EXPECT_EQ(resumed.session.goal_readings()[g].met,
+              original.session.goal_readings()[g].met);
+  }
 
   // Both play on with the same actions: random attributes, passes, weeks.
   for (Game* game : {&original, &resumed}) {
@@ -126,7 +136,8 @@ TEST(LevelSaveTest, ASaveOpenedBesideTheGameTakesItsPlaceOnlyWhenAdopted) {
   const SavedLevel in_play = CaptureLevel(game.session(), host.data().root());
   const std::string random = host.random().State();
   const auto untouched = [&](const char* what) {
-    EXPECT_EQ(CaptureLevel(game.session(), host.data().root()), in_play) << what;
+    EXPECT_EQ(CaptureLevel(game.session(), host.data().root()), in_play)
+        << what;
     EXPECT_EQ(host.random().State(), random) << what;
   };
 
@@ -197,7 +208,7 @@ TEST(LevelSaveTest, TheReaderNamesTheFileAndWhatIsWrong) {
   } cases[] = {
       {"", "s.sav is empty"},
       {"<?xml version=\"1.0\"?>\n", "s.sav is not a saved level of this game"},
-      {"korvane-save 2\n", "s.sav was saved by a newer version of the game"},
+      {"korvane-save 3\n", "s.sav was saved by a newer version of the game"},
       {good.substr(0, good.size() / 2), "s.sav is cut short"},
       {Edit(good, "buildings ", "buildings 601"),
        "s.sav, line 53: buildings 601 is out of range (0 to 500)"},
@@ -232,6 +243,10 @@ TEST(LevelSaveTest, TheReaderNamesTheFileAndWhatIsWrong) {
        "s.sav, line 40: passes 900 is out of range (0 to"},
       {Edit(good, "goals-met ", "goals-met 41"),
        "s.sav, line 33: goals-met 41 is out of range (0 to 40)"},
+      {Edit(good, "goal-totals ", "goal-totals 41"),
+       "the goal count 41 is out of range (0 to 40)"},
+      {Edit(good, "goal-totals ", "goal-totals 2 7"), "the goals' totals"},
+      {Edit(good, "goal-totals ", "goal-totals 1 99999"), "a goal's total"},
       {Edit(good, "run-state ", "run-state End"),
        "s.sav, line 43: the run state is End; a saved level is one in play"},
       {Edit(good, "outcome ", "outcome won"),
@@ -243,6 +258,13 @@ TEST(LevelSaveTest, TheReaderNamesTheFileAndWhatIsWrong) {
       {EditLine(good, 5, "0123456789abcdef /etc/passwd"),
        "s.sav, line 5: the data file \"/etc/passwd\" is an absolute name"},
   };
+  // A save of the format before goals' totals reads without them.
+  std::string first_format = EditLine(good, 1, "korvane-save 1");
+  first_format.erase(
+      first_format.find("goal-totals "),
+      first_format.find("end\n") - first_format.find("goal-totals "));
+  EXPECT_TRUE(ReadSaveText(first_format, "s.sav").goal_totals.empty());
+  EXPECT_FALSE(ReadSaveText(good, "s.sav").goal_totals.empty());
   for (const auto& c : cases) {
     try {
       ReadSaveText(c.text, "s.sav");

@@ -44,7 +44,7 @@ echo >>"$work/data/comps/snack.cmp"
 refused "whose data changed" \
   ": the data file comps\\snack.cmp has changed since the level was saved"
 cp -r "$fixture/data/." "$work/data/"
-sed 's/^korvane-save 1$/korvane-save 2/' "$work/kept.orig" >"$work/kept.ksave"
+sed 's/^korvane-save 1$/korvane-save 3/' "$work/kept.orig" >"$work/kept.ksave"
 refused "of a newer format" \
-  " was saved by a newer version of the game (save format 2; this one reads format 1)"
+  " was saved by a newer version of the game (save format 3; this one reads format 2)"
 exit $failed
