@@ -19,7 +19,6 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QStatusBar>
 
 #include "about_text.h"
@@ -384,9 +383,14 @@ void GameWindow::OpenSavedLevel() {
 }
 
 std::optional<std::filesystem::path> GameWindow::AskSaveFile(bool saving) {
-  QString folder =
-      QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (!QDir(folder).exists()) folder = QDir::homePath();
+  // Where the game keeps levels: made on first use, the home folder when
+  // it cannot be.
+  std::error_code ec;
+  const std::filesystem::path saves = keeper_->saved_levels_folder();
+  std::filesystem::create_directories(saves, ec);
+  const QString folder = std::filesystem::is_directory(saves, ec)
+                             ? QString::fromStdString(saves.string())
+                             : QDir::homePath();
   QFileDialog dialog(this, saving ? "Save Level As" : "Open Saved Level",
                      folder, "Saved levels (*.ksave);;All files (*)");
   dialog.setObjectName(saving ? "SaveLevelAs" : "OpenSavedLevel");

@@ -57,6 +57,11 @@ class LevelKeeper {
   LevelKeeper& operator=(const LevelKeeper&) = delete;
 
   const std::filesystem::path& continue_file() const { return continue_; }
+  // Where Save Level As and Open Saved Level start: "Saved levels" beside
+  // the continue file.
+  std::filesystem::path saved_levels_folder() const {
+    return continue_.parent_path() / "Saved levels";
+  }
   // Whether there is a kept level this game may continue.
   bool HasContinue();
   // Whether this game keeps the level of its data folder: it holds the

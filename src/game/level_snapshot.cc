@@ -46,17 +46,16 @@ void CheckCarried(const LevelSession& session, const SavedLevel& save,
   const int limit = std::max<int>(1, session.level().WeekLimit);
   if (c.week_number > limit) {
     MisfitAt(file, SaveLineOf(save, SaveItem::kWeek),
-             "week " + std::to_string(c.week_number) +
-                 " is out of range (1 to " + std::to_string(limit) +
-                 ", the week limit of level " + std::to_string(save.level) +
-                 ")");
+             "this save says week " + std::to_string(c.week_number) +
+                 ", but level " + std::to_string(save.level) + " has " +
+                 std::to_string(limit) + (limit == 1 ? " week" : " weeks"));
   }
   if (c.goals_met > session.GoalCount()) {
     MisfitAt(file, SaveLineOf(save, SaveItem::kGoalsMet),
-             "goals-met " + std::to_string(c.goals_met) +
-                 " is out of range (0 to " +
-                 std::to_string(session.GoalCount()) + ", the goals of level " +
-                 std::to_string(save.level) + ")");
+             "this save says " + std::to_string(c.goals_met) +
+                 " goals are met, but level " + std::to_string(save.level) +
+                 " has " + std::to_string(session.GoalCount()) +
+                 (session.GoalCount() == 1 ? " goal" : " goals"));
   }
   const std::size_t totals = save.goal_totals.size();
   if (totals != 0 && totals != static_cast<std::size_t>(session.GoalCount())) {

@@ -100,8 +100,8 @@ class Reader {
   // short.
   std::string_view Next() {
     if (pos_ >= text_.size()) {
-      throw SaveError(file_ + " is cut short: it ends after line " +
-                      std::to_string(line_) + " without its \"end\"");
+      throw SaveError(file_ + ": the save ends early, at line " +
+                      std::to_string(line_) + ", before its \"end\"");
     }
     ++line_;
     std::size_t end = text_.find('\n', pos_);

@@ -382,7 +382,8 @@ TEST(LevelKeeperTest, ASaveThatDoesNotFitIsToldAndTheGameStaysUsable) {
   };
   const Case cases[] = {
       {"cut short",
-       [&] { std::ofstream(file) << good.substr(0, good.size() / 2); }, "line"},
+       [&] { std::ofstream(file) << good.substr(0, good.size() / 2); },
+       "the save ends early, at line"},
       {"a changed data file",
        [&] {
          std::ofstream(data / "levels" / "lev1.lts", std::ios::app) << "\n";
@@ -439,6 +440,9 @@ TEST(LevelKeeperTest, SaveLevelAsAndOpenSavedLevelFromTheMenu) {
       run.host.AnswerDialog([&](QDialog& d) {
         EXPECT_EQ(d.objectName(), "SaveLevelAs");
         auto& files = static_cast<QFileDialog&>(d);
+        // It starts where the game keeps levels.
+        EXPECT_EQ(files.directory().absolutePath().toStdString(),
+                  run.keeper().saved_levels_folder().string());
         files.selectFile(QString::fromStdString(mine));
         d.accept();
       });
@@ -455,6 +459,8 @@ TEST(LevelKeeperTest, SaveLevelAsAndOpenSavedLevelFromTheMenu) {
   run.host.AnswerDialog([&](QDialog& d) {
     EXPECT_EQ(d.objectName(), "OpenSavedLevel");
     auto& files = static_cast<QFileDialog&>(d);
+    EXPECT_EQ(files.directory().absolutePath().toStdString(),
+              run.keeper().saved_levels_folder().string());
     files.selectFile(QString::fromStdString(mine));
     d.accept();
   });

@@ -304,7 +304,7 @@ TEST_F(KorvaneTest, ASavedLevelReplacesTheLevelInPlayOnlyWhenItFits) {
   EXPECT_TRUE(resumed_as_saved);
   ASSERT_EQ(host_.messages().size(), 1u);
   EXPECT_EQ(host_.messages()[0].text.rfind("x.sav", 0), 0u);
-  EXPECT_NE(host_.messages()[0].text.find("goals-met 9"), std::string::npos);
+  EXPECT_NE(host_.messages()[0].text.find("this save says 9 goals are met"), std::string::npos);
 }
 
 TEST_F(KorvaneTest, KeyboardPlayAndNameTips) {

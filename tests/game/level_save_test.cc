@@ -209,7 +209,7 @@ TEST(LevelSaveTest, TheReaderNamesTheFileAndWhatIsWrong) {
       {"", "s.sav is empty"},
       {"<?xml version=\"1.0\"?>\n", "s.sav is not a saved level of this game"},
       {"korvane-save 3\n", "s.sav was saved by a newer version of the game"},
-      {good.substr(0, good.size() / 2), "s.sav is cut short"},
+      {good.substr(0, good.size() / 2), "the save ends early, at line"},
       {Edit(good, "buildings ", "buildings 601"),
        "s.sav, line 53: buildings 601 is out of range (0 to 500)"},
       {Edit(good, "budget ", "budget lots"),
@@ -339,12 +339,11 @@ TEST_F(SaveFolderTest, ASaveThatDoesNotFitIsRefusedAndTheGameStaysAsItWas) {
          s.carried.tick_count = 395;
          s.carried.week_number = 41;
        },
-       "x.sav, line 16: week 41 is out of range (1 to 12, the week limit of "
-       "level 1)"},
+       "x.sav, line 16: this save says week 41, but level 1 has 12 weeks"},
       {"more goals met than the level has",
        [](SavedLevel& s) { s.carried.goals_met = 2; },
-       "x.sav, line 17: goals-met 2 is out of range (0 to 1, the goals of "
-       "level 1)"},
+       "x.sav, line 17: this save says 2 goals are met, but level 1 has 1 "
+       "goal"},
       {"a building on ground that does not take it",
        [](SavedLevel& s) {
          s.buildings[0].row = 1;
