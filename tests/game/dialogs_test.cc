@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -168,6 +171,113 @@ TEST(OutcomeDialogsTest, NothingAnswersInTheFirstHalfSecond) {
   host.Yield(true);
   EXPECT_TRUE(done.Command1()->isEnabled());
   done.hide();
+}
+
+// The keys that play the game answer no level-end window: only a Return
+// pressed afresh after the half second presses a button, the first. A key
+// goes where the keyboard's focus is in the window.
+TEST(OutcomeDialogsTest, OnlyAFreshReturnAfterTheHalfSecondAnswers) {
+  struct KeyCase {
+    Qt::Key key;
+    bool auto_repeat;
+    bool after_half_second;
+    bool held_since_board;
+    bool answers;
+  };
+  const KeyCase cases[] = {
+      {Qt::Key_Space, false, true, false, false},
+      {Qt::Key_1, false, true, false, false},
+      {Qt::Key_0, false, true, false, false},
+      {Qt::Key_Left, false, true, false, false},
+      {Qt::Key_Right, false, true, false, false},
+      {Qt::Key_Down, false, true, false, false},
+      {Qt::Key_Tab, false, true, false, false},
+      {Qt::Key_Delete, false, true, false, false},
+      {Qt::Key_I, false, true, false, false},
+      {Qt::Key_Escape, false, true, false, false},
+      // A Return held down since the board repeats into the window, marked
+      // as a repeat or (on some desktops) not.
+      {Qt::Key_Return, true, true, true, false},
+      {Qt::Key_Return, false, true, true, false},
+      {Qt::Key_Return, false, false, false, false},
+      {Qt::Key_Enter, false, false, false, false},
+      {Qt::Key_Return, false, true, false, true},
+      {Qt::Key_Enter, false, true, false, true},
+  };
+  ScriptedHost host(DataFolder("."));
+  DoneLevelDialog done(host);
+  EndGameDialog end(host);
+  QWidget board;
+  auto send = [](QWidget* target, QEvent::Type type, Qt::Key key,
+                 bool auto_repeat) {
+    QKeyEvent event(type, key, Qt::NoModifier, QString(), auto_repeat);
+    QApplication::sendEvent(target, &event);
+  };
+  auto press = [&](QDialog& dialog, Qt::Key key, bool auto_repeat) {
+    QWidget* target = dialog.focusWidget() ? dialog.focusWidget() : &dialog;
+    send(target, QEvent::KeyPress, key, auto_repeat);
+    // A held key is let go only after the window has closed.
+    if (!auto_repeat) send(target, QEvent::KeyRelease, key, false);
+  };
+  for (const KeyCase& c : cases) {
+    const std::string what =
+        QKeySequence(c.key).toString().toStdString() +
+        (c.held_since_board ? " held since the board" : "") +
+        (c.auto_repeat ? " repeating" : "") +
+        (c.after_half_second ? " after" : " before") + " the half second";
+    for (QDialog* dialog :
+         {static_cast<QDialog*>(&done), static_cast<QDialog*>(&end)}) {
+      if (c.held_since_board) send(&board, QEvent::KeyPress, c.key, false);
+      // A window the key leaves open is answered with the second button.
+      if (c.after_half_second) {
+        host.AnswerDialog([&](QDialog& d) {
+          press(d, c.key, c.auto_repeat);
+          ScriptedHost::Press("Command2")(d);
+        });
+      } else {
+        host.AnswerDialogAtOnce(
+            [&](QDialog& d) { press(d, c.key, c.auto_repeat); });
+        host.AnswerDialog(ScriptedHost::Press("Command2"));
+      }
+      host.ShowModal(*dialog);
+      send(&board, QEvent::KeyRelease, c.key, false);
+      EXPECT_FALSE(dialog->isVisible());
+      if (dialog == &done) {
+        EXPECT_EQ(done.GoOn(), c.answers) << "DoneLevel, " << what;
+      } else {
+        EXPECT_EQ(end.QuitChosen(), c.answers) << "EndGame, " << what;
+      }
+    }
+  }
+  EXPECT_TRUE(host.unanswered_dialogs().empty());
+}
+
+// Some desktops repeat a held key as a release and a press at one moment,
+// neither marked as a repeat: that is no letting go. A press that comes a
+// player's moment after the release is.
+TEST(OutcomeDialogsTest, AHeldReturnRepeatingAsReleaseAndPressAnswersNothing) {
+  ScriptedHost host(DataFolder("."));
+  DoneLevelDialog done(host);
+  QWidget board;
+  auto send = [](QWidget* target, QEvent::Type type, quint64 ms) {
+    QKeyEvent event(type, Qt::Key_Return, Qt::NoModifier);
+    event.setTimestamp(ms);
+    QApplication::sendEvent(target, &event);
+  };
+  send(&board, QEvent::KeyPress, 1000);
+  host.AnswerDialog([&](QDialog& dialog) {
+    for (quint64 ms = 2000; ms < 2300; ms += 33) {
+      send(&dialog, QEvent::KeyRelease, ms);
+      send(&dialog, QEvent::KeyPress, ms);
+    }
+    EXPECT_TRUE(dialog.isVisible());
+    send(&dialog, QEvent::KeyRelease, 2400);
+    send(&dialog, QEvent::KeyPress, 2520);
+  });
+  host.AnswerDialog(ScriptedHost::Press("Command2"));
+  host.ShowModal(done);
+  EXPECT_TRUE(done.GoOn());
+  EXPECT_EQ(done.Label5()->text(), "A");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "game/view/done_level_dialog.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
@@ -67,6 +68,11 @@ void DoneLevelDialog::closeEvent(QCloseEvent* event) { event->ignore(); }
 void DoneLevelDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   guard_->Opened();
+}
+
+void DoneLevelDialog::keyPressEvent(QKeyEvent* event) {
+  // Every other key stops here: none of them answers the window.
+  if (guard_->AnswersReturn(*event)) command1_->click();
 }
 
 }  // namespace korvane

@@ -4,6 +4,7 @@
 #include "game/view/end_game_dialog.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
@@ -58,6 +59,11 @@ void EndGameDialog::closeEvent(QCloseEvent* event) { event->ignore(); }
 void EndGameDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   guard_->Opened();
+}
+
+void EndGameDialog::keyPressEvent(QKeyEvent* event) {
+  // Every other key stops here: none of them answers the window.
+  if (guard_->AnswersReturn(*event)) command1_->click();
 }
 
 }  // namespace korvane

@@ -10,7 +10,8 @@
 // cannot be closed except by its buttons: Escape and the window manager's
 // close do nothing. It opens with its buttons inactive for half a second
 // (OpeningGuard), so that a click or key meant for the board is not taken
-// as the player's answer.
+// as the player's answer; of the keys, only a fresh Return after that
+// presses a button, the first.
 #ifndef KORVANE_GAME_VIEW_END_GAME_DIALOG_H_
 #define KORVANE_GAME_VIEW_END_GAME_DIALOG_H_
 
@@ -48,6 +49,7 @@ class EndGameDialog : public QDialog {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QLabel* label1_;
