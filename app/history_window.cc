@@ -5,6 +5,8 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QLabel>
+#include <QLegend>
 #include <QLineSeries>
 #include <QPen>
 #include <QVBoxLayout>
@@ -24,7 +26,27 @@ bool IsMoney(const std::string& attribute) {
          attribute == "Budget";
 }
 
+// A legend entry: a stretch of the series' line in its colour, then its
+// name, kept together on one line.
+QString LegendEntry(const QString& name, const QColor& color, bool solid) {
+  const QString line =
+      QString::fromUtf8(solid ? "\u2501\u2501" : "\u2505\u2505");
+  QString words = name.toHtmlEscaped();
+  words.replace(' ', "&nbsp;");
+  return QString("<span style=\"color:%1\">%2</span>&nbsp;%3")
+      .arg(color.name(), line, words);
+}
+
 }  // namespace
+
+int WeekStep(int first, int last) {
+  const int span = std::max(1, last - first);
+  for (int power = 1;; power *= 10) {
+    for (int factor : {1, 2, 5}) {
+      if (span / (factor * power) <= 12) return factor * power;
+    }
+  }
+}
 
 HistoryWindow::HistoryWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), chart_(new QChart) {
@@ -32,14 +54,25 @@ HistoryWindow::HistoryWindow(QWidget* parent)
   setWindowTitle("Korvane 5: history of the weeks");
   view_ = new QChartView(chart_, this);
   view_->setRenderHint(QPainter::Antialiasing);
+  chart_->legend()->hide();
+  legend_ = new QLabel(this);
+  legend_->setObjectName("HistoryLegend");
+  legend_->setWordWrap(true);
+  legend_->setTextFormat(Qt::RichText);
+  legend_->setAlignment(Qt::AlignCenter);
   auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(view_);
+  layout->setContentsMargins(0, 0, 0, 6);
+  layout->addWidget(view_, 1);
+  layout->addWidget(legend_);
+  // Narrower than this, the chart itself is no longer read.
+  setMinimumSize(420, 320);
   resize(640, 420);
 
   weeks_axis_ = new QValueAxis;
   weeks_axis_->setTitleText("Week");
   weeks_axis_->setLabelFormat("%d");
+  weeks_axis_->setTickType(QValueAxis::TicksDynamic);
+  weeks_axis_->setTickAnchor(1);
   money_axis_ = new QValueAxis;
   money_axis_->setTitleText("$");
   money_axis_->setLabelFormat("%.0f");
@@ -67,8 +100,10 @@ void HistoryWindow::Show(const std::vector<WeekRecord>& weeks,
                 level_loaded ? session.level().WeekLimit + 1 : 2});
   double money_lo = 0, money_hi = 100, count_hi = 10;
 
+  QStringList entries;
   auto add = [&](const QString& name, QValueAxis* axis, QColor color,
                  Qt::PenStyle style, auto&& value) {
+    entries << LegendEntry(name, color, style == Qt::SolidLine);
     auto* series = new QLineSeries;
     series->setName(name);
     for (const WeekRecord& r : weeks) series->append(r.week, value(r));
@@ -83,6 +118,7 @@ void HistoryWindow::Show(const std::vector<WeekRecord>& weeks,
   };
   auto level_line = [&](const QString& name, QValueAxis* axis, QColor color,
                         double y) {
+    entries << LegendEntry(name, color, false);
     auto* series = new QLineSeries;
     series->setName(name);
     series->append(first, y);
@@ -133,7 +169,8 @@ void HistoryWindow::Show(const std::vector<WeekRecord>& weeks,
                count_axis, QColor(198, 40, 40), level.RaidLimit);
   }
   weeks_axis->setRange(first, last_week);
-  weeks_axis->setTickCount(std::min(last_week - first + 1, 12));
+  weeks_axis->setTickInterval(WeekStep(first, last_week));
+  legend_->setText(entries.join(" &nbsp; "));
   money_axis->setRange(money_lo, money_hi * 1.1);
   count_axis->setRange(0, count_hi * 1.1);
 }

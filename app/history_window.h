@@ -3,7 +3,9 @@
 
 // The history of the level in play: budget, income, upkeep, patrons and
 // suspicion week by week, with the goals' thresholds and the raid limit
-// drawn as lines. Money is read on the left axis, counts on the right.
+// drawn as lines. Money is read on the left axis, counts on the right. The
+// legend stands under the chart and wraps, so every series is named in full
+// at any width; the week axis labels every week, or a regular step of them.
 #ifndef KORVANE_APP_HISTORY_WINDOW_H_
 #define KORVANE_APP_HISTORY_WINDOW_H_
 
@@ -14,6 +16,7 @@
 
 class QChart;
 class QChartView;
+class QLabel;
 class QValueAxis;
 
 namespace korvane {
@@ -30,6 +33,8 @@ class HistoryWindow : public QWidget {
   void Show(const std::vector<WeekRecord>& weeks, const LevelSession& session,
             bool level_loaded);
   QChart* chart() const { return chart_; }
+  QLabel* legend() const { return legend_; }
+  QValueAxis* weeks_axis() const { return weeks_axis_; }
 
  private:
   QChart* chart_;
@@ -37,7 +42,13 @@ class HistoryWindow : public QWidget {
   QValueAxis* weeks_axis_;
   QValueAxis* money_axis_;
   QValueAxis* count_axis_;
+  QLabel* legend_;
 };
+
+// The step between two labelled weeks of an axis from week `first` to
+// `last`: 1, 2 or 5 times a power of ten, the least that takes at most a
+// dozen steps.
+int WeekStep(int first, int last);
 
 }  // namespace korvane
 

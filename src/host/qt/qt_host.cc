@@ -133,6 +133,30 @@ void QtHost::ShowModal(QDialog& dialog, WindowClock clock) {
   dialog.exec();
 }
 
+int TitleRoom(const QWidget& window, const QString& title) {
+  // A short text makes a narrow box, and the desktop cuts the title to fit
+  // it ("S… !" for "Sorry!"): the box is given room for the whole title, in
+  // the larger bold face a title bar may use, beside the desktop's own
+  // parts of the bar (the window's icon, and the buttons to shrink, grow
+  // and close it, each about a line high, and their margins). A strut
+  // across the box's grid does it; a minimum width on the text's label
+  // made the box too narrow for the label and cut its text.
+  QFont face = window.font();
+  face.setBold(true);
+  face.setPointSizeF(face.pointSizeF() * 1.25);
+  const QFontMetrics title_metrics(face);
+  const int line = QFontMetrics(window.font()).height();
+  return title_metrics.horizontalAdvance(title) + 8 * line;
+}
+
+void FitTitle(QMessageBox& box) {
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    grid->addItem(new QSpacerItem(TitleRoom(box, box.windowTitle()), 0,
+                                  QSizePolicy::Minimum, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+  }
+}
+
 MessageAnswer QtHost::MessageBox(const std::string& text,
                                  const std::string& title,
                                  MessageButtons buttons, MessageIcon icon,
@@ -141,17 +165,7 @@ MessageAnswer QtHost::MessageBox(const std::string& text,
   ModalScope modal(*this, clock, [&box] { box.done(QMessageBox::No); });
   box.setText(ToQString(text));
   box.setWindowTitle(ToQString(title));
-  // A short text makes a narrow box, and the desktop cuts the title to
-  // fit it: the box is given room for the whole title and its buttons. A
-  // strut across the box's grid does it; a minimum width on the text's
-  // label made the box too narrow for the label and cut its text.
-  const int title_width =
-      QFontMetrics(box.font()).horizontalAdvance(box.windowTitle());
-  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
-    grid->addItem(new QSpacerItem(title_width + 48, 0, QSizePolicy::Minimum,
-                                  QSizePolicy::Minimum),
-                  grid->rowCount(), 0, 1, grid->columnCount());
-  }
+  FitTitle(box);
   switch (icon) {
     case MessageIcon::kQuestion:
       box.setIcon(QMessageBox::Question);

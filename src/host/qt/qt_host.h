@@ -14,9 +14,19 @@
 
 #include "host/qt/host.h"
 
+class QMessageBox;
 class QSoundEffect;
+class QString;
+class QWidget;
 
 namespace korvane {
+
+// The width a window needs for its whole `title` beside the parts of the
+// title bar that the desktop draws.
+int TitleRoom(const QWidget& window, const QString& title);
+// Makes a message box at least as wide as its title needs (set the title
+// first).
+void FitTitle(QMessageBox& box);
 
 class QtHost : public Host {
  public:
