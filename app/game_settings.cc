@@ -60,6 +60,16 @@ void GameSettings::ReachedLevel(int level) {
   if (level > HighestLevel()) settings_.setValue("highest_level", level);
 }
 
+int GameSettings::HighestCodeShown() const {
+  return settings_.value("highest_code_shown", 0).toInt();
+}
+
+void GameSettings::CodeShown(int level) {
+  if (level > HighestCodeShown()) {
+    settings_.setValue("highest_code_shown", level);
+  }
+}
+
 PlayerAids GameSettings::Aids() const {
   PlayerAids aids;
   aids.hold_clock = settings_.value("aids/hold_clock", false).toBool();

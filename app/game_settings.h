@@ -36,6 +36,10 @@ class GameSettings {
   int HighestLevel() const;
   // Keeps `level` when it is higher than the one kept.
   void ReachedLevel(int level);
+  // The highest level whose passcode a level's end showed (the next level's
+  // after a win), kept the same way.
+  int HighestCodeShown() const;
+  void CodeShown(int level);
   // Each aid is off until the player turns it on.
   PlayerAids Aids() const;
   void SetAids(const PlayerAids& aids);

@@ -20,6 +20,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QStatusBar>
+#include <algorithm>
 
 #include "about_text.h"
 #include "game/readouts.h"
@@ -28,9 +29,11 @@
 #include "goals_panel.h"
 #include "history_window.h"
 #include "host/qt/host.h"
+#include "host/qt/qt_host.h"
 #include "hover_line.h"
 #include "level_keeper.h"
 #include "main_menus.h"
+#include "passcode_list.h"
 #include "refusal_notice.h"
 #include "rules_window.h"
 #include "screen_placement.h"
@@ -156,6 +159,7 @@ void GameWindow::ConnectGame() {
     menus_->sound->setChecked(game_->SoundOn());
     // The level runs once its briefing is read.
     ShowLevelCommands(true);
+    Hover(0, 0);
   });
   connect(game_, &Korvane::WeekClosed, this, [this] {
     weeks_.push_back(RecordWeek(game_->session()));
@@ -166,6 +170,11 @@ void GameWindow::ConnectGame() {
   });
   connect(game_, &Korvane::LevelEnded, this, [this] {
     ShowLevelCommands(false);
+    // The passcode the level's end shows is kept to be read again.
+    const LevelSession& session = game_->session();
+    settings_.CodeShown(session.outcome() == LevelOutcome::kWon
+                            ? session.PlayedLevel() + 1
+                            : session.PlayedLevel());
     RefreshPanel();
     if (HistoryShown()) history_->Show(weeks_, game_->session(), true);
   });
@@ -188,6 +197,12 @@ void GameWindow::ConnectMenus() {
   connect(m.continue_level, &QAction::triggered, this,
           [this] { keeper_->Continue(); });
   connect(m.enter_code, &QAction::triggered, this, &GameWindow::EnterCode);
+  connect(m.passcodes, &QAction::triggered, this, [this] {
+    host_.MessageBox(PasscodeListText(std::max(settings_.HighestLevel(),
+                                               settings_.HighestCodeShown())),
+                     "Passcodes", MessageButtons::kOk,
+                     MessageIcon::kInformation);
+  });
   connect(m.save_as, &QAction::triggered, this, &GameWindow::SaveLevelAs);
   connect(m.open_saved, &QAction::triggered, this, &GameWindow::OpenSavedLevel);
   connect(m.game_menu(), &QMenu::aboutToShow, this, [this] {
@@ -304,7 +319,7 @@ void GameWindow::Hover(int row, int column) {
   hover_row_ = row;
   hover_column_ = column;
   if (!level_loaded_ || row == 0) {
-    hover_->clear();
+    ShowKeys();
     return;
   }
   const LevelSession& session = game_->session();
@@ -316,11 +331,16 @@ void GameWindow::Hover(int row, int column) {
                                 hover_->contentsRect().width()));
 }
 
+void GameWindow::ShowKeys() {
+  hover_->setText(KeysLineText(QFontMetrics(hover_->font()),
+                               hover_->contentsRect().width()));
+}
+
 void GameWindow::ToolboxHover(int component) {
   hover_row_ = 0;
   hover_column_ = 0;
   if (!level_loaded_ || component <= 0) {
-    hover_->clear();
+    ShowKeys();
     return;
   }
   hover_->setText(
@@ -348,6 +368,7 @@ void GameWindow::EnterCode() {
                       .arg(highest),
                   QMessageBox::NoButton, this);
   box.setObjectName("EnterCodeChoice");
+  FitTitle(box);
   QPushButton* play = box.addButton(QString("Play Level %1").arg(highest),
                                     QMessageBox::AcceptRole);
   play->setObjectName("PlayLevel");

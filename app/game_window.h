@@ -123,6 +123,8 @@ class GameWindow : public QMainWindow {
   // The status line over toolbox picture `component` (0: none): its name,
   // price and grounds.
   void ToolboxHover(int component);
+  // The status line's list of the keys, shown when nothing else is read.
+  void ShowKeys();
   // Hands the aids to the game and shows them in the menu.
   void ShowAids(const PlayerAids& aids);
   void Refused();

@@ -20,4 +20,19 @@ QString HoverLineText(const SquareReading& reading, const QFontMetrics& metrics,
   return metrics.elidedText(square, Qt::ElideRight, room) + tail;
 }
 
+QString KeysLineText(const QFontMetrics& metrics, int width) {
+  const char16_t* const wordings[] = {
+      u"Keys: arrows move the cursor, Return builds, Delete destroys, "
+      u"I inspects, 1\u20130 or Tab pick, Esc puts down, Space pauses",
+      u"Keys: arrows move, Return builds, Delete destroys, I inspects, "
+      u"1\u20130/Tab pick, Esc drops, Space pauses",
+      u"Keys: arrows, Return, Delete, I, 1\u20130, Tab, Esc, Space",
+  };
+  for (const char16_t* wording : wordings) {
+    const QString text = QString::fromUtf16(wording);
+    if (metrics.horizontalAdvance(text) <= width) return text;
+  }
+  return QString();
+}
+
 }  // namespace korvane

@@ -23,6 +23,10 @@ namespace korvane {
 QString HoverLineText(const SquareReading& reading, const QFontMetrics& metrics,
                       int width);
 
+// What the line says when the pointer is over nothing to read: the keys
+// that play the game, in the fullest wording that fits `width`.
+QString KeysLineText(const QFontMetrics& metrics, int width);
+
 }  // namespace korvane
 
 #endif  // KORVANE_APP_HOVER_LINE_H_

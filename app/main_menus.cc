@@ -14,6 +14,23 @@
 
 namespace korvane {
 
+namespace {
+
+// `text` with a mnemonic on its first character that no other item of its
+// menu has taken (`taken`, which gains it).
+QString WithMnemonic(const QString& text, QString& taken) {
+  for (int i = 0; i < text.size(); ++i) {
+    const QChar c = text[i].toLower();
+    if (c.isLetterOrNumber() && !taken.contains(c)) {
+      taken += c;
+      return text.left(i) + "&" + text.mid(i);
+    }
+  }
+  return text;
+}
+
+}  // namespace
+
 MainMenus::MainMenus(QMainWindow& window) : QObject(&window) {
   QMenuBar* bar = window.menuBar();
   game_ = bar->addMenu("&Game");
@@ -21,6 +38,7 @@ MainMenus::MainMenus(QMainWindow& window) : QObject(&window) {
   start_game->setShortcut(QKeySequence::New);
   continue_level = game_->addAction("&Continue");
   enter_code = game_->addAction("&Enter Code\u2026");
+  passcodes = game_->addAction("&Passcodes\u2026");
   restart_level = game_->addAction("&Restart Level");
   restart_level->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
   game_->addSeparator();
@@ -29,7 +47,7 @@ MainMenus::MainMenus(QMainWindow& window) : QObject(&window) {
   open_saved = game_->addAction("&Open Saved Level\u2026");
   open_saved->setShortcut(QKeySequence::Open);
   game_->addSeparator();
-  sound = game_->addAction("S&ound");
+  sound = game_->addAction("So&und");
   sound->setCheckable(true);
   game_->addSeparator();
   quit = game_->addAction("&Quit");
@@ -53,15 +71,17 @@ MainMenus::MainMenus(QMainWindow& window) : QObject(&window) {
     speeds_->addAction(a);
   }
   speed->addSeparator();
-  slower = speed->addAction("Slower");
+  slower = speed->addAction("Slo&wer");
   slower->setShortcut(QKeySequence(Qt::Key_Minus));
-  faster = speed->addAction("Faster");
+  faster = speed->addAction("Fas&ter");
   faster->setShortcuts(
       {QKeySequence(Qt::Key_Plus), QKeySequence(Qt::Key_Equal)});
   QMenu* scale = view_->addMenu("S&cale");
   scales = new QActionGroup(this);
+  QString taken = "f";  // Fit to Window's
   for (int percent : kScaleChoices) {
-    QAction* a = scale->addAction(QString("%1 %").arg(percent));
+    QAction* a =
+        scale->addAction(WithMnemonic(QString("%1 %").arg(percent), taken));
     a->setCheckable(true);
     a->setData(percent);
     scales->addAction(a);

@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The host window's menu bar: Game, View, Settings and Help with the
-// commands a player looks for and the desktop's shortcuts. The window connects
-// the actions; other features add their own actions to the menus.
+// commands a player looks for and the desktop's shortcuts. Every item has a
+// mnemonic of its own in its menu, so the whole game is played by keys. The
+// window connects the actions; other features add their own actions to the
+// menus.
 #ifndef KORVANE_APP_MAIN_MENUS_H_
 #define KORVANE_APP_MAIN_MENUS_H_
 
@@ -31,6 +33,8 @@ class MainMenus : public QObject {
   QAction* start_game = nullptr;
   QAction* continue_level = nullptr;
   QAction* enter_code = nullptr;
+  // The passcodes of the levels reached, to be read again.
+  QAction* passcodes = nullptr;
   QAction* restart_level = nullptr;
   QAction* save_as = nullptr;
   QAction* open_saved = nullptr;

@@ -350,8 +350,11 @@ TEST(GameWindowTest, TheStatusLineReadsTheSquareUnderThePointer) {
     EXPECT_TRUE(line->text().startsWith("Diner #1 \u2014 Income: "))
         << line->text().toStdString();
     EXPECT_NE(line->text().indexOf(", Patrons: "), -1);
+    // Off the board the line tells the keys again.
     emit g.BoardHover(0, 0);
-    EXPECT_EQ(line->text(), "");
+    EXPECT_EQ(line->text(), KeysLineText(QFontMetrics(line->font()),
+                                         line->contentsRect().width()));
+    EXPECT_FALSE(line->text().contains("Diner"));
     g.ShutDown();
   });
   w.game().PlayLevel(1);

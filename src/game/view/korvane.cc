@@ -219,21 +219,29 @@ void Korvane::resizeEvent(QResizeEvent*) {
   ApplySize();
 }
 
+bool Korvane::event(QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    const bool plain =
+        !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (plain && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
+      keyPressEvent(key);
+      return true;
+    }
+  }
+  return QWidget::event(event);
+}
+
 void Korvane::keyPressEvent(QKeyEvent* event) {
   const int key = event->key();
   if (key == Qt::Key_Space) {
     // Space is a key of our own: before the first level it does nothing.
     if (session().run_state() != RunState::kReady) TogglePause();
-  } else if (key >= Qt::Key_0 && key <= Qt::Key_9) {
-    int index = key == Qt::Key_0 ? 10 : key - Qt::Key_0;
-    if (index <= comp_bar_->comp_count()) {
-      comp_bar_->Component_MouseDown(static_cast<int16_t>(index), 1, 0, 0, 0);
-    }
   } else if (key == Qt::Key_Escape) {
     board_view_->PutDown();
   } else if (key == Qt::Key_F1) {
     RulesHelp();
-  } else {
+  } else if (!board_view_->Key(key, event->modifiers())) {
     QWidget::keyPressEvent(event);
   }
 }
@@ -472,6 +480,8 @@ void Korvane::ShowLevel() {
   shown_comp_ = 0;
   if (aids_.show_choice_at_once) clabel_->clear();
 
+  // A new board: the keys' cursor waits for the next key.
+  board_view_->HideCursor();
   square_bar_->ShowCatalogue();
   game_grid_->DrawBoard();
   const SquareCatalogue& squares = square_bar_->catalogue();

@@ -233,9 +233,14 @@ class Korvane : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   // Keyboard play: Space pauses, the digit keys pick the toolbox's
-  // components (1 to 9, 0 for the tenth), Escape puts the tools and the
-  // choice down, F1 shows the rules.
+  // components (1 to 9, 0 for the tenth) and Tab / Shift+Tab step through
+  // all of them, Escape puts the tools and the choice down, F1 shows the
+  // rules. The arrow keys move a square cursor over the board (the
+  // highlight follows it); Return builds the chosen component there,
+  // Delete destroys the building there and I inspects it.
   void keyPressEvent(QKeyEvent* event) override;
+  // Tab and Shift+Tab pick components rather than move the focus.
+  bool event(QEvent* event) override;
   // The pointer entering and leaving the toolbox's pictures.
   bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -3,10 +3,13 @@
 
 #include "game/view/korvane_board_view.h"
 
+#include <QFrame>
 #include <QObject>
 #include <QPainter>
 #include <QPen>
+#include <algorithm>
 
+#include "board/board_side.h"
 #include "board/view/game_grid.h"
 #include "board/view/image_element_set.h"
 #include "board/view/square_bar.h"
@@ -24,6 +27,7 @@ void Korvane::BoardView::Connect() {
   QObject::connect(game_.game_grid_, &GameGrid::SquareMouseMove, &game_,
                    [this](int SquareX, int SquareY, int, int, float, float) {
                      MoveHighlight(SquareX, SquareY);
+                     FollowPointer(SquareY, SquareX);
                      emit game_.BoardHover(SquareY, SquareX);
                    });
   QObject::connect(game_.slight_, &ImageElement::MouseMove, &game_,
@@ -179,14 +183,16 @@ void Korvane::BoardView::MakeBlock(int n, int row, int column,
   block->SetPicture(game_.host_.Picture(picture), picture);
   block->show();
   block->raise();
+  if (cursor_ != nullptr && !cursor_->isHidden()) cursor_->raise();
   QObject::connect(block, &ImageElement::Click, &game_,
                    [this, n] { ClickBlock(n); });
   QObject::connect(block, &ImageElement::MouseMove, &game_,
                    [this, n](int, int, float, float) {
                      const PlacedBlock entry =
                          game_.session().PlacedBlocks().Entry(n);
-                     if (!entry.erased())
-                       emit game_.BoardHover(entry.row, entry.column);
+                     if (entry.erased()) return;
+                     FollowPointer(entry.row, entry.column);
+                     emit game_.BoardHover(entry.row, entry.column);
                    });
 }
 
@@ -228,6 +234,119 @@ void Korvane::BoardView::ClickInfo() {
 void Korvane::BoardView::PutDown() {
   game_.controller_->Choose(0);
   game_.comp_bar_->RaiseAll();
+}
+
+bool Korvane::BoardView::Key(int key, Qt::KeyboardModifiers modifiers) {
+  // The board's keys are our own: before the first level they do nothing.
+  const bool level = game_.session().run_state() != RunState::kReady;
+  const int count = game_.comp_bar_->comp_count();
+  if (key >= Qt::Key_0 && key <= Qt::Key_9) {
+    const int index = key == Qt::Key_0 ? 10 : key - Qt::Key_0;
+    if (index <= count) PickByKey(index);
+  } else if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+    if (count == 0) return true;
+    const int chosen = game_.comp_bar_->CompClicked();
+    if (key == Qt::Key_Backtab || (modifiers & Qt::ShiftModifier)) {
+      PickByKey(chosen <= 1 || chosen > count ? count : chosen - 1);
+    } else {
+      PickByKey(chosen >= count || chosen < 0 ? 1 : chosen + 1);
+    }
+  } else if (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up ||
+             key == Qt::Key_Down || key == Qt::Key_Return ||
+             key == Qt::Key_Enter || key == Qt::Key_Delete ||
+             key == Qt::Key_I) {
+    if (level) BoardKey(key);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void Korvane::BoardView::PickByKey(int index) {
+  game_.comp_bar_->Component_MouseDown(static_cast<int16_t>(index), 1, 0, 0, 0);
+  // The highlight comes to the cursor, where Return would build.
+  if (cursor_ != nullptr && !cursor_->isHidden()) MoveCursor(0, 0);
+}
+
+void Korvane::BoardView::BoardKey(int key) {
+  if (cursor_row_ == 0) {
+    // The first key shows where the keys act, and does nothing more.
+    cursor_row_ = (kBoardSide + 1) / 2;
+    cursor_column_ = (kBoardSide + 1) / 2;
+    MoveCursor(0, 0);
+    return;
+  }
+  switch (key) {
+    case Qt::Key_Left:
+      MoveCursor(0, -1);
+      return;
+    case Qt::Key_Right:
+      MoveCursor(0, 1);
+      return;
+    case Qt::Key_Up:
+      MoveCursor(-1, 0);
+      return;
+    case Qt::Key_Down:
+      MoveCursor(1, 0);
+      return;
+  }
+  // A key held down repeats: it acts again, and reads nothing again.
+  ShowCursor();
+  if (key == Qt::Key_Delete) {
+    game_.controller_->Destroy(cursor_row_, cursor_column_);
+  } else if (key == Qt::Key_I) {
+    game_.controller_->Inspect(cursor_row_, cursor_column_);
+  } else {
+    game_.controller_->Build(cursor_row_, cursor_column_,
+                             game_.comp_bar_->GetCompIndex());
+  }
+  ShowCursor();
+}
+
+void Korvane::BoardView::MoveCursor(int rows, int columns) {
+  const int16_t row = static_cast<int16_t>(
+      std::clamp(cursor_row_ + rows, 1, static_cast<int>(kBoardSide)));
+  const int16_t column = static_cast<int16_t>(
+      std::clamp(cursor_column_ + columns, 1, static_cast<int>(kBoardSide)));
+  // At the board's edge a held arrow reads the square once.
+  const bool moved = row != cursor_row_ || column != cursor_column_ ||
+                     cursor_ == nullptr || cursor_->isHidden();
+  cursor_row_ = row;
+  cursor_column_ = column;
+  ShowCursor();
+  // The highlight follows to a free square, as it follows the pointer.
+  if (game_.session().PlacedBlocks().BlockMap(row, column) == 0) {
+    MoveHighlight(column, row);
+  }
+  if (moved) emit game_.BoardHover(row, column);
+}
+
+void Korvane::BoardView::ShowCursor() {
+  if (cursor_ == nullptr) {
+    auto* frame = new QFrame(game_.game_grid_);
+    frame->setObjectName("BoardCursor");
+    frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    frame->setStyleSheet(
+        "#BoardCursor { border: 3px solid rgb(255, 214, 0); "
+        "background: transparent; }");
+    cursor_ = frame;
+  }
+  const int size = game_.game_grid_->SquareSize();
+  PlaceTwips(*cursor_, (cursor_column_ - 1) * size, (cursor_row_ - 1) * size,
+             size, size);
+  cursor_->show();
+  cursor_->raise();
+}
+
+void Korvane::BoardView::FollowPointer(int row, int column) {
+  // The pointer shows where it is; the keys go on from there.
+  cursor_row_ = static_cast<int16_t>(row);
+  cursor_column_ = static_cast<int16_t>(column);
+  HideCursor();
+}
+
+void Korvane::BoardView::HideCursor() {
+  if (cursor_ != nullptr) cursor_->hide();
 }
 
 }  // namespace korvane
