@@ -93,7 +93,8 @@ TEST(ScreenFitTest, ScalesTooLargeForTheScreenAreNotOffered) {
   w.window.set_scale_too_large(200);
   for (QAction* a : w.window.menus().scales->actions()) {
     if (a->isChecked()) {
-      EXPECT_EQ(a->text().toStdString(),
+      // (The menu's mnemonic marker aside.)
+      EXPECT_EQ(QString(a->text()).remove('&').toStdString(),
                 "100 % (200 % is too large for this screen)");
     }
   }
