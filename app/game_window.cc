@@ -23,6 +23,7 @@
 #include <algorithm>
 
 #include "about_text.h"
+#include "game/level_controller.h"
 #include "game/readouts.h"
 #include "game/view/korvane.h"
 #include "game_settings.h"
@@ -62,7 +63,8 @@ GameWindow::GameWindow(Host& host, GameSettings& settings,
     : host_(host), settings_(settings), rules_file_(std::move(rules_file)) {
   setObjectName("GameWindow");
   setWindowTitle("Korvane 5");
-  game_ = new Korvane(host_, this);
+  controller_ = std::make_unique<LevelController>(host_);
+  game_ = new Korvane(host_, *controller_, this);
   // The control keeps its size, in the middle of whatever room the window
   // gives it.
   auto* centre = new QWidget(this);
@@ -94,7 +96,7 @@ GameWindow::GameWindow(Host& host, GameSettings& settings,
 
   menus_ = new MainMenus(*this);
   panel_feed_ = std::make_unique<PanelFeed>(*this);
-  game_->controller().AddObserver(panel_feed_.get());
+  controller_->AddObserver(panel_feed_.get());
   ConnectGame();
   ConnectMenus();
   ShowLevelCommands(false);
@@ -135,7 +137,13 @@ GameWindow::GameWindow(Host& host, GameSettings& settings,
 }
 
 GameWindow::~GameWindow() {
-  game_->controller().RemoveObserver(panel_feed_.get());
+  controller_->RemoveObserver(panel_feed_.get());
+  // The control, and the keeper that holds on to it, go before the game
+  // they show: as a child widget the control would go only after the
+  // window's members, the game among them.
+  keeper_.reset();
+  delete game_;
+  game_ = nullptr;
 }
 
 void GameWindow::ConnectGame() {

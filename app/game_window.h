@@ -33,6 +33,7 @@ class GoalsPanel;
 class HistoryWindow;
 class Host;
 class Korvane;
+class LevelController;
 class LevelKeeper;
 class MainMenus;
 class RefusalNotice;
@@ -146,6 +147,9 @@ class GameWindow : public QMainWindow {
   Host& host_;
   GameSettings& settings_;
   std::filesystem::path rules_file_;
+  // The game, and the control that shows it; the control goes first (see
+  // the destructor).
+  std::unique_ptr<LevelController> controller_;
   Korvane* game_;
   GoalsPanel* panel_;
   QDockWidget* dock_;

@@ -19,6 +19,7 @@
 #include "components/component_engine.h"
 #include "full_board_data.h"
 #include "full_board_session.h"
+#include "game/level_controller.h"
 #include "game/level_session.h"
 #include "game/view/korvane.h"
 #include "game/view/player_actions.h"
@@ -38,7 +39,8 @@ void BM_FullBoardWeek(benchmark::State& state) {
     state.PauseTiming();
     ScriptedHost host{DataFolder(data)};
     host.SetDefaultDialogAnswer(ScriptedHost::Press("Command1"));
-    Korvane game(host);
+    LevelController controller(host);
+    Korvane game(host, controller);
     game.InitBoard();
     int start_tick = -1;
     host.SetYieldHook([&](bool) {
@@ -82,7 +84,8 @@ void BM_LevelLoad(benchmark::State& state) {
   const int16_t level = static_cast<int16_t>(state.range(0));
   ScriptedHost host{DataFolder(KORVANE_SOURCE_DATA)};
   host.SetDefaultDialogAnswer(ScriptedHost::Press("Command1"));
-  Korvane game(host);
+  LevelController controller(host);
+  Korvane game(host, controller);
   game.InitBoard();
   host.SetYieldHook([&](bool) {
     if (game.run_state() == RunState::kGo) game.ShutDown();

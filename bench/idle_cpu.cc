@@ -20,6 +20,7 @@
 #include <string>
 
 #include "full_board_data.h"
+#include "game/level_controller.h"
 #include "game/view/korvane.h"
 #include "game/view/player_actions.h"
 #include "host/qt/qt_host.h"
@@ -42,7 +43,8 @@ double WallSeconds() {
 
 void Measure(QApplication& app, const fs::path& data, bool full, int seconds) {
   korvane::QtHost host{korvane::DataFolder(data)};
-  korvane::Korvane game(host);
+  korvane::LevelController controller(host);
+  korvane::Korvane game(host, controller);
   game.InitBoard();
   // Press "Ok" on the briefing once it shows.
   QTimer::singleShot(200, [&] {

@@ -33,6 +33,7 @@ void LevelController::Adopt(OpenedLevel opened) {
   engine_ = std::move(opened.engine);
   squares_ = std::move(opened.squares);
   host_.random() = opened.random;
+  Tell([](LevelObserver& o) { o.ModelReplaced(); });
 }
 
 void LevelController::AddObserver(LevelObserver* observer) {

@@ -13,7 +13,9 @@
 //      that ticks by itself (the game's timer), or none for a virtual clock
 //      that ticks once between every two turns (the simulator, the plan
 //      search, the benchmarks). Add the observers; set the decisions when a
-//      player is there to make them.
+//      player is there to make them. A view that shows the game (the main
+//      control) plugs its clock, observer and decisions into a controller
+//      its owner keeps, and takes them out again when it goes.
 //   2. Request(level) starts a level and plays on until the flow stops: the
 //      level is read (LevelShown) and, with decisions, briefed (Brief); its
 //      run loop then runs a simulation pass on each turn that one is due
@@ -96,6 +98,9 @@ class LevelController {
   void AddObserver(LevelObserver* observer);
   void RemoveObserver(LevelObserver* observer);
   void set_decisions(LevelDecisions* decisions) { decisions_ = decisions; }
+  // The clock a view brings (null: the virtual clock). Set it while no run
+  // loop runs, or after EndRun, when the loop no longer waits for it.
+  void set_clock(LevelClock* clock) { clock_ = clock; }
 
   // The engine and the squares stay the controller's until Adopt puts an
   // opened level's in their place.
@@ -162,7 +167,8 @@ class LevelController {
   // place of its own: the opened engine, squares and session become the
   // controller's, and the host takes the save's random generator. Only
   // while no run loop runs (between a loop's end and the next start); what
-  // kept the old engine or squares (the views) takes the new ones.
+  // kept the old engine or squares (the views) takes the new ones when the
+  // observers hear ModelReplaced.
   void Adopt(OpenedLevel opened);
 
   // ---- The player ----

@@ -45,6 +45,10 @@ class LevelObserver {
   virtual ~LevelObserver() = default;
   // Level `level` is read (or restored) and about to run.
   virtual void LevelShown(int16_t /*level*/) {}
+  // The engine, the squares and the session are new ones: a saved level
+  // opened beside the game took the place of the game's own (Adopt), and
+  // what showed the old ones shows these from now on.
+  virtual void ModelReplaced() {}
   // A level (or a save) could not be read; nothing of it stays playable.
   virtual void LevelFailed(const std::string& /*message*/) {}
   // The buildings of the level that stood, `count` entries of its building

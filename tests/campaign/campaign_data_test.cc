@@ -21,6 +21,7 @@
 #include "board/view/square_bar.h"
 #include "components/comp_record.h"
 #include "components/view/comp_bar.h"
+#include "game/level_controller.h"
 #include "game/view/done_level_dialog.h"
 #include "game/view/end_game_dialog.h"
 #include "game/view/korvane.h"
@@ -52,7 +53,8 @@ class CampaignLevelTest : public testing::TestWithParam<int> {
       if (dialog.objectName() == "Mission")
         ScriptedHost::Press("Command1")(dialog);
     });
-    game_ = std::make_unique<Korvane>(host_);
+    controller_ = std::make_unique<LevelController>(host_);
+    game_ = std::make_unique<Korvane>(host_, *controller_);
     game_->InitBoard();
     host_.SetYieldHook([this](bool) {
       if (game_->run_state() == RunState::kGo) game_->ShutDown();
@@ -69,6 +71,8 @@ class CampaignLevelTest : public testing::TestWithParam<int> {
   }
 
   ScriptedHost host_;
+  // The game, and its control over it, which goes first.
+  std::unique_ptr<LevelController> controller_;
   std::unique_ptr<Korvane> game_;
 };
 

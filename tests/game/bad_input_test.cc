@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "components/view/comp_bar.h"
+#include "game/level_controller.h"
 #include "game/view/korvane.h"
 #include "game/view/player_actions.h"
 #include "host/qt/scripted_host.h"
@@ -58,7 +59,8 @@ class Sandbox {
   // A fresh control, as a player who starts the program again has.
   void NewGame() {
     game_.reset();
-    game_ = std::make_unique<Korvane>(host_);
+    controller_ = std::make_unique<LevelController>(host_);
+    game_ = std::make_unique<Korvane>(host_, *controller_);
     game_->InitBoard();
   }
 
@@ -87,6 +89,8 @@ class Sandbox {
   TempFolder folder_;
   fs::path dir_;
   ScriptedHost host_;
+  // The game, and its control over it, which goes first.
+  std::unique_ptr<LevelController> controller_;
   std::unique_ptr<Korvane> game_;
 };
 
@@ -150,7 +154,8 @@ std::string StartWith(const LevelFixture& level,
     ScriptedHost::Press(d.objectName() == "DoneLevel" ? "Command2"
                                                       : "Command1")(d);
   });
-  Korvane game(host);
+  LevelController controller(host);
+  Korvane game(host, controller);
   game.InitBoard();
   bool acted = false;
   host.SetYieldHook([&](bool clock_moved) {
@@ -202,7 +207,8 @@ TEST(BadInputTest, ThirtyOneSquareTypesAreRefused) {
   for (int i = 0; i < 225; ++i) board += i % 15 == 14 ? "1\n" : "1,";
   std::ofstream(data.dir() / "b.brd", std::ios::trunc) << board;
   ScriptedHost host{DataFolder(data.dir())};
-  Korvane game(host);
+  LevelController controller(host);
+  Korvane game(host, controller);
   game.PlayLevel(1);
   ASSERT_EQ(host.messages().size(), 1u);
   EXPECT_NE(host.messages()[0].text.find("b.brd"), std::string::npos)
@@ -231,7 +237,8 @@ TEST(BadInputTest, ExtremeFormulasPlaySoundly) {
 
   ScriptedHost host{DataFolder(data.dir())};
   host.SetDefaultDialogAnswer(ScriptedHost::Press("Command1"));
-  Korvane game(host);
+  LevelController controller(host);
+  Korvane game(host, controller);
   game.InitBoard();
   host.SetYieldHook([&](bool clock_moved) {
     if (game.run_state() != RunState::kGo) return;

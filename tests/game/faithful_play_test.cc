@@ -21,6 +21,7 @@
 
 #include "components/view/comp_bar.h"
 #include "components/view/info_dialog.h"
+#include "game/level_controller.h"
 #include "game/passcode.h"
 #include "game/view/code_form.h"
 #include "game/view/done_level_dialog.h"
@@ -63,7 +64,9 @@ PlayerAids Aids(bool hold_clock, bool explain_refusals, bool show_choice) {
 class Table {
  public:
   explicit Table(const LevelFixture& level)
-      : data_(level), host_(DataFolder(data_.dir())), game_(host_) {
+      : data_(level),
+        host_(DataFolder(data_.dir())),
+        game_(host_, controller_) {
     game_.InitBoard();
     host_.SetDefaultDialogAnswer([](QDialog& dialog) {
       ScriptedHost::Press(
@@ -89,6 +92,7 @@ class Table {
 
   TempData data_;
   ScriptedHost host_;
+  LevelController controller_{host_};
   Korvane game_;
   int quits_ = 0;
   // Ends the count before the control's own QuitGame at its destruction.

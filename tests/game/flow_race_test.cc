@@ -12,6 +12,7 @@
 #include <iterator>
 #include <string>
 
+#include "game/level_controller.h"
 #include "game/view/korvane.h"
 #include "game/view/player_actions.h"
 #include "host/qt/scripted_host.h"
@@ -51,7 +52,8 @@ TEST(FlowRaceTest, ALevelAskedForDuringATickOrAPassStopsTheOldLevelThere) {
     SCOPED_TRACE(in_pass ? "in the pass" : "in the tick");
     TempFolder data("korvane-flow-race");
     ScriptedHost host{DataFolder(EasyFirstLevel(data.path()))};
-    Korvane game(host);
+    LevelController controller(host);
+    Korvane game(host, controller);
     game.InitBoard();
     bool asked = false, restarted = false;
     std::vector<std::string> titles;
@@ -106,7 +108,8 @@ TEST(FlowRaceTest, ALevelAskedForDuringATickOrAPassStopsTheOldLevelThere) {
 TEST(FlowRaceTest, ShutDownOrQuitDuringTheBriefingPlaysNothing) {
   for (bool quit : {false, true}) {
     ScriptedHost host{DataFolder(std::string(KORVANE_TEST_FIXTURES) + "/game")};
-    Korvane game(host);
+    LevelController controller(host);
+    Korvane game(host, controller);
     game.InitBoard();
     int quits = 0;
     // The control raises QuitGame again when it is destroyed, after the

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "game/level_controller.h"
 #include "game/view/korvane.h"
 #include "host/qt/scripted_host.h"
 
@@ -27,7 +28,8 @@ class GameFixture : public testing::Test {
       if (dialog.objectName() == "Mission")
         ScriptedHost::Press("Command1")(dialog);
     });
-    game_ = std::make_unique<Korvane>(host_);
+    controller_ = std::make_unique<LevelController>(host_);
+    game_ = std::make_unique<Korvane>(host_, *controller_);
     game_->InitBoard();
   }
 
@@ -44,6 +46,8 @@ class GameFixture : public testing::Test {
   }
 
   ScriptedHost host_;
+  // The game, and its control over it, which goes first.
+  std::unique_ptr<LevelController> controller_;
   std::unique_ptr<Korvane> game_;
 };
 

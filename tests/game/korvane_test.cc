@@ -414,5 +414,25 @@ TEST_F(KorvaneTest, TheBoardShowsTheLevelsGround) {
   EXPECT_EQ(at(6, 7), QColor(90, 70, 40));     // bare ground: base picture
 }
 
+// The game belongs to whoever made it, not to its control: a control that
+// goes while a level runs ends that level at its next wait, and the game
+// plays on without it afterwards, on its virtual clock, asking nobody.
+TEST_F(KorvaneTest, TheGameOutlivesItsControl) {
+  host_.SetYieldHook([this](bool) {
+    if (game_ != nullptr && controller_->Going()) game_.reset();
+  });
+  controller_->Play(1);
+  ASSERT_EQ(game_, nullptr);
+  EXPECT_FALSE(controller_->InFlow());
+  EXPECT_EQ(controller_->session().run_state(), RunState::kEnd);
+  EXPECT_EQ(controller_->session().WeekNumber(), 1);
+
+  const std::size_t dialogs = host_.dialogs_shown().size();
+  controller_->Play(1);
+  EXPECT_FALSE(controller_->InFlow());
+  EXPECT_GT(controller_->session().WeekNumber(), 1);
+  EXPECT_EQ(host_.dialogs_shown().size(), dialogs);
+}
+
 }  // namespace
 }  // namespace korvane

@@ -56,6 +56,7 @@ class Recorder : public LevelObserver {
   }
   ~Recorder() override { controller_.RemoveObserver(this); }
 
+  void ModelReplaced() override { events.push_back("replaced"); }
   void LevelShown(int16_t level) override {
     events.push_back("shown " + std::to_string(level));
   }
@@ -868,8 +869,9 @@ std::shared_ptr<OpenedLevel> OpenedFirstTurn(CoreHost& host) {
 
 // A saved level opened beside the game takes the game's place when the flow
 // starts it, with no level in play or once the level in play has ended, and
-// is played on where it was left, without a briefing. An opened level is
-// taken once.
+// is played on where it was left, without a briefing. The observers hear
+// that the game's engine and squares were replaced before the level shows.
+// An opened level is taken once.
 TEST(LevelControllerTest, ARequestedSaveTakesTheGamesPlaceUnbriefed) {
   struct Case {
     const char* name;
@@ -879,11 +881,14 @@ TEST(LevelControllerTest, ARequestedSaveTakesTheGamesPlaceUnbriefed) {
   };
   const std::string lost = "ended time level 1 code " + Code(1);
   const std::vector<Case> cases = {
-      {"no level in play", false, false, {"shown 1", lost, "game quit"}},
+      {"no level in play",
+       false,
+       false,
+       {"replaced", "shown 1", lost, "game quit"}},
       {"a level in play",
        true,
        false,
-       {"removed 2", "shown 1", lost, "game quit"}},
+       {"removed 2", "replaced", "shown 1", lost, "game quit"}},
       {"taken already", false, true, {}},
   };
   LevelFixture level;

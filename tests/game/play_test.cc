@@ -18,6 +18,7 @@
 #include "board/view/game_grid.h"
 #include "components/comp_record.h"
 #include "components/view/comp_bar.h"
+#include "game/level_controller.h"
 #include "game/view/done_level_dialog.h"
 #include "game/view/korvane.h"
 #include "game/view/player_actions.h"
@@ -45,7 +46,7 @@ class Play {
   explicit Play(const LevelFixture& level)
       : data_(level),
         host_(DataFolder(data_.dir())),
-        game_(host_),
+        game_(host_, controller_),
         ends_(game_) {
     game_.InitBoard();
     host_.SetDefaultDialogAnswer([this](QDialog& dialog) {
@@ -94,6 +95,7 @@ class Play {
 
   TempData data_;
   ScriptedHost host_;
+  LevelController controller_{host_};
   Korvane game_;
   Ends ends_;
   // The heading of each level-end window shown.

@@ -21,6 +21,7 @@
 
 #include "components/comp_record.h"
 #include "components/view/comp_bar.h"
+#include "game/level_controller.h"
 #include "game/passcode.h"
 #include "game/view/korvane.h"
 #include "game/view/player_actions.h"
@@ -55,7 +56,7 @@ class RandomPlayer {
  public:
   RandomPlayer(const fs::path& data, uint64_t seed, int actions)
       : host_(DataFolder(data), seed),
-        game_(host_),
+        game_(host_, controller_),
         rng_(seed),
         left_(actions) {
     game_.InitBoard();
@@ -140,6 +141,7 @@ class RandomPlayer {
 
  private:
   ScriptedHost host_;
+  LevelController controller_{host_};
   Korvane game_;
   std::mt19937_64 rng_;
   int left_;

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <exception>
 #include <memory>
@@ -70,18 +71,19 @@ ImageElement* MakeImage(QWidget* parent, const char* name, int left, int top,
 
 }  // namespace
 
-Korvane::Korvane(Host& host, QWidget* parent) : QWidget(parent), host_(host) {
+Korvane::Korvane(Host& host, LevelController& controller, QWidget* parent)
+    : QWidget(parent), host_(host), controller_(controller) {
   setObjectName("Korvane");
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
-  timer_ = host_.CreateTimer([this] { controller_->Tick(); });
+  timer_ = host_.CreateTimer([this] { controller_.Tick(); });
   timer_->SetInterval(200);
   timer_->SetEnabled(false);
   flow_view_ = std::make_unique<FlowView>(*this);
   board_view_ = std::make_unique<BoardView>(*this);
-  controller_ = std::make_unique<LevelController>(host_, flow_view_.get());
-  controller_->AddObserver(flow_view_.get());
-  controller_->set_decisions(flow_view_.get());
+  controller_.set_clock(flow_view_.get());
+  controller_.AddObserver(flow_view_.get());
+  controller_.set_decisions(flow_view_.get());
 
   BuildLayout();
   board_view_->Connect();
@@ -98,13 +100,16 @@ Korvane::Korvane(Host& host, QWidget* parent) : QWidget(parent), host_(host) {
 }
 
 Korvane::~Korvane() {
+  // A level still under way has lost its window: its loop ends at its next
+  // wait, with nothing after it.
+  if (controller_.InFlow()) controller_.EndRun();
   timer_->SetEnabled(false);
   emit QuitGame();
-  // The views over the controller's engine and squares go before it does.
-  delete comp_bar_;
-  comp_bar_ = nullptr;
-  delete square_bar_;
-  square_bar_ = nullptr;
+  // The game goes on without this control: it no longer asks, tells or
+  // ticks through it.
+  controller_.RemoveObserver(flow_view_.get());
+  controller_.set_decisions(nullptr);
+  controller_.set_clock(nullptr);
 }
 
 void Korvane::BuildLayout() {
@@ -129,7 +134,7 @@ void Korvane::BuildLayout() {
   light_icon_ = MakeImage(this, "LightIcon", 0, 0, 495, 495);
   light_icon_->hide();
 
-  square_bar_ = new SquareBar(host_, controller_->squares(), this);
+  square_bar_ = new SquareBar(host_, controller_.squares(), this);
   square_bar_->setObjectName("SquareBar1");
   PlaceTwips(*square_bar_, 7680, 6840, 1080, 375);
   square_bar_->hide();
@@ -140,7 +145,7 @@ void Korvane::BuildLayout() {
   PlaceTwips(*toolbox_frame, 7755, 75, 1335, 5010);
   MakeLabel(this, "Label2", "Toolbox", 7815, 120, 1215, 255)
       ->setAlignment(Qt::AlignCenter);
-  comp_bar_ = new CompBar(host_, controller_->engine(), this);
+  comp_bar_ = new CompBar(host_, controller_.engine(), this);
   comp_bar_->setObjectName("CompBar1");
   PlaceTwips(*comp_bar_, 7815, 375, 1215, 4665);
   erase1_ = MakeImage(comp_bar_, "Erase1", 120, 4260, 375, 375);
@@ -263,13 +268,13 @@ void Korvane::mouseMoveEvent(QMouseEvent*) {
 
 void Korvane::InitBoard() { game_grid_->DrawBoard(); }
 
-void Korvane::ShutDown() { controller_->EndRun(); }
+void Korvane::ShutDown() { controller_.EndRun(); }
 
 // ---- The commands ----
 
 bool Korvane::TryReadCatalogue() {
   try {
-    controller_->ReadCatalogue();
+    controller_.ReadCatalogue();
   } catch (const DataError& e) {
     ReportDataError(e);
     return false;
@@ -284,7 +289,7 @@ void Korvane::ShowEndText() {
 }
 
 bool Korvane::LevelInProgress() const {
-  return controller_->InFlow() && session().run_state() == RunState::kGo;
+  return controller_.InFlow() && session().run_state() == RunState::kGo;
 }
 
 void Korvane::StartGame() {
@@ -313,7 +318,7 @@ void Korvane::EnterCode() {
 void Korvane::PlayLevel(int16_t n) {
   if (start_guard_ && !start_guard_()) return;
   if (!TryReadCatalogue()) return;
-  controller_->Play(n);
+  controller_.Play(n);
 }
 
 bool Korvane::ResumeLevel(const SavedLevel& save,
@@ -335,18 +340,22 @@ std::shared_ptr<OpenedLevel> Korvane::OpenLevel(const SavedLevel& save,
   // Beside the game: the level in play stays as it is until the opened one
   // takes its place.
   return std::make_shared<OpenedLevel>(
-      OpenSavedLevel(controller_->host(), save, file_name));
+      OpenSavedLevel(controller_.host(), save, file_name));
 }
 
 void Korvane::ResumeOpened(std::shared_ptr<OpenedLevel> opened) {
-  controller_->Request({0, true, std::move(opened)});
+  controller_.Request({0, true, std::move(opened)});
 }
 
 void Korvane::WhenBetweenTurns(std::function<void()> act) {
-  if (!LevelInProgress() || controller_->BetweenTurnsNow()) {
+  if (!LevelInProgress() || controller_.BetweenTurnsNow()) {
     act();
   } else {
-    controller_->Defer(std::move(act));
+    // The game may outlive this control: what was left for it to do goes
+    // with it.
+    controller_.Defer([alive = QPointer<Korvane>(this), act = std::move(act)] {
+      if (alive) act();
+    });
   }
 }
 
@@ -358,7 +367,7 @@ void Korvane::RestartLevel() {
       MessageButtons::kYesNoDefaultNo, MessageIcon::kQuestion, PlayClock());
   // A level that ended behind the question closed it: the answer is late.
   if (level_ends_ != ends) return;
-  if (answer == MessageAnswer::kYes) controller_->RestartLevel();
+  if (answer == MessageAnswer::kYes) controller_.RestartLevel();
 }
 
 void Korvane::RulesHelp() { emit ShowRules(); }
@@ -374,22 +383,22 @@ void Korvane::QuitKorvane() {
 
 void Korvane::Quit() {
   if (LevelInProgress() && level_keeper_) {
-    if (!controller_->BetweenTurnsNow()) {
+    if (!controller_.BetweenTurnsNow()) {
       // A pass or a tick is under way: the level is kept once it is whole.
       WhenBetweenTurns([this] { Quit(); });
       return;
     }
     if (!level_keeper_()) return;
   }
-  controller_->Quit();
+  controller_.Quit();
 }
 
 void Korvane::TogglePause() {
   // Also before the first level: the flag carries into it.
   if (session().Paused()) {
-    controller_->Resume();
+    controller_.Resume();
   } else {
-    controller_->Pause();
+    controller_.Pause();
   }
 }
 
@@ -399,7 +408,7 @@ void Korvane::ToggleSound() {
 }
 
 void Korvane::SetTickInterval(int milliseconds) {
-  controller_->set_tick_interval(milliseconds);
+  controller_.set_tick_interval(milliseconds);
   timer_->SetInterval(milliseconds);
 }
 

@@ -3,17 +3,19 @@
 
 // Korvane, the main control: it is the game.
 //
-// A host program places one Korvane in a window. The control owns the board
-// (GameGrid1), the hidden square catalogue (SquareBar1), the component
-// engine and toolbox (CompBar1), the clock (Timer1, through the host), the
-// command buttons and the status bar, and the five dialogs.
+// A host program places one Korvane in a window, over a LevelController it
+// keeps itself. The control holds the board (GameGrid1), the hidden square
+// catalogue (SquareBar1), the toolbox (CompBar1), the clock (Timer1,
+// through the host), the command buttons and the status bar, and the five
+// dialogs.
 //
-// The game is a LevelController's: it owns the component engine, the square
-// catalogue and the level session, and runs the flow of levels: starting
-// each level, its loop, its clock, its weeks, its end and what follows it.
-// Korvane is its view. It shows what the controller tells in its elements
-// (through its FlowView), passes the player's commands, clicks and keys
-// in, and answers the controller's questions with the dialogs.
+// The game is the LevelController's: it owns the component engine, the
+// square catalogue and the level session, and runs the flow of levels:
+// starting each level, its loop, its clock, its weeks, its end and what
+// follows it. Korvane is its view and owns none of it. It shows what the
+// controller tells in its elements (through its FlowView), passes the
+// player's commands, clicks and keys in, and answers the controller's
+// questions with the dialogs.
 //
 // Protocol. "Start Game" or "Enter Code" asks the controller for a level:
 // the catalogue is read once, the session reads the level's files, the
@@ -73,7 +75,12 @@ class Korvane : public QWidget {
   static constexpr int kWidthTwips = 9240;
   static constexpr int kHeightTwips = 7980;
 
-  explicit Korvane(Host& host, QWidget* parent = nullptr);
+  // The control shows `controller`'s game, made on the same host: it becomes
+  // the controller's clock, hears its events and answers its questions
+  // until the control goes. The controller belongs to the caller and must
+  // outlive the control; a level under way when the control goes ends at
+  // its next wait.
+  Korvane(Host& host, LevelController& controller, QWidget* parent = nullptr);
   ~Korvane() override;
 
   // Methods for the host.
@@ -126,19 +133,20 @@ class Korvane : public QWidget {
   }
   // True while the run loop waits between two turns: the level's state is
   // whole and can be saved.
-  bool BetweenTurns() const { return controller_->BetweenTurnsNow(); }
+  bool BetweenTurns() const { return controller_.BetweenTurnsNow(); }
   // Runs `act` when the level in play is next between two turns: at once
   // when it is, or when no level is in progress; else when the turn under
-  // way has ended (or the level's loop has).
+  // way has ended (or the level's loop has). What still waits when the
+  // control goes is dropped.
   void WhenBetweenTurns(std::function<void()> act);
 
   // The game, and the rules and the state of the level in play.
-  LevelController& controller() { return *controller_; }
-  const LevelController& controller() const { return *controller_; }
+  LevelController& controller() { return controller_; }
+  const LevelController& controller() const { return controller_; }
   // The session in play: the controller's, a new one after it adopted a
   // saved level.
-  LevelSession& session() { return controller_->session(); }
-  const LevelSession& session() const { return controller_->session(); }
+  LevelSession& session() { return controller_.session(); }
+  const LevelSession& session() const { return controller_.session(); }
   RunState run_state() const { return session().run_state(); }
   int16_t LevelNumber() const { return session().LevelNumber(); }
   bool CatalogueRead() const { return session().CatalogueRead(); }
@@ -157,7 +165,7 @@ class Korvane : public QWidget {
   const LevelData& level() const { return session().level(); }
   const LevelCatalogue& catalogue() const { return session().catalogue(); }
   // True while a level's flow (briefing, run loop) is under way.
-  bool LevelRunning() const { return controller_->InFlow(); }
+  bool LevelRunning() const { return controller_.InFlow(); }
   // True while a level is being played: something the player would lose.
   bool LevelInProgress() const;
   // Why the last build (a click on the highlight or a scripted player's)
@@ -173,7 +181,7 @@ class Korvane : public QWidget {
   // The clock's interval in milliseconds while a level runs (400 unless
   // set). It changes how fast the weeks go by, not what happens in them:
   // the session runs one pass per tick interval at any speed.
-  int TickInterval() const { return controller_->tick_interval(); }
+  int TickInterval() const { return controller_.tick_interval(); }
   void SetTickInterval(int milliseconds);
 
   // The aids the player turned on; none unless the host sets them.
@@ -280,10 +288,12 @@ class Korvane : public QWidget {
   class BoardView;
 
   Host& host_;
+  // The game this control shows; its owner keeps it for longer than the
+  // control.
+  LevelController& controller_;
   std::unique_ptr<HostTimer> timer_;
   std::unique_ptr<FlowView> flow_view_;
   std::unique_ptr<BoardView> board_view_;
-  std::unique_ptr<LevelController> controller_;
 
   GameGrid* game_grid_ = nullptr;
   SquareBar* square_bar_ = nullptr;

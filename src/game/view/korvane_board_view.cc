@@ -45,7 +45,7 @@ void Korvane::BoardView::Connect() {
   // the component being pressed.
   QObject::connect(game_.comp_bar_, &CompBar::GotClicked, &game_,
                    [this](int, int, float, float) {
-                     game_.controller_->Choose(game_.comp_bar_->PressedIndex());
+                     game_.controller_.Choose(game_.comp_bar_->PressedIndex());
                    });
   QObject::connect(game_.comp_bar_, &CompBar::ChoiceChanged, &game_, [this] {
     if (game_.aids_.show_choice_at_once) game_.ShowChoice();
@@ -119,7 +119,7 @@ void Korvane::BoardView::ClickHighlight() {
       light_set_ != 1) {
     return;
   }
-  game_.controller_->Build(light_y_, light_x_, chosen);
+  game_.controller_.Build(light_y_, light_x_, chosen);
 }
 
 void Korvane::BoardView::ShowAction(const PlayerAction& action,
@@ -215,24 +215,24 @@ void Korvane::BoardView::ClickBlock(int n) {
   const PlacedBlock entry = game_.session().PlacedBlocks().Entry(n);
   if (entry.erased()) return;
   if (game_.session().EraseMode() == 1) {
-    game_.controller_->Destroy(entry.row, entry.column);
+    game_.controller_.Destroy(entry.row, entry.column);
   } else if (game_.session().InfoMode() == 1) {
-    game_.controller_->Inspect(entry.row, entry.column);
+    game_.controller_.Inspect(entry.row, entry.column);
   }
 }
 
 void Korvane::BoardView::ClickErase() {
   game_.comp_bar_->RaiseAll();
-  game_.controller_->DestroyTool();
+  game_.controller_.DestroyTool();
 }
 
 void Korvane::BoardView::ClickInfo() {
   game_.comp_bar_->RaiseAll();
-  game_.controller_->InfoTool();
+  game_.controller_.InfoTool();
 }
 
 void Korvane::BoardView::PutDown() {
-  game_.controller_->Choose(0);
+  game_.controller_.Choose(0);
   game_.comp_bar_->RaiseAll();
 }
 
@@ -293,12 +293,12 @@ void Korvane::BoardView::BoardKey(int key) {
   // A key held down repeats: it acts again, and reads nothing again.
   ShowCursor();
   if (key == Qt::Key_Delete) {
-    game_.controller_->Destroy(cursor_row_, cursor_column_);
+    game_.controller_.Destroy(cursor_row_, cursor_column_);
   } else if (key == Qt::Key_I) {
-    game_.controller_->Inspect(cursor_row_, cursor_column_);
+    game_.controller_.Inspect(cursor_row_, cursor_column_);
   } else {
-    game_.controller_->Build(cursor_row_, cursor_column_,
-                             game_.comp_bar_->GetCompIndex());
+    game_.controller_.Build(cursor_row_, cursor_column_,
+                            game_.comp_bar_->GetCompIndex());
   }
   ShowCursor();
 }

@@ -34,16 +34,17 @@ void Korvane::FlowView::Stop() { game_.timer_->SetEnabled(false); }
 
 // ---- What the controller tells ----
 
+void Korvane::FlowView::ModelReplaced() {
+  // An opened save brings an engine, squares and a session of its own: the
+  // toolbox and the square catalogue show those from now on.
+  game_.comp_bar_->SetEngine(game_.controller_.engine());
+  game_.square_bar_->SetCatalogue(game_.controller_.squares());
+}
+
 void Korvane::FlowView::LevelShown(int16_t) {
   Korvane& g = game_;
-  if (g.controller_->FromSave()) {
-    // An opened save brings an engine, squares and a session of its own:
-    // the toolbox and the square catalogue show those from now on.
-    g.comp_bar_->SetEngine(g.controller_->engine());
-    g.square_bar_->SetCatalogue(g.controller_->squares());
-  }
   g.ShowLevel();
-  if (g.controller_->FromSave()) {
+  if (g.controller_.FromSave()) {
     // A saved level shows as it was left. Its catalogue came with it, read
     // when the save was opened, perhaps before any command read one: the
     // end of the game needs its text.

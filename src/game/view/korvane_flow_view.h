@@ -33,6 +33,7 @@ class Korvane::FlowView : public LevelObserver,
   void Stop() override;
 
   // What the controller tells.
+  void ModelReplaced() override;
   void LevelShown(int16_t level) override;
   void LevelFailed(const std::string& message) override;
   void BuildingsRemoved(int count) override;
