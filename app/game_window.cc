@@ -331,10 +331,10 @@ void GameWindow::Hover(int row, int column) {
     return;
   }
   const LevelSession& session = game_->session();
-  const PatronCost cost = [&](int c) {
-    return forecast_.Cost(session, c, row, column);
+  const BuildOutlook outlook = [&](int c) {
+    return forecast_.Effect(session, c, row, column);
   };
-  hover_->setText(HoverLineText(ReadSquare(session, row, column, cost),
+  hover_->setText(HoverLineText(ReadSquare(session, row, column, outlook),
                                 QFontMetrics(hover_->font()),
                                 hover_->contentsRect().width()));
 }

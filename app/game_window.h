@@ -17,7 +17,7 @@
 #include <optional>
 #include <vector>
 
-#include "game/patron_forecast.h"
+#include "game/build_forecast.h"
 #include "game/player_aids.h"
 #include "game/saved_level.h"
 #include "game/week_record.h"
@@ -157,8 +157,8 @@ class GameWindow : public QMainWindow {
   MainMenus* menus_;
   std::unique_ptr<LevelKeeper> keeper_;
   QLabel* hover_;
-  // What one more building of the chosen kind would cost, for the hover line.
-  PatronForecast forecast_;
+  // What one more building of the chosen kind would do, for the hover line.
+  BuildForecast forecast_;
   RefusalNotice* notice_;
   RulesWindow* rules_ = nullptr;
   std::vector<WeekRecord> weeks_;

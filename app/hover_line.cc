@@ -10,13 +10,20 @@ namespace korvane {
 QString HoverLineText(const SquareReading& reading, const QFontMetrics& metrics,
                       int width) {
   const QString square = QString::fromStdString(reading.square);
-  if (reading.warning.empty()) return square;
-  const QString warning = QString::fromStdString(reading.warning);
-  const QString tail = QString(" \u2014 ") + warning;
+  QString after;
+  for (const std::string* part : {&reading.forecast, &reading.warning}) {
+    if (part->empty()) continue;
+    if (!after.isEmpty()) after += " \u2014 ";
+    after += QString::fromStdString(*part);
+  }
+  if (after.isEmpty()) return square;
+  const QString tail = QString(" \u2014 ") + after;
   if (metrics.horizontalAdvance(square + tail) <= width) return square + tail;
   const int room = width - metrics.horizontalAdvance(tail);
-  // Too narrow for any of the list: the warning matters more.
-  if (metrics.horizontalAdvance(QString(u'\u2026')) > room) return warning;
+  // Too narrow for any of the list: what one more would do matters more.
+  if (metrics.horizontalAdvance(QString(u'\u2026')) > room) {
+    return metrics.elidedText(after, Qt::ElideRight, width);
+  }
   return metrics.elidedText(square, Qt::ElideRight, room) + tail;
 }
 

@@ -2,11 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The status line's reading of the square under the pointer, fitted to the
-// line's width. A ground that takes many kinds makes a long list, and a
-// warning after it would fall off the end of the line: where the whole
-// does not fit, the list is cut short with "…" so that the warning shows
-// whole ("Lot: Snack Cart, Fuel Pumps, Picnic… — a 4th Market Garden would
-// cost you about 9 patrons").
+// line's width. A ground that takes many kinds makes a long list, and the
+// forecast and the warning after it would fall off the end of the line:
+// where the whole does not fit, the list is cut short with "…" so that they
+// show whole ("Lot: Snack Cart, Fuel Pumps, Picnic… — Market Garden: $400,
+// earns about $20 a week after upkeep — a 4th Market Garden would cost you
+// about 9 patrons").
 #ifndef KORVANE_APP_HOVER_LINE_H_
 #define KORVANE_APP_HOVER_LINE_H_
 
@@ -19,7 +20,8 @@ class QFontMetrics;
 namespace korvane {
 
 // The reading in at most `width` pixels of `metrics`' font, where the
-// warning alone fits; a reading without a warning is left as it is.
+// forecast and the warning alone fit (else they alone, cut short at the
+// end); a reading with neither is left as it is.
 QString HoverLineText(const SquareReading& reading, const QFontMetrics& metrics,
                       int width);
 

@@ -241,12 +241,12 @@ bool LevelController::Load(int16_t n) {
   return StartLevel(n) == Start::kStarted;
 }
 
-int16_t LevelController::SettledPatrons(int rounds) {
+WeekTotals LevelController::SettledWeek(int rounds) {
   for (int round = 0; round < rounds; ++round) {
     session_->UpdatePatronWeights();
     session_->RunPass();
   }
-  return session_->CountPatrons();
+  return session_->CountWeek();
 }
 
 void LevelController::AtBetweenTurns() {

@@ -158,8 +158,9 @@ class LevelController {
   bool Step();
   // What the board as it stands makes of `rounds` rounds of the clock's
   // count of the buildings, each followed by a pass, with the clock
-  // standing still: the patron count a week's close would take then.
-  int16_t SettledPatrons(int rounds);
+  // standing still: the patron count, the income and the operating cost a
+  // week's close would take then.
+  WeekTotals SettledWeek(int rounds);
   // Forgets the catalogue and the level: a new session over the same
   // engine and squares (whose tables are kept, not made again).
   void ResetSession();

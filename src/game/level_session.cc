@@ -362,11 +362,20 @@ int16_t LevelSession::CountPatrons() const {
   return SaturateInt16(WholePart(engine_.TotalAttb(patrons_total_)));
 }
 
+WeekTotals LevelSession::CountWeek() const {
+  WeekTotals totals;
+  totals.opcost = engine_.TotalAttb(opcost_total_);
+  totals.income = engine_.TotalAttb(income_total_);
+  totals.patrons = CountPatrons();
+  return totals;
+}
+
 void LevelSession::CloseWeek() {
   ++state_.week_number;
-  state_.last_opcost = engine_.TotalAttb(opcost_total_);
-  state_.last_income = engine_.TotalAttb(income_total_);
-  state_.patron_count = CountPatrons();
+  const WeekTotals totals = CountWeek();
+  state_.last_opcost = totals.opcost;
+  state_.last_income = totals.income;
+  state_.patron_count = totals.patrons;
   // Income less cost, added wide and kept within the budget's range.
   state_.budget = SaturateInt32(static_cast<double>(state_.budget) +
                                 (state_.last_income - state_.last_opcost));

@@ -68,6 +68,16 @@ struct TickResult {
   bool also_out_of_time = false;
 };
 
+// What a week's close takes from the buildings' totals: the patron count
+// (the whole part of the "Patrons" total), the income and the operating
+// cost, whose difference moves the budget.
+struct WeekTotals {
+  int16_t patrons = 0;
+  double income = 0;
+  double opcost = 0;
+  bool operator==(const WeekTotals&) const = default;
+};
+
 // What the run loop carries from one turn to the next besides the
 // buildings, the components' units and the variables: the counts, the
 // money, the flags of the player and of the loop. The session keeps its
@@ -162,6 +172,9 @@ class LevelSession {
   // The patron count a week boundary would take now: the whole part of the
   // buildings' "Patrons" total.
   int16_t CountPatrons() const;
+  // The patron count, the income and the operating cost a week boundary
+  // would take now.
+  WeekTotals CountWeek() const;
 
   RunState run_state() const { return state_.run_state; }
   void SetRunState(RunState state) { state_.run_state = state; }

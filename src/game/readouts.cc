@@ -78,7 +78,7 @@ std::vector<std::string> GroundsTaking(const LevelSession& session, int c) {
 }
 
 SquareReading ReadSquare(const LevelSession& session, int row, int column,
-                         const PatronCost& cost) {
+                         const BuildOutlook& outlook) {
   const int n = session.PlacedBlocks().BlockMap(row, column);
   if (n != 0) {
     const PlacedBlock b = session.PlacedBlocks().Entry(n);
@@ -101,21 +101,68 @@ SquareReading ReadSquare(const LevelSession& session, int row, int column,
         if (ch == ' ' && !tidy.empty() && tidy.back() == ' ') continue;
         tidy += ch;
       }
-      return {tidy, ""};
+      return {tidy, "", ""};
     }
   }
   const std::string ground = session.GroundName(row, column);
   if (ground.empty()) return {};
-  return {ground + ": " +
-              JoinNames(ComponentsTaken(session, row, column), "nothing"),
-          RepeatWarning(session, session.engine().GetCompIndex(), cost)};
+  SquareReading reading;
+  reading.square = ground + ": " +
+                   JoinNames(ComponentsTaken(session, row, column), "nothing");
+  const int c = session.engine().GetCompIndex();
+  // The outlook is asked once, where the ground takes the component, and
+  // serves both the forecast and the warning.
+  std::optional<BuildEffect> effect;
+  const bool takes = n == 0 && IsComponentIndex(c, session.ComponentCount()) &&
+                     session.GroundTakes(row, column, c);
+  if (takes && outlook != nullptr) effect = outlook(c);
+  bool cost_told = false;
+  const PatronCost cost = [&](int) -> std::optional<int> {
+    if (!effect) return std::nullopt;
+    cost_told = effect->patrons < 0;
+    return -effect->patrons;
+  };
+  reading.warning =
+      RepeatWarning(session, c, outlook != nullptr ? cost : PatronCost());
+  if (takes && outlook != nullptr) {
+    // The warning already names the patrons one more would cost.
+    reading.forecast = ForecastText(session, c, effect, !cost_told);
+  }
+  return reading;
 }
 
 std::string SquareReadout(const LevelSession& session, int row, int column,
-                          const PatronCost& cost) {
-  const SquareReading reading = ReadSquare(session, row, column, cost);
-  if (reading.warning.empty()) return reading.square;
-  return reading.square + " \u2014 " + reading.warning;
+                          const BuildOutlook& outlook) {
+  const SquareReading reading = ReadSquare(session, row, column, outlook);
+  std::string text = reading.square;
+  for (const std::string* part : {&reading.forecast, &reading.warning}) {
+    if (!part->empty()) text += " \u2014 " + *part;
+  }
+  return text;
+}
+
+std::string ForecastText(const LevelSession& session, int c,
+                         const std::optional<BuildEffect>& effect,
+                         bool patrons) {
+  std::string text = session.ComponentName(c) + ": " + Money(session.Price(c));
+  if (!effect) return text;
+  const double net = RoundHalfEven(effect->net());
+  if (net > 0) {
+    text += ", earns about " + Money(net);
+  } else if (net < 0) {
+    text += ", loses about " + Money(-net);
+  } else {
+    text += ", earns nothing";
+  }
+  text += " a week after upkeep";
+  if (!patrons) return text;
+  const int count = effect->patrons;
+  const int size = count < 0 ? -count : count;
+  const std::string people =
+      PlainText(size) + (size == 1 ? " patron" : " patrons");
+  if (count > 0) return text + " and brings about " + people;
+  if (count < 0) return text + " and costs about " + people;
+  return text + " and brings no one new";
 }
 
 std::string RepeatWarning(const LevelSession& session, int c,

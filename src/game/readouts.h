@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "game/build_forecast.h"
 #include "game/level_session.h"
 
 namespace korvane {
@@ -24,26 +25,45 @@ std::vector<std::string> ComponentsTaken(const LevelSession& session, int row,
 std::vector<std::string> GroundsTaking(const LevelSession& session, int c);
 
 // What one more building of component c would cost the week's patron
-// count (as it stands less with it), where the caller can tell: a
-// PatronForecast's Cost for the square under the pointer.
+// count (as it stands less with it), where the caller can tell.
 using PatronCost = std::function<std::optional<int>(int c)>;
 
-// The readout of a square in its two parts. `square`: over a square,
+// What one more building of component c on the square read would change in
+// a week's figures, where the caller can tell: a BuildForecast's Effect for
+// that square.
+using BuildOutlook = std::function<std::optional<BuildEffect>(int c)>;
+
+// The readout of a square in its parts. `square`: over a square,
 // "Forecourt: Fuel Pumps, Diner, Car Park", "Pond: nothing"; over a
 // building, its name, its number and its Info rows ("Diner #2 — Income:
-// 120, Patrons: 14"); "" off the board. `warning`: over a square without a
-// building, while a component is chosen, the RepeatWarning of that
-// component, with `cost` for that square; else "".
+// 120, Patrons: 14"); "" off the board. Over a square without a building,
+// while a component is chosen: `forecast`, where the ground takes it and
+// `outlook` is given, its ForecastText with what `outlook` tells (its price
+// alone when it tells nothing); `warning`, the RepeatWarning of that
+// component, with the patron cost `outlook` tells. Else both are "".
 struct SquareReading {
   std::string square;
+  std::string forecast;
   std::string warning;
 };
 SquareReading ReadSquare(const LevelSession& session, int row, int column,
-                         const PatronCost& cost = nullptr);
+                         const BuildOutlook& outlook = nullptr);
 
-// ReadSquare's parts in one line, the warning after " — ".
+// ReadSquare's parts in one line, each after " — ".
 std::string SquareReadout(const LevelSession& session, int row, int column,
-                          const PatronCost& cost = nullptr);
+                          const BuildOutlook& outlook = nullptr);
+
+// What a player deciding on one more building of c reads: its price, what
+// it would add to a week's booking (income after upkeep) and the patrons
+// it would bring or cost. "Diner: $1200, earns about $80 a week after
+// upkeep and brings about 14 patrons"; "Snack Cart: $300, loses about $5 a
+// week after upkeep and costs about 3 patrons"; "Car Park: $100, earns
+// nothing a week after upkeep and brings no one new". Without `effect`
+// the price alone ("Diner: $1200"); without `patrons` the patrons are left
+// out (a warning beside it tells them).
+std::string ForecastText(const LevelSession& session, int c,
+                         const std::optional<BuildEffect>& effect,
+                         bool patrons = true);
 
 // What one more building of component c would do to the crowd, when it is
 // no longer good: each further building of a kind adds less to the patron

@@ -350,6 +350,19 @@ TEST(GameWindowTest, TheStatusLineReadsTheSquareUnderThePointer) {
     EXPECT_TRUE(line->text().startsWith("Diner #1 \u2014 Income: "))
         << line->text().toStdString();
     EXPECT_NE(line->text().indexOf(", Patrons: "), -1);
+    // With the Diner still chosen, a free square of lot tells what one more
+    // would do there, as the forecast has it.
+    emit g.BoardHover(5, 7);
+    BuildForecast forecast;
+    const SquareReading reading = ReadSquare(g.session(), 5, 7, [&](int c) {
+      return forecast.Effect(g.session(), c, 5, 7);
+    });
+    EXPECT_EQ(reading.forecast.rfind("Diner: $500, earns about $", 0), 0u)
+        << reading.forecast;
+    EXPECT_EQ(line->text(), HoverLineText(reading, QFontMetrics(line->font()),
+                                          line->contentsRect().width()));
+    EXPECT_TRUE(line->text().contains(" patrons"))
+        << line->text().toStdString();
     // Off the board the line tells the keys again.
     emit g.BoardHover(0, 0);
     EXPECT_EQ(line->text(), KeysLineText(QFontMetrics(line->font()),
@@ -357,37 +370,60 @@ TEST(GameWindowTest, TheStatusLineReadsTheSquareUnderThePointer) {
     EXPECT_FALSE(line->text().contains("Diner"));
     g.ShutDown();
   });
+  w.window_.show();
   w.game().PlayLevel(1);
 }
 
-// Level 8's lot takes fourteen kinds: at the window's narrowest the warning
-// after them would fall off the status line.
-TEST(GameWindowTest, TheHoverWarningShowsWholeBehindALongList) {
+// Level 8's lot takes fourteen kinds: at the window's narrowest what one
+// more would do, after them, would fall off the status line.
+TEST(GameWindowTest, TheForecastAndWarningShowWholeBehindALongList) {
   const QFontMetrics metrics(QApplication::font());
-  const SquareReading reading{
+  const std::string list =
       "Lot: Snack Cart, Fuel Pumps, Picnic Green, Diner, Market Garden, "
       "Motel, Truck Wash, Car Park, Repair Shed, Supply Depot, Gift Shop, "
-      "Billboard, Roadhouse Bar, Night Watch",
-      "a 4th Market Garden would cost you about 9 patrons"};
-  const QString warning = QString::fromStdString(reading.warning);
-  const QString tail = QString(" \u2014 ") + warning;
-  const QString whole = QString::fromStdString(reading.square) + tail;
-  const int wide = metrics.horizontalAdvance(whole);
-  EXPECT_EQ(HoverLineText(reading, metrics, wide), whole);
-  const int narrowest =
-      metrics.horizontalAdvance(QString("Lot: Snack\u2026") + tail);
-  for (int width : {wide - 1, wide / 2, narrowest}) {
-    const QString text = HoverLineText(reading, metrics, width);
-    EXPECT_TRUE(text.startsWith("Lot")) << text.toStdString();
-    EXPECT_TRUE(text.endsWith(QString("\u2026") + tail)) << text.toStdString();
-    EXPECT_LE(metrics.horizontalAdvance(text), width) << text.toStdString();
+      "Billboard, Roadhouse Bar, Night Watch";
+  const std::string forecast =
+      "Market Garden: $400, earns about $20 a week after upkeep";
+  const std::string warning =
+      "a 4th Market Garden would cost you about 9 patrons";
+  const struct {
+    SquareReading reading;
+    std::string after;  // what stands after the list
+  } cases[] = {
+      {{list, "", warning}, warning},
+      {{list, forecast, ""}, forecast},
+      {{list, forecast, warning}, forecast + " \u2014 " + warning},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.after);
+    const QString after = QString::fromStdString(c.after);
+    const QString tail = QString(" \u2014 ") + after;
+    const QString whole = QString::fromStdString(list) + tail;
+    const int wide = metrics.horizontalAdvance(whole);
+    EXPECT_EQ(HoverLineText(c.reading, metrics, wide), whole);
+    const int narrowest =
+        metrics.horizontalAdvance(QString("Lot: Snack\u2026") + tail);
+    for (int width : {wide - 1, wide / 2, narrowest}) {
+      const QString text = HoverLineText(c.reading, metrics, width);
+      EXPECT_TRUE(text.startsWith("Lot")) << text.toStdString();
+      EXPECT_TRUE(text.endsWith(QString("\u2026") + tail))
+          << text.toStdString();
+      EXPECT_LE(metrics.horizontalAdvance(text), width) << text.toStdString();
+    }
+    // No room for any of the list: what follows it alone, cut short at its
+    // end where even that does not fit.
+    EXPECT_EQ(
+        HoverLineText(c.reading, metrics, metrics.horizontalAdvance(tail)),
+        after);
+    const int half = metrics.horizontalAdvance(after) / 2;
+    const QString cut = HoverLineText(c.reading, metrics, half);
+    EXPECT_TRUE(cut.endsWith(QString(u'\u2026'))) << cut.toStdString();
+    EXPECT_TRUE(after.startsWith(cut.chopped(1))) << cut.toStdString();
+    EXPECT_LE(metrics.horizontalAdvance(cut), half);
   }
-  // No room for any of the list: the warning alone.
-  EXPECT_EQ(HoverLineText(reading, metrics, metrics.horizontalAdvance(tail)),
-            warning);
-  // Without a warning nothing is cut: the label shows what it can.
-  EXPECT_EQ(HoverLineText({reading.square, ""}, metrics, 10),
-            QString::fromStdString(reading.square));
+  // With nothing after the list nothing is cut: the label shows what it can.
+  EXPECT_EQ(HoverLineText({list, "", ""}, metrics, 10),
+            QString::fromStdString(list));
 }
 
 TEST(GameWindowTest, TheClockHoldsWhileTheHighestLevelIsOffered) {

@@ -17,9 +17,9 @@
 #include "board/square_catalogue.h"
 #include "component_env.h"
 #include "components/component_engine.h"
+#include "game/build_forecast.h"
 #include "game/level_session.h"
 #include "game/level_snapshot.h"
-#include "game/patron_forecast.h"
 #include "game/readouts.h"
 #include "host/core_host.h"
 #include "host/numbers.h"
@@ -182,9 +182,14 @@ TEST_F(RepeatWarningTest, TheWordingFollowsTheCost) {
     answer = c.cost;
     EXPECT_EQ(RepeatWarning(session_, cart, cost), c.text);
   }
-  EXPECT_EQ(SquareReadout(session_, 2, 5, cost),
-            "Verge: Snack Cart, Fuel Pumps \u2014 a 5th Snack Cart would "
-            "drive people away");
+  // Over a square, the outlook's patrons are the warning's: told once.
+  const BuildEffect loss{-8, 40, 55};
+  EXPECT_EQ(
+      SquareReadout(session_, 2, 5,
+                    [&](int) -> std::optional<BuildEffect> { return loss; }),
+      "Verge: Snack Cart, Fuel Pumps \u2014 Snack Cart: $300, loses "
+      "about $15 a week after upkeep \u2014 a 5th Snack Cart would cost "
+      "you about 8 patrons");
   // Not asked while one more of a kind still brings people.
   asked = 0;
   EXPECT_EQ(RepeatWarning(session_, Comp("Fuel Pumps"), cost), "");
@@ -197,20 +202,25 @@ TEST_F(RepeatWarningTest, TheCostIsWhatBuildingItCosts) {
   PlayLunchSpot(7);
   const int cart = Comp("Snack Cart");
   const int before = session_.PatronCount();
-  PatronForecast forecast;
-  const std::optional<int> cost = forecast.Cost(session_, cart, 5, 8);
-  ASSERT_TRUE(cost.has_value());
-  EXPECT_GE(*cost, 2);
-  EXPECT_EQ(
-      SquareReadout(session_, 5, 8,
-                    [&](int c) { return forecast.Cost(session_, c, 5, 8); }),
-      "Verge: Snack Cart, Fuel Pumps, Picnic Green \u2014 an 8th Snack "
-      "Cart would cost you about " +
-          PlainText(*cost) + " patrons");
+  BuildForecast forecast;
+  const std::optional<BuildEffect> effect =
+      forecast.Effect(session_, cart, 5, 8);
+  ASSERT_TRUE(effect.has_value());
+  const int cost = -effect->patrons;
+  EXPECT_GE(cost, 2);
+  const std::string readout = SquareReadout(session_, 5, 8, [&](int c) {
+    return forecast.Effect(session_, c, 5, 8);
+  });
+  EXPECT_EQ(readout.substr(0, readout.find(" \u2014 ")),
+            "Verge: Snack Cart, Fuel Pumps, Picnic Green");
+  EXPECT_NE(readout.find(" \u2014 an 8th Snack Cart would cost you about " +
+                         PlainText(cost) + " patrons"),
+            std::string::npos)
+      << readout;
   BuildAll("Snack Cart", {{5, 8}});
   PlayWeeks(2);
   ASSERT_EQ(session_.run_state(), RunState::kGo);
-  EXPECT_EQ(before - session_.PatronCount(), *cost);
+  EXPECT_EQ(before - session_.PatronCount(), cost);
 }
 
 TEST_F(RepeatWarningTest, ATrialLeavesTheLevelInPlayAsItWas) {
@@ -218,15 +228,15 @@ TEST_F(RepeatWarningTest, ATrialLeavesTheLevelInPlayAsItWas) {
   const int cart = Comp("Snack Cart");
   const SavedLevel before = CaptureLevel(session_, "");
   const std::size_t sounds = host_.sounds_played().size();
-  PatronForecast forecast;
-  const std::optional<PatronTrial> first =
+  BuildForecast forecast;
+  const std::optional<BuildTrial> first =
       forecast.TryOneMore(session_, cart, 6, 5);
-  const std::optional<PatronTrial> again =
+  const std::optional<BuildTrial> again =
       forecast.TryOneMore(session_, cart, 6, 5);
   EXPECT_EQ(CaptureLevel(session_, ""), before);  // the generator too
   EXPECT_EQ(host_.sounds_played().size(), sounds);
   ASSERT_TRUE(first && again);
-  EXPECT_EQ(first->as_it_stands, session_.PatronCount());
+  EXPECT_EQ(first->as_it_stands.patrons, session_.PatronCount());
   EXPECT_EQ(again->as_it_stands, first->as_it_stands);
   EXPECT_EQ(again->with_one_more, first->with_one_more);
   // Nothing is tried where it could not stand.
@@ -239,17 +249,17 @@ TEST_F(RepeatWarningTest, ATrialLeavesTheLevelInPlayAsItWas) {
   // Another level: the copy follows it.
   Load(1);
   session_.BeginRun();
-  const std::optional<PatronTrial> fresh =
+  const std::optional<BuildTrial> fresh =
       forecast.TryOneMore(session_, Comp("Snack Cart"), 5, 1);
   ASSERT_TRUE(fresh.has_value());
-  EXPECT_EQ(fresh->as_it_stands, 0);
-  EXPECT_GT(fresh->with_one_more, 0);
+  EXPECT_EQ(fresh->as_it_stands.patrons, 0);
+  EXPECT_GT(fresh->with_one_more.patrons, 0);
 }
 
 // A level whose data files changed on disk after it was loaded cannot be
 // copied from them: the readout keeps its words and the level plays on. A
 // copy made before the change is still the level in play, and is kept.
-TEST(PatronForecastTest, DataChangedOnDiskLeavesTheWordsAsTheyWere) {
+TEST(BuildForecastTest, DataChangedOnDiskLeavesTheWordsAsTheyWere) {
   TempFolder folder;
   std::filesystem::copy(KORVANE_SOURCE_DATA, folder.path(),
                         std::filesystem::copy_options::recursive);
@@ -271,16 +281,19 @@ TEST(PatronForecastTest, DataChangedOnDiskLeavesTheWordsAsTheyWere) {
     session.Tick();
   }
   ASSERT_GT(session.PatronCount(), 0);
-  PatronForecast before_the_change;
+  BuildForecast before_the_change;
   ASSERT_TRUE(before_the_change.TryOneMore(session, 1, 5, 5));
 
   std::ofstream(folder.path() / "comps" / "snack.cmp", std::ios::app) << "\n";
-  PatronForecast after_the_change;
+  BuildForecast after_the_change;
   EXPECT_FALSE(after_the_change.TryOneMore(session, 1, 5, 5));
-  EXPECT_EQ(RepeatWarning(
-                session, 1,
-                [&](int c) { return after_the_change.Cost(session, c, 5, 5); }),
-            "a 5th Snack Cart would drive people away");
+  EXPECT_FALSE(after_the_change.Effect(session, 1, 5, 5));
+  EXPECT_EQ(SquareReadout(session, 5, 5,
+                          [&](int c) {
+                            return after_the_change.Effect(session, c, 5, 5);
+                          }),
+            "Verge: Snack Cart, Fuel Pumps \u2014 Snack Cart: $300 \u2014 a "
+            "5th Snack Cart would drive people away");
   EXPECT_TRUE(before_the_change.TryOneMore(session, 1, 5, 5));
   const int32_t week = session.WeekNumber();
   for (int tick = 0; tick < 10; ++tick) {
