@@ -7,7 +7,6 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QCursor>
 #include <QDir>
 #include <QDockWidget>
 #include <QFileDialog>
@@ -167,6 +166,9 @@ void GameWindow::ConnectGame() {
     menus_->sound->setChecked(game_->SoundOn());
     // The level runs once its briefing is read.
     ShowLevelCommands(true);
+    // Nothing read or told of the level before stays on the line.
+    statusBar()->clearMessage();
+    notice_->hide();
     Hover(0, 0);
   });
   connect(game_, &Korvane::WeekClosed, this, [this] {
@@ -188,7 +190,8 @@ void GameWindow::ConnectGame() {
   });
   connect(game_, &Korvane::BoardHover, this,
           [this](int row, int column) { Hover(row, column); });
-  connect(game_, &Korvane::BuildRefused, this, [this] { Refused(); });
+  connect(game_, &Korvane::BuildRefused, this,
+          [this](ActionResult, int row, int column) { Refused(row, column); });
   connect(game_, &Korvane::ToolboxHover, this,
           [this](int component) { ToolboxHover(component); });
   connect(panel_, &GoalsPanel::HistoryRequested, this,
@@ -211,6 +214,7 @@ void GameWindow::ConnectMenus() {
                      "Passcodes", MessageButtons::kOk,
                      MessageIcon::kInformation);
   });
+  connect(m.briefing, &QAction::triggered, game_, &Korvane::ShowBriefing);
   connect(m.save_as, &QAction::triggered, this, &GameWindow::SaveLevelAs);
   connect(m.open_saved, &QAction::triggered, this, &GameWindow::OpenSavedLevel);
   connect(m.game_menu(), &QMenu::aboutToShow, this, [this] {
@@ -355,10 +359,12 @@ void GameWindow::ToolboxHover(int component) {
       QString::fromStdString(ToolboxTip(game_->session(), component)));
 }
 
-void GameWindow::Refused() {
+void GameWindow::Refused(int row, int column) {
   const QString text = QString::fromStdString(
       RefusalText(game_->session(), game_->last_build()));
-  notice_->Tell(text, game_->mapFromGlobal(QCursor::pos()));
+  // Beside the square the build was tried on, whether the pointer or the
+  // keys' cursor is there.
+  notice_->Tell(text, game_->SquareCentre(row, column));
   statusBar()->showMessage(text, RefusalNotice::kShownMilliseconds);
 }
 
@@ -448,6 +454,7 @@ void GameWindow::set_fitting(bool fitting) {
 void GameWindow::ShowLevelCommands(bool in_play) {
   menus_->save_as->setEnabled(in_play);
   menus_->restart_level->setEnabled(in_play);
+  menus_->briefing->setEnabled(in_play);
 }
 
 void GameWindow::set_scale_too_large(int percent) {

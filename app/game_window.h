@@ -128,13 +128,14 @@ class GameWindow : public QMainWindow {
   void ShowKeys();
   // Hands the aids to the game and shows them in the menu.
   void ShowAids(const PlayerAids& aids);
-  void Refused();
+  // Tells why the build on square (row, column) was refused, beside it.
+  void Refused(int row, int column);
   void EnterCode();
   // Asks for a saved level's file to write (`saving`) or to read.
   std::optional<std::filesystem::path> AskSaveFile(bool saving);
   void About();
   void ShowScaleChoice();
-  // Save Level As and Restart Level act on a level in play only.
+  // Save Level As, Restart Level and Briefing act on a level in play only.
   void ShowLevelCommands(bool in_play);
   // The window's natural size at 100 %, in device pixels.
   QSize NaturalSize() const;

@@ -39,6 +39,8 @@ MainMenus::MainMenus(QMainWindow& window) : QObject(&window) {
   continue_level = game_->addAction("&Continue");
   enter_code = game_->addAction("&Enter Code\u2026");
   passcodes = game_->addAction("&Passcodes\u2026");
+  briefing = game_->addAction("&Briefing\u2026");
+  briefing->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
   restart_level = game_->addAction("&Restart Level");
   restart_level->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
   game_->addSeparator();

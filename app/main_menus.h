@@ -35,6 +35,8 @@ class MainMenus : public QObject {
   QAction* enter_code = nullptr;
   // The passcodes of the levels reached, to be read again.
   QAction* passcodes = nullptr;
+  // The level's briefing again, while a level is in progress.
+  QAction* briefing = nullptr;
   QAction* restart_level = nullptr;
   QAction* save_as = nullptr;
   QAction* open_saved = nullptr;

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QDialog>
 #include <QFrame>
 #include <QMenu>
@@ -25,6 +26,7 @@
 #include "game_window_env.h"
 #include "host/twips.h"
 #include "main_menus.h"
+#include "refusal_notice.h"
 
 namespace korvane {
 namespace {
@@ -165,6 +167,40 @@ TEST(KeyboardTest, TheKeysPickEveryFacilityAndActOnTheCursorsSquare) {
     game.ShutDown();
   });
   game.PlayLevel(8);
+  EXPECT_TRUE(checked);
+}
+
+// A build the keys try is refused, with the aid that explains it, beside
+// the cursor's square, wherever the pointer is.
+TEST(KeyboardTest, ARefusalByTheKeysIsToldAtTheCursorsSquare) {
+  Window w(std::string(KORVANE_TEST_FIXTURES) + "/game");
+  Korvane& game = w.game();
+  PlayerAids aids;
+  aids.explain_refusals = true;
+  game.SetPlayerAids(aids);
+  bool checked = false;
+  w.host_.SetYieldHook([&](bool) {
+    if (game.run_state() != RunState::kGo || checked) return;
+    checked = true;
+    w.window_.show();
+    QCursor::setPos(game.mapToGlobal(QPoint(2, 2)));
+    // The Diner (1) on the verge of row 2, which takes no diner.
+    Type(game, {Qt::Key_1, Qt::Key_Up});
+    Type(game, Keys(6, Qt::Key_Up));
+    ASSERT_EQ(CursorSquare(game), std::make_pair(2, 8));
+    Type(game, {Qt::Key_Return});
+    EXPECT_EQ(game.last_build(), ActionResult::kGroundRefuses);
+    const RefusalNotice& notice = w.window_.notice();
+    EXPECT_TRUE(notice.isVisible());
+    EXPECT_EQ(notice.text(), "This ground takes no Diner.");
+    EXPECT_EQ(notice.pos(), game.SquareCentre(2, 8) + QPoint(16, 16));
+    // The square's middle, in the board's own terms.
+    const int size = Px(game.GameGrid1()->SquareSize());
+    EXPECT_EQ(game.GameGrid1()->mapFrom(&game, game.SquareCentre(2, 8)),
+              QPoint(7 * size + size / 2, size + size / 2));
+    game.ShutDown();
+  });
+  game.PlayLevel(1);
   EXPECT_TRUE(checked);
 }
 

@@ -17,6 +17,7 @@
 #include "game/view/code_form.h"
 #include "game/view/done_level_dialog.h"
 #include "game/view/end_game_dialog.h"
+#include "game/view/mission_dialog.h"
 #include "game/view/opening_guard.h"
 #include "host/qt/scripted_host.h"
 
@@ -173,74 +174,82 @@ TEST(OutcomeDialogsTest, NothingAnswersInTheFirstHalfSecond) {
   done.hide();
 }
 
+// The keys that play the game, and when they come.
+struct KeyCase {
+  Qt::Key key;
+  bool auto_repeat;
+  bool after_half_second;
+  bool held_since_board;
+  bool answers;
+};
+const KeyCase kKeyCases[] = {
+    {Qt::Key_Space, false, true, false, false},
+    {Qt::Key_1, false, true, false, false},
+    {Qt::Key_0, false, true, false, false},
+    {Qt::Key_Left, false, true, false, false},
+    {Qt::Key_Right, false, true, false, false},
+    {Qt::Key_Down, false, true, false, false},
+    {Qt::Key_Tab, false, true, false, false},
+    {Qt::Key_Delete, false, true, false, false},
+    {Qt::Key_I, false, true, false, false},
+    {Qt::Key_Escape, false, true, false, false},
+    // A Return held down since the board repeats into the window, marked
+    // as a repeat or (on some desktops) not.
+    {Qt::Key_Return, true, true, true, false},
+    {Qt::Key_Return, false, true, true, false},
+    {Qt::Key_Return, false, false, false, false},
+    {Qt::Key_Enter, false, false, false, false},
+    {Qt::Key_Return, false, true, false, true},
+    {Qt::Key_Enter, false, true, false, true},
+};
+
+std::string KeyCaseText(const KeyCase& c) {
+  return QKeySequence(c.key).toString().toStdString() +
+         (c.held_since_board ? " held since the board" : "") +
+         (c.auto_repeat ? " repeating" : "") +
+         (c.after_half_second ? " after" : " before") + " the half second";
+}
+
+void SendKey(QWidget* target, QEvent::Type type, Qt::Key key,
+             bool auto_repeat) {
+  QKeyEvent event(type, key, Qt::NoModifier, QString(), auto_repeat);
+  QApplication::sendEvent(target, &event);
+}
+
+// Presses `key` where the keyboard's focus is in `dialog`; a held key is
+// let go only after the window has closed.
+void PressIn(QDialog& dialog, Qt::Key key, bool auto_repeat) {
+  QWidget* target = dialog.focusWidget() ? dialog.focusWidget() : &dialog;
+  SendKey(target, QEvent::KeyPress, key, auto_repeat);
+  if (!auto_repeat) SendKey(target, QEvent::KeyRelease, key, false);
+}
+
 // The keys that play the game answer no level-end window: only a Return
 // pressed afresh after the half second presses a button, the first. A key
 // goes where the keyboard's focus is in the window.
 TEST(OutcomeDialogsTest, OnlyAFreshReturnAfterTheHalfSecondAnswers) {
-  struct KeyCase {
-    Qt::Key key;
-    bool auto_repeat;
-    bool after_half_second;
-    bool held_since_board;
-    bool answers;
-  };
-  const KeyCase cases[] = {
-      {Qt::Key_Space, false, true, false, false},
-      {Qt::Key_1, false, true, false, false},
-      {Qt::Key_0, false, true, false, false},
-      {Qt::Key_Left, false, true, false, false},
-      {Qt::Key_Right, false, true, false, false},
-      {Qt::Key_Down, false, true, false, false},
-      {Qt::Key_Tab, false, true, false, false},
-      {Qt::Key_Delete, false, true, false, false},
-      {Qt::Key_I, false, true, false, false},
-      {Qt::Key_Escape, false, true, false, false},
-      // A Return held down since the board repeats into the window, marked
-      // as a repeat or (on some desktops) not.
-      {Qt::Key_Return, true, true, true, false},
-      {Qt::Key_Return, false, true, true, false},
-      {Qt::Key_Return, false, false, false, false},
-      {Qt::Key_Enter, false, false, false, false},
-      {Qt::Key_Return, false, true, false, true},
-      {Qt::Key_Enter, false, true, false, true},
-  };
   ScriptedHost host(DataFolder("."));
   DoneLevelDialog done(host);
   EndGameDialog end(host);
   QWidget board;
-  auto send = [](QWidget* target, QEvent::Type type, Qt::Key key,
-                 bool auto_repeat) {
-    QKeyEvent event(type, key, Qt::NoModifier, QString(), auto_repeat);
-    QApplication::sendEvent(target, &event);
-  };
-  auto press = [&](QDialog& dialog, Qt::Key key, bool auto_repeat) {
-    QWidget* target = dialog.focusWidget() ? dialog.focusWidget() : &dialog;
-    send(target, QEvent::KeyPress, key, auto_repeat);
-    // A held key is let go only after the window has closed.
-    if (!auto_repeat) send(target, QEvent::KeyRelease, key, false);
-  };
-  for (const KeyCase& c : cases) {
-    const std::string what =
-        QKeySequence(c.key).toString().toStdString() +
-        (c.held_since_board ? " held since the board" : "") +
-        (c.auto_repeat ? " repeating" : "") +
-        (c.after_half_second ? " after" : " before") + " the half second";
+  for (const KeyCase& c : kKeyCases) {
+    const std::string what = KeyCaseText(c);
     for (QDialog* dialog :
          {static_cast<QDialog*>(&done), static_cast<QDialog*>(&end)}) {
-      if (c.held_since_board) send(&board, QEvent::KeyPress, c.key, false);
+      if (c.held_since_board) SendKey(&board, QEvent::KeyPress, c.key, false);
       // A window the key leaves open is answered with the second button.
       if (c.after_half_second) {
         host.AnswerDialog([&](QDialog& d) {
-          press(d, c.key, c.auto_repeat);
+          PressIn(d, c.key, c.auto_repeat);
           ScriptedHost::Press("Command2")(d);
         });
       } else {
         host.AnswerDialogAtOnce(
-            [&](QDialog& d) { press(d, c.key, c.auto_repeat); });
+            [&](QDialog& d) { PressIn(d, c.key, c.auto_repeat); });
         host.AnswerDialog(ScriptedHost::Press("Command2"));
       }
       host.ShowModal(*dialog);
-      send(&board, QEvent::KeyRelease, c.key, false);
+      SendKey(&board, QEvent::KeyRelease, c.key, false);
       EXPECT_FALSE(dialog->isVisible());
       if (dialog == &done) {
         EXPECT_EQ(done.GoOn(), c.answers) << "DoneLevel, " << what;
@@ -250,6 +259,45 @@ TEST(OutcomeDialogsTest, OnlyAFreshReturnAfterTheHalfSecondAnswers) {
     }
   }
   EXPECT_TRUE(host.unanswered_dialogs().empty());
+}
+
+// The briefing opens as a level's end closes: the same keys pass it, or
+// not. A Return held down since the board, through the level's end,
+// repeats into it and never says "Ok"; a fresh one after the half second
+// does. Without the game's host (a preview) it is a plain dialog.
+TEST(MissionDialogTest, OnlyAFreshReturnAfterTheHalfSecondSaysOk) {
+  ScriptedHost host(DataFolder("."));
+  MissionDialog mission(host, nullptr);
+  QWidget board;
+  for (const KeyCase& c : kKeyCases) {
+    const std::string what = KeyCaseText(c);
+    if (c.held_since_board) SendKey(&board, QEvent::KeyPress, c.key, false);
+    bool passed = false;
+    const auto key = [&](QDialog& d) {
+      PressIn(d, c.key, c.auto_repeat);
+      passed = !d.isVisible();
+    };
+    if (c.after_half_second) {
+      host.AnswerDialog([&](QDialog& d) {
+        key(d);
+        ScriptedHost::Press("Command1")(d);
+      });
+    } else {
+      host.AnswerDialogAtOnce(key);
+      host.AnswerDialog(ScriptedHost::Press("Command1"));
+    }
+    host.ShowModal(mission);
+    SendKey(&board, QEvent::KeyRelease, c.key, false);
+    EXPECT_FALSE(mission.isVisible()) << what;
+    EXPECT_EQ(passed, c.answers) << what;
+  }
+  EXPECT_TRUE(host.unanswered_dialogs().empty());
+
+  MissionDialog preview;
+  preview.show();
+  EXPECT_TRUE(preview.Command1()->isEnabled());
+  QTest::keyClick(&preview, Qt::Key_Return);
+  EXPECT_FALSE(preview.isVisible());
 }
 
 // Some desktops repeat a held key as a release and a press at one moment,

@@ -197,7 +197,7 @@ void Korvane::BuildLayout() {
   budget_label_ = MakeLabel(this, "Budget", "", 6000, 7650, 1560, 255);
   week_ = MakeLabel(this, "Week", "", 7815, 7650, 1215, 255);
 
-  mission_ = std::make_unique<MissionDialog>(this);
+  mission_ = std::make_unique<MissionDialog>(host_, this);
   done_level_ = std::make_unique<DoneLevelDialog>(host_, this);
   end_game_ = std::make_unique<EndGameDialog>(host_, this);
   code_form_ = std::make_unique<CodeForm>(host_, this);
@@ -208,6 +208,13 @@ ImageElement* Korvane::Block(int n) const { return blocks_->At(n); }
 ActionResult Korvane::last_build() const { return board_view_->last_build(); }
 
 bool Korvane::HighlightSet() const { return board_view_->HighlightSet(); }
+
+QPoint Korvane::SquareCentre(int row, int column) const {
+  const int size = game_grid_->SquareSize();
+  const QPoint in_board(Px((column - 1) * size + size / 2),
+                        Px((row - 1) * size + size / 2));
+  return game_grid_->mapTo(this, in_board);
+}
 
 void Korvane::ApplySize() {
   QSize fixed(Px(kWidthTwips), Px(kHeightTwips));
@@ -371,6 +378,12 @@ void Korvane::RestartLevel() {
 }
 
 void Korvane::RulesHelp() { emit ShowRules(); }
+
+void Korvane::ShowBriefing() {
+  if (!LevelInProgress()) return;
+  mission_->SetBackground(host_.Picture(media::kBriefing));
+  host_.ShowModal(*mission_, PlayClock());
+}
 
 void Korvane::QuitKorvane() {
   const int ends = level_ends_;

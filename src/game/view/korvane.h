@@ -92,9 +92,13 @@ class Korvane : public QWidget {
   void EnterCode();     // Command20, "Enter Code"
   void RestartLevel();  // Command2, "Restart Level"
   void RulesHelp();     // Command3, "Rules/Help"
-  void QuitKorvane();   // Command1, "Quit Korvane 5"
-  void TogglePause();   // a click on Pause
-  void ToggleSound();   // a click on Sound
+  // Shows the level's briefing again: the Mission window as the level
+  // showed it. Nothing when no level is in progress. It lets the clock run
+  // as the other windows of play do, unless the player's aid holds it.
+  void ShowBriefing();
+  void QuitKorvane();  // Command1, "Quit Korvane 5"
+  void TogglePause();  // a click on Pause
+  void ToggleSound();  // a click on Sound
 
   // Starts level n as an accepted code does.
   void PlayLevel(int16_t n);
@@ -173,6 +177,9 @@ class Korvane : public QWidget {
   // the highlight a click tries nothing: `HighlightSet` tells that case.
   ActionResult last_build() const;
   bool HighlightSet() const;
+  // The middle of board square (row, column), in the control's
+  // coordinates.
+  QPoint SquareCentre(int row, int column) const;
   // Called at each week boundary, before the level-end dialog: the tests
   // and tools that watch a level read the session there.
   void set_week_observer(std::function<void()> observer) {
@@ -230,9 +237,10 @@ class Korvane : public QWidget {
   // The mouse is over board square (row, column); (0, 0) when it left the
   // board.
   void BoardHover(int row, int column);
-  // A click on the highlight built nothing, for `result` (told only with
-  // the aid that explains refused builds).
-  void BuildRefused(korvane::ActionResult result);
+  // A build on square (row, column), by a click on the highlight or by
+  // the keys, built nothing, for `result` (told only with the aid that
+  // explains refused builds).
+  void BuildRefused(korvane::ActionResult result, int row, int column);
   // The pointer entered toolbox picture `component`; 0 when it left it.
   void ToolboxHover(int component);
 

@@ -137,7 +137,7 @@ void Korvane::BoardView::ShowAction(const PlayerAction& action,
         // A refused build does nothing and says nothing. With the aid it
         // is heard and told; with nothing chosen there is nothing to tell.
         game_.session().PlaySoundIfOn(media::kPickSound);
-        emit game_.BuildRefused(result);
+        emit game_.BuildRefused(result, action.row, action.column);
       }
       return;
     case PlayerAction::Kind::kDestroy:

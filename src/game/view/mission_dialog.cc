@@ -3,9 +3,11 @@
 
 #include "game/view/mission_dialog.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QShowEvent>
 
 #include "host/qt/text_fit.h"
 #include "host/twips.h"
@@ -45,6 +47,27 @@ MissionDialog::MissionDialog(QWidget* parent)
   ok_->setObjectName("Command1");
   PlaceTwips(*ok_, 2040, 5280, 1200, 375);
   connect(ok_, &QPushButton::clicked, this, &QDialog::hide);
+}
+
+MissionDialog::MissionDialog(Host& host, QWidget* parent)
+    : MissionDialog(parent) {
+  guard_ = std::make_unique<OpeningGuard>(host, std::vector<QPushButton*>{ok_});
+}
+
+MissionDialog::~MissionDialog() = default;
+
+void MissionDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (guard_) guard_->Opened();
+}
+
+void MissionDialog::keyPressEvent(QKeyEvent* event) {
+  if (!guard_) {
+    QDialog::keyPressEvent(event);
+    return;
+  }
+  // Every other key stops here: none of them is the player's "Ok".
+  if (guard_->AnswersReturn(*event)) ok_->click();
 }
 
 void MissionDialog::SetTexts(const QString& title, const QString& briefing,
