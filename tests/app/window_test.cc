@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDockWidget>
 #include <QFontMetrics>
@@ -50,18 +51,17 @@ namespace korvane {
 namespace {
 
 // The week rows as the simulator prints them.
-std::string SimRow(const WeekRecord &r) {
+std::string SimRow(const WeekRecord& r) {
   std::string row = PlainText(r.week) + '\t' + DecimalText(r.budget) + '\t' +
                     DecimalText(r.patrons) + '\t' + DecimalText(r.income) +
                     '\t' + DecimalText(r.upkeep) + '\t' +
                     DecimalText(r.suspicion) + '\t' + PlainText(r.goals_met);
-  for (const int total : r.goal_totals)
-    row += '\t' + PlainText(total);
+  for (const int total : r.goal_totals) row += '\t' + PlainText(total);
   return row;
 }
 
-std::vector<std::string> SimRows(const std::string &data, int16_t level,
-                                 const std::vector<PlanAction> &plan) {
+std::vector<std::string> SimRows(const std::string& data, int16_t level,
+                                 const std::vector<PlanAction>& plan) {
   SimOptions options;
   options.data = data;
   options.level = level;
@@ -71,10 +71,9 @@ std::vector<std::string> SimRows(const std::string &data, int16_t level,
   std::vector<std::string> rows;
   std::istringstream in(out.str());
   std::string line;
-  std::getline(in, line); // the header
+  std::getline(in, line);  // the header
   while (std::getline(in, line) && line.rfind("outcome", 0) != 0) {
-    if (line.rfind("refused", 0) != 0)
-      rows.push_back(line);
+    if (line.rfind("refused", 0) != 0) rows.push_back(line);
   }
   return rows;
 }
@@ -96,17 +95,16 @@ TEST(GameWindowTest, ThePanelShowsTheSimulatorsWeeksForACampaignLevel) {
     shown.push_back(SimRow(RecordWeek(w.game().session())));
   });
   std::vector<std::string> recorded;
-  for (const WeekRecord &r : w.window_.weeks())
-    recorded.push_back(SimRow(r));
+  for (const WeekRecord& r : w.window_.weeks()) recorded.push_back(SimRow(r));
   EXPECT_EQ(recorded, expected);
   EXPECT_EQ(shown, expected);
 
   // The panel after the last week: its figures are the last row's.
-  const GoalsPanel &panel = w.window_.panel();
-  const WeekRecord &last = w.window_.weeks().back();
+  const GoalsPanel& panel = w.window_.panel();
+  const WeekRecord& last = w.window_.weeks().back();
   EXPECT_EQ(panel.Budget()->text().toStdString(),
             "Budget: $" + PlainText(static_cast<int64_t>(last.budget)));
-  const LevelSession &s = w.game().session();
+  const LevelSession& s = w.game().session();
   EXPECT_EQ(panel.Week()->text().toStdString(), WeekLine(s));
   EXPECT_NE(
       panel.Week()->text().indexOf(QString(" of %1").arg(s.level().WeekLimit)),
@@ -128,9 +126,9 @@ TEST(GameWindowTest, ThePanelShowsTheSimulatorsWeeksForACampaignLevel) {
 // first week closes.
 TEST(GameWindowTest, ThePanelAgreesWithTheGameAfterActionsAndLevelChanges) {
   Window w(std::string(KORVANE_TEST_FIXTURES) + "/game");
-  Korvane &g = w.game();
-  const GoalsPanel &panel = w.window_.panel();
-  const auto budgets_agree = [&](const char *after) {
+  Korvane& g = w.game();
+  const GoalsPanel& panel = w.window_.panel();
+  const auto budgets_agree = [&](const char* after) {
     const std::string money = PlainText(g.session().BudgetAmount());
     EXPECT_EQ(panel.Budget()->text().toStdString(), "Budget: $" + money)
         << after;
@@ -143,9 +141,8 @@ TEST(GameWindowTest, ThePanelAgreesWithTheGameAfterActionsAndLevelChanges) {
   std::size_t change = 0;
   int shown = 0;
   QObject::connect(&g, &Korvane::LevelShown, &w.window_, [&] {
-    if (++shown == 1)
-      return;
-    const LevelSession &s = g.session();
+    if (++shown == 1) return;
+    const LevelSession& s = g.session();
     EXPECT_EQ(panel.Week()->text().toStdString(),
               "Week 1 of " + PlainText(s.level().WeekLimit) + ", " +
                   PlainText(s.level().WeekLimit - 1) +
@@ -159,8 +156,7 @@ TEST(GameWindowTest, ThePanelAgreesWithTheGameAfterActionsAndLevelChanges) {
     EXPECT_EQ(panel.Money()->text(), QString("Last week: \u2014")) << shown;
   });
   w.host_.SetYieldHook([&](bool) {
-    if (g.run_state() != RunState::kGo || g.WeekNumber() < 3)
-      return;
+    if (g.run_state() != RunState::kGo || g.WeekNumber() < 3) return;
     if (change == changes.size()) {
       g.ShutDown();
       return;
@@ -190,7 +186,7 @@ TEST(GameWindowTest, ALevelGivesTheSameWeeksAtEverySpeed) {
     // The clock is read as each week closes: the level-end window that
     // follows holds the game's clock while the host's time runs on, and
     // the briefing before the first week is read for a moment.
-    std::vector<std::pair<int64_t, int32_t>> closes; // time, ticks
+    std::vector<std::pair<int64_t, int32_t>> closes;  // time, ticks
     w.Play(1, plan,
            [&] { closes.emplace_back(w.host_.now(), w.game().TickCount()); });
     ASSERT_GE(closes.size(), 2u);
@@ -207,8 +203,7 @@ TEST(GameWindowTest, ALevelGivesTheSameWeeksAtEverySpeed) {
           << "week " << i + 1;
     }
     std::vector<std::string> rows;
-    for (const WeekRecord &r : w.window_.weeks())
-      rows.push_back(SimRow(r));
+    for (const WeekRecord& r : w.window_.weeks()) rows.push_back(SimRow(r));
     runs.push_back(rows);
   }
   ASSERT_FALSE(runs[0].empty());
@@ -218,8 +213,8 @@ TEST(GameWindowTest, ALevelGivesTheSameWeeksAtEverySpeed) {
 
 // Moves the pointer over (row, column) with component `name` chosen and
 // clicks the highlight, as a player does.
-void ClickSquare(Korvane &g, const std::string &name, int row, int column) {
-  CompBar &comps = *g.CompBar1();
+void ClickSquare(Korvane& g, const std::string& name, int row, int column) {
+  CompBar& comps = *g.CompBar1();
   for (int c = 1; c <= comps.comp_count(); ++c) {
     if (comps.record(c)->Name == name) {
       comps.Component_MouseDown(static_cast<int16_t>(c), 1, 0, 0, 0);
@@ -236,29 +231,29 @@ void ClickSquare(Korvane &g, const std::string &name, int row, int column) {
 TEST(GameWindowTest, ARefusedBuildIsSilentUnlessTheAidExplainsIt) {
   const std::string data = std::string(KORVANE_TEST_FIXTURES) + "/game";
   struct Case {
-    const char *what;
-    std::function<void(Korvane &)> act;
+    const char* what;
+    std::function<void(Korvane&)> act;
     ActionResult result;
-    const char *text;
+    const char* text;
   };
   const std::vector<Case> cases = {
-      {"ground", [](Korvane &g) { ClickSquare(g, "Diner", 2, 4); },
+      {"ground", [](Korvane& g) { ClickSquare(g, "Diner", 2, 4); },
        ActionResult::kGroundRefuses, "This ground takes no Diner."},
       {"taken",
-       [](Korvane &g) {
+       [](Korvane& g) {
          ClickSquare(g, "Diner", 5, 5);
          emit g.SLight()->Click();
        },
        ActionResult::kSquareTaken, "The square is taken."},
       {"paused",
-       [](Korvane &g) {
+       [](Korvane& g) {
          g.TogglePause();
          ClickSquare(g, "Diner", 5, 7);
          g.TogglePause();
        },
        ActionResult::kPaused, "The game is paused: press Space to build."},
       {"money",
-       [](Korvane &g) {
+       [](Korvane& g) {
          for (int column = 1; column <= 10; ++column) {
            ClickSquare(g, "Diner", 8, column);
          }
@@ -286,11 +281,10 @@ TEST(GameWindowTest, ARefusedBuildIsSilentUnlessTheAidExplainsIt) {
     };
     bool done = false;
     w.host_.SetYieldHook([&](bool) {
-      Korvane &g = w.game();
-      if (done || g.run_state() != RunState::kGo)
-        return;
+      Korvane& g = w.game();
+      if (done || g.run_state() != RunState::kGo) return;
       done = true;
-      for (const Case &c : cases) {
+      for (const Case& c : cases) {
         const auto bleeps_before = bleeps();
         const int picks_before = picks;
         const int told = refused;
@@ -325,11 +319,10 @@ TEST(GameWindowTest, TheHighlightIsCrossedWhereTheGroundRefusesWithTheAid) {
     aids.explain_refusals = explain;
     w.game().SetPlayerAids(aids);
     w.host_.SetYieldHook([&](bool) {
-      Korvane &g = w.game();
-      if (g.run_state() != RunState::kGo)
-        return;
-      CompBar &comps = *g.CompBar1();
-      comps.Component_MouseDown(1, 1, 0, 0, 0); // the Diner: the lot only
+      Korvane& g = w.game();
+      if (g.run_state() != RunState::kGo) return;
+      CompBar& comps = *g.CompBar1();
+      comps.Component_MouseDown(1, 1, 0, 0, 0);  // the Diner: the lot only
       auto over = [&](int row, int column) {
         emit g.GameGrid1()
             ->Cell((row - 1) * kBoardSide + (column - 1))
@@ -339,7 +332,7 @@ TEST(GameWindowTest, TheHighlightIsCrossedWhereTheGroundRefusesWithTheAid) {
       const qint64 lot = over(5, 5);
       EXPECT_EQ(lot, g.LightIcon()->picture_key());
       if (explain) {
-        EXPECT_NE(over(2, 5), lot); // the verge
+        EXPECT_NE(over(2, 5), lot);  // the verge
       } else {
         EXPECT_EQ(over(2, 5), lot);
       }
@@ -353,10 +346,9 @@ TEST(GameWindowTest, TheHighlightIsCrossedWhereTheGroundRefusesWithTheAid) {
 TEST(GameWindowTest, TheStatusLineReadsTheSquareUnderThePointer) {
   Window w(std::string(KORVANE_TEST_FIXTURES) + "/game");
   w.host_.SetYieldHook([&](bool) {
-    Korvane &g = w.game();
-    if (g.run_state() != RunState::kGo)
-      return;
-    QLabel *line = w.window_.HoverLine();
+    Korvane& g = w.game();
+    if (g.run_state() != RunState::kGo) return;
+    QLabel* line = w.window_.HoverLine();
     emit g.BoardHover(2, 4);
     EXPECT_EQ(line->text(), "Verge: Pump, Car Park");
     emit g.BoardHover(1, 1);
@@ -383,9 +375,18 @@ TEST(GameWindowTest, TheStatusLineReadsTheSquareUnderThePointer) {
         << line->text().toStdString();
     // Off the board the line tells the keys again.
     emit g.BoardHover(0, 0);
-    EXPECT_EQ(line->text(), KeysLineText(QFontMetrics(line->font()),
-                                         line->contentsRect().width()));
+    const QString keys =
+        KeysLineText(QFontMetrics(line->font()), line->contentsRect().width());
+    EXPECT_EQ(line->text(), keys);
     EXPECT_FALSE(line->text().contains("Diner"));
+    // So it does when the pointer leaves the game from the board, straight
+    // off the window, and the next week does not bring the reading back.
+    emit g.BoardHover(5, 7);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&g, &leave);
+    EXPECT_EQ(line->text(), keys);
+    emit g.WeekClosed();
+    EXPECT_EQ(line->text(), keys);
     g.ShutDown();
   });
   w.window_.show();
@@ -397,13 +398,13 @@ TEST(GameWindowTest, TheStatusLineReadsTheSquareUnderThePointer) {
 // before the level changed.
 TEST(GameWindowTest, TheStatusLineForgetsTheLevelBefore) {
   Window w(std::string(KORVANE_TEST_FIXTURES) + "/game");
-  Korvane &g = w.game();
+  Korvane& g = w.game();
   PlayerAids aids;
   aids.explain_refusals = true;
   g.SetPlayerAids(aids);
-  QLabel *line = w.window_.HoverLine();
+  QLabel* line = w.window_.HoverLine();
   const struct {
-    const char *what;
+    const char* what;
     std::function<void()> change;
   } changes[] = {
       {"Game > Restart Level",
@@ -414,12 +415,11 @@ TEST(GameWindowTest, TheStatusLineForgetsTheLevelBefore) {
   std::size_t next = 0;
   bool changing = false;
   w.host_.SetYieldHook([&](bool) {
-    if (g.run_state() != RunState::kGo)
-      return;
+    if (g.run_state() != RunState::kGo) return;
     if (changing) {
       // The first moment of the new level.
       changing = false;
-      const char *what = changes[next - 1].what;
+      const char* what = changes[next - 1].what;
       EXPECT_EQ(line->text(), KeysLineText(QFontMetrics(line->font()),
                                            line->contentsRect().width()))
           << what;
@@ -452,8 +452,8 @@ TEST(GameWindowTest, TheStatusLineForgetsTheLevelBefore) {
 // weeks wait while it is read.
 TEST(GameWindowTest, GameBriefingShowsTheBriefingAgain) {
   Window w(std::string(KORVANE_TEST_FIXTURES) + "/game");
-  Korvane &g = w.game();
-  QAction *briefing = w.window_.menus().briefing;
+  Korvane& g = w.game();
+  QAction* briefing = w.window_.menus().briefing;
   emit w.window_.menus().game_menu()->aboutToShow();
   EXPECT_FALSE(briefing->isEnabled());
   PlayerAids aids;
@@ -461,9 +461,9 @@ TEST(GameWindowTest, GameBriefingShowsTheBriefingAgain) {
   g.SetPlayerAids(aids);
   bool asked = false;
   std::vector<std::string> texts;
-  w.host_.SetDefaultDialogAnswer([&](QDialog &dialog) {
+  w.host_.SetDefaultDialogAnswer([&](QDialog& dialog) {
     if (dialog.objectName() == "Mission") {
-      const MissionDialog &m = g.Mission();
+      const MissionDialog& m = g.Mission();
       texts.push_back(m.Level()->text().toStdString() + "|" +
                       m.Super()->text().toStdString() + "|" +
                       m.Goals()->text().toStdString());
@@ -472,8 +472,7 @@ TEST(GameWindowTest, GameBriefingShowsTheBriefingAgain) {
         dialog.objectName() == "DoneLevel" ? "Command2" : "Command1")(dialog);
   });
   w.host_.SetYieldHook([&](bool) {
-    if (g.run_state() != RunState::kGo || asked || g.WeekNumber() < 2)
-      return;
+    if (g.run_state() != RunState::kGo || asked || g.WeekNumber() < 2) return;
     asked = true;
     emit w.window_.menus().game_menu()->aboutToShow();
     EXPECT_TRUE(briefing->isEnabled());
@@ -512,13 +511,13 @@ TEST(GameWindowTest, TheForecastAndWarningShowWholeBehindALongList) {
       "a 4th Market Garden would cost you about 9 patrons";
   const struct {
     SquareReading reading;
-    std::string after; // what stands after the list
+    std::string after;  // what stands after the list
   } cases[] = {
       {{list, "", warning}, warning},
       {{list, forecast, ""}, forecast},
       {{list, forecast, warning}, forecast + " \u2014 " + warning},
   };
-  for (const auto &c : cases) {
+  for (const auto& c : cases) {
     SCOPED_TRACE(c.after);
     const QString after = QString::fromStdString(c.after);
     const QString tail = QString(" \u2014 ") + after;
@@ -554,29 +553,27 @@ TEST(GameWindowTest, TheClockHoldsWhileTheHighestLevelIsOffered) {
   Window w(std::string(KORVANE_TEST_FIXTURES) + "/game");
   w.settings_.ReachedLevel(2);
   int32_t ticks_at_open = -1, ticks_at_close = -1;
-  w.host_.SetDefaultDialogAnswer([&](QDialog &dialog) {
+  w.host_.SetDefaultDialogAnswer([&](QDialog& dialog) {
     if (dialog.objectName() != "EnterCodeChoice") {
       ScriptedHost::Press(
           dialog.objectName() == "DoneLevel" ? "Command2" : "Command1")(dialog);
       return;
     }
     ticks_at_open = w.game().TickCount();
-    for (int i = 0; i < 5; ++i)
-      w.host_.Yield(true); // the player thinks
+    for (int i = 0; i < 5; ++i) w.host_.Yield(true);  // the player thinks
     ticks_at_close = w.game().TickCount();
     ScriptedHost::Press("Cancel")(dialog);
   });
   bool offered = false;
   w.Play(1, {}, [&] {
-    if (offered || w.game().WeekNumber() != 2)
-      return;
+    if (offered || w.game().WeekNumber() != 2) return;
     offered = true;
     w.window_.menus().enter_code->trigger();
   });
   ASSERT_TRUE(offered);
   EXPECT_GE(ticks_at_open, 0);
   EXPECT_EQ(ticks_at_close, ticks_at_open);
-  EXPECT_GT(w.game().TickCount(), ticks_at_close); // the level went on
+  EXPECT_GT(w.game().TickCount(), ticks_at_close);  // the level went on
 }
 
 TEST(GameWindowTest, SettingsAreKeptAndTheHighestLevelOffered) {
@@ -606,5 +603,5 @@ TEST(GameWindowTest, SettingsAreKeptAndTheHighestLevelOffered) {
   EXPECT_TRUE(window.panel_dock().isHidden());
 }
 
-} // namespace
-} // namespace korvane
+}  // namespace
+}  // namespace korvane

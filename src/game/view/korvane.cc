@@ -273,6 +273,8 @@ void Korvane::mouseMoveEvent(QMouseEvent*) {
   emit BoardHover(0, 0);
 }
 
+void Korvane::leaveEvent(QEvent*) { emit BoardHover(0, 0); }
+
 void Korvane::InitBoard() { game_grid_->DrawBoard(); }
 
 void Korvane::ShutDown() { controller_.EndRun(); }

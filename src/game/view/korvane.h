@@ -248,6 +248,9 @@ class Korvane : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  // The pointer leaving the control leaves the board with it (BoardHover
+  // with (0, 0)), however fast it went.
+  void leaveEvent(QEvent* event) override;
   // Keyboard play: Space pauses, the digit keys pick the toolbox's
   // components (1 to 9, 0 for the tenth) and Tab / Shift+Tab step through
   // all of them, Escape puts the tools and the choice down, F1 shows the
