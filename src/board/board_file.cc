@@ -8,6 +8,7 @@
 #include <string>
 
 #include "host/data_reader.h"
+#include "host/data_writer.h"
 #include "host/numbers.h"
 #include "host/text_excerpt.h"
 
@@ -27,12 +28,44 @@ int16_t ReadLenient16(DataReader& reader, const std::string& what) {
   return result.value_or(0);
 }
 
+using Quote = DataWriter::Quote;
+using Then = DataWriter::Then;
+
+// The items in the order BoardFile::Read takes them, under the same names.
+void WriteBoardItems(const BoardFile& board, DataWriter& out) {
+  out.Text("the board name", board.name, Quote::kAlways);
+  out.Text("the heading of the square types", board.heading,
+           Quote::kWhenNeeded);
+  out.Whole("the number of square types", board.square_count);
+  for (std::size_t j = 0; j < board.types.size(); ++j) {
+    out.Lenient("the index of square type " + std::to_string(j + 1),
+                board.types[j].index, Then::kComma);
+    out.Text("the square file of square type " + std::to_string(j + 1),
+             board.types[j].file, Quote::kWhenNeeded);
+  }
+  for (int row = 1; row <= BoardFile::kSide; ++row) {
+    for (int column = 1; column <= BoardFile::kSide; ++column) {
+      out.Lenient(
+          "the square in row " + std::to_string(row) + ", column " +
+              std::to_string(column),
+          board.Square(row, column),
+          column < BoardFile::kSide ? Then::kTightComma : Then::kLineEnd);
+    }
+  }
+}
+
 }  // namespace
+
+std::string BoardFile::Write(const std::string& file_name) const {
+  DataWriter out(file_name, &spelling);
+  WriteBoardItems(*this, out);
+  return out.Finish();
+}
 
 BoardFile BoardFile::Read(DataReader& reader) {
   BoardFile board;
   board.name = reader.ReadText("the board name");
-  reader.ReadText("the heading of the square types");
+  board.heading = reader.ReadText("the heading of the square types");
   board.square_count =
       reader.ReadCount("the number of square types", INT16_MIN, INT16_MAX);
   if (board.square_count > kMaxTypes) {
@@ -55,6 +88,11 @@ BoardFile BoardFile::Read(DataReader& reader) {
                                     ", column " + std::to_string(column));
       board.square_lines[row - 1][column - 1] = reader.line();
     }
+  }
+  if (reader.keeps_spelling()) {
+    board.spelling = reader.TakeSpelling();
+    DataWriter::Settle(&board.spelling, reader.name(),
+                       [&](DataWriter& out) { WriteBoardItems(board, out); });
   }
   return board;
 }

@@ -21,6 +21,11 @@
 // below 0 lists no types. More than 30 types, or an index or a square value
 // beyond the 16-bit range, is a DataError at its line. Each type entry and
 // each square value keeps the line it stands on.
+//
+// Write() gives the file back: the board name quoted, the type entries one
+// to a line ("1, squares\lot.sq") and each row of the board on a line of its
+// own, spelt as `spelling` keeps the file when it was read with its
+// spelling kept.
 #ifndef KORVANE_BOARD_BOARD_FILE_H_
 #define KORVANE_BOARD_BOARD_FILE_H_
 
@@ -28,6 +33,8 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "host/data_spelling.h"
 
 namespace korvane {
 
@@ -44,6 +51,7 @@ struct BoardFile {
   };
 
   std::string name;
+  std::string heading = "Squares";
   // The count as written (a count below 0 lists no types).
   int16_t square_count = 0;
   std::vector<TypeEntry> types;
@@ -51,6 +59,7 @@ struct BoardFile {
   std::array<std::array<int16_t, kSide>, kSide> squares{};
   // square_lines[row - 1][column - 1]: the line of that square's value
   std::array<std::array<int, kSide>, kSide> square_lines{};
+  DataSpelling spelling;
 
   int16_t Square(int row, int column) const {
     return squares.at(row - 1).at(column - 1);
@@ -61,6 +70,9 @@ struct BoardFile {
 
   // Reads the whole board; raises DataError on any fault.
   static BoardFile Read(DataReader& reader);
+  // The text of the board file `file_name`; raises DataError for a text
+  // that no item can hold.
+  std::string Write(const std::string& file_name) const;
 };
 
 }  // namespace korvane

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "host/data_reader.h"
+#include "host/data_writer.h"
 #include "host/numbers.h"
 
 namespace korvane {
@@ -34,7 +35,39 @@ void ReadList(DataReader& reader, const char* which, double* count,
   }
 }
 
+using Quote = DataWriter::Quote;
+using Then = DataWriter::Then;
+
+void WriteList(const char* which, double count,
+               const std::vector<std::string>& list, DataWriter& out) {
+  out.Number(std::string("the ") + which + " count", count);
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    out.Text(std::string("name ") + std::to_string(i + 1) + " of the " + which +
+                 " list",
+             list[i], Quote::kAlways,
+             i + 1 < list.size() ? Then::kComma : Then::kLineEnd);
+  }
+}
+
+// The items in the order SquareFile::Read takes them, under the same names.
+void WriteSquareItems(const SquareFile& file, DataWriter& out) {
+  out.Text("the square type's name", file.name, Quote::kWhenNeeded);
+  out.Text("the square type's picture file", file.picture, Quote::kWhenNeeded);
+  out.Text("the heading of the first list", file.can_heading,
+           Quote::kWhenNeeded);
+  WriteList("first", file.can_count, file.can_list, out);
+  out.Text("the heading of the second list", file.cnc_heading,
+           Quote::kWhenNeeded);
+  WriteList("second", file.cnc_count, file.cnc_list, out);
+}
+
 }  // namespace
+
+std::string SquareFile::Write(const std::string& file_name) const {
+  DataWriter out(file_name, &spelling);
+  WriteSquareItems(*this, out);
+  return out.Finish();
+}
 
 int NamesForCount(double count) {
   if (!(count >= 1)) return 0;
@@ -55,10 +88,15 @@ SquareFile SquareFile::Read(DataReader& reader) {
   file.name = reader.ReadText("the square type's name");
   file.picture = reader.ReadFileName("the square type's picture file");
   file.picture_line = reader.line();
-  reader.ReadText("the heading of the first list");
+  file.can_heading = reader.ReadText("the heading of the first list");
   ReadList(reader, "first", &file.can_count, &file.can_list, &file.can_lines);
-  reader.ReadText("the heading of the second list");
+  file.cnc_heading = reader.ReadText("the heading of the second list");
   ReadList(reader, "second", &file.cnc_count, &file.cnc_list, &file.cnc_lines);
+  if (reader.keeps_spelling()) {
+    file.spelling = reader.TakeSpelling();
+    DataWriter::Settle(&file.spelling, reader.name(),
+                       [&](DataWriter& out) { WriteSquareItems(file, out); });
+  }
   return file;
 }
 

@@ -21,11 +21,17 @@
 // is refused with a DataError at the line of its count, so nothing is ever
 // kept past the table. The picture is kept as the file writes it; it and
 // every listed name keep the line they stand on.
+//
+// Write() gives the file back: one item to a line except the names of a
+// list, which share a line, quoted ("Snack Cart", "Motel"); spelt as
+// `spelling` keeps the file when it was read with its spelling kept.
 #ifndef KORVANE_BOARD_SQUARE_FILE_H_
 #define KORVANE_BOARD_SQUARE_FILE_H_
 
 #include <string>
 #include <vector>
+
+#include "host/data_spelling.h"
 
 namespace korvane {
 
@@ -36,16 +42,22 @@ struct SquareFile {
 
   std::string name;
   std::string picture;
+  std::string can_heading = "Holds";
   double can_count = 0;
   std::vector<std::string> can_list;
+  std::string cnc_heading = "Also";
   double cnc_count = 0;
   std::vector<std::string> cnc_list;
   int picture_line = 0;
   std::vector<int> can_lines;  // the line of each name of can_list
   std::vector<int> cnc_lines;
+  DataSpelling spelling;
 
   // Reads items 1 to 8 from `reader`; raises DataError on any fault.
   static SquareFile Read(DataReader& reader);
+  // The text of the square file `file_name`; raises DataError for a text
+  // that no item can hold.
+  std::string Write(const std::string& file_name) const;
 };
 
 // How many names follow a count: its whole part when it is at least 1, none

@@ -4,6 +4,7 @@
 #include "game/level_catalogue.h"
 
 #include "host/data_folder.h"
+#include "host/data_writer.h"
 #include "host/numbers.h"
 
 namespace korvane {
@@ -13,6 +14,34 @@ std::string LevelCatalogue::LevelFilePath(int16_t n) const {
   // not wrap into another level's file.
   return LevelFolder + "\\" + LevelPrefix +
          PlainText(static_cast<int64_t>(n) + LevelOffset) + ".lts";
+}
+
+namespace {
+
+using Quote = DataWriter::Quote;
+
+// The items in the order ReadCatalogue takes them, under the same names.
+void WriteCatalogueItems(const LevelCatalogue& catalogue, DataWriter& out) {
+  out.Text("the folder of the level files", catalogue.LevelFolder,
+           Quote::kWhenNeeded);
+  out.Text("the prefix of the level files", catalogue.LevelPrefix,
+           Quote::kWhenNeeded);
+  out.Whole("the number of levels", catalogue.LevelCount);
+  out.Whole("the level number offset", catalogue.LevelOffset);
+  out.Whole("the number of end text items", catalogue.end_text_items.size());
+  for (std::size_t i = 0; i < catalogue.end_text_items.size(); ++i) {
+    out.Text("end text item " + std::to_string(i + 1),
+             catalogue.end_text_items[i], Quote::kAlways);
+  }
+}
+
+}  // namespace
+
+std::string WriteCatalogue(const LevelCatalogue& catalogue,
+                           const std::string& name) {
+  DataWriter out(name, &catalogue.spelling);
+  WriteCatalogueItems(catalogue, out);
+  return out.Finish();
 }
 
 LevelCatalogue ReadCatalogue(DataReader& reader) {
@@ -32,7 +61,15 @@ LevelCatalogue ReadCatalogue(DataReader& reader) {
   int16_t items =
       reader.ReadCount("the number of end text items", 0, kMaxEndTextItems);
   for (int i = 1; i <= items; ++i) {
-    catalogue.EndText += reader.ReadText("end text item " + std::to_string(i));
+    catalogue.end_text_items.push_back(
+        reader.ReadText("end text item " + std::to_string(i)));
+    catalogue.EndText += catalogue.end_text_items.back();
+  }
+  if (reader.keeps_spelling()) {
+    catalogue.spelling = reader.TakeSpelling();
+    DataWriter::Settle(
+        &catalogue.spelling, reader.name(),
+        [&](DataWriter& out) { WriteCatalogueItems(catalogue, out); });
   }
   return catalogue;
 }

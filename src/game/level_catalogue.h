@@ -16,8 +16,10 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "host/data_reader.h"
+#include "host/data_spelling.h"
 
 namespace korvane {
 
@@ -28,6 +30,8 @@ struct LevelCatalogue {
   int level_count_line = 0;  // where the number of levels stands
   int16_t LevelOffset = 0;
   std::string EndText;
+  std::vector<std::string> end_text_items;  // EndText item by item
+  DataSpelling spelling;
 
   // The level file of level n: folder, a backslash, prefix, the digits of
   // n + offset and ".lts" (levels\lev3.lts).
@@ -39,6 +43,12 @@ inline constexpr int kMaxEndTextItems = 100;
 
 // Reads a whole catalogue; raises DataError on any fault.
 LevelCatalogue ReadCatalogue(DataReader& reader);
+
+// The text of the catalogue `name` holding `catalogue` (its end text item by
+// item), spelt as `catalogue.spelling` keeps it. Raises DataError for a text
+// that no item can hold.
+std::string WriteCatalogue(const LevelCatalogue& catalogue,
+                           const std::string& name);
 
 }  // namespace korvane
 

@@ -23,6 +23,10 @@
 // Briefing lines are joined without separators: a line that should end with
 // a blank carries it inside its quotes. The board file name, each component
 // and each goal keep the line they stand on, for messages about them.
+//
+// For the level writers' tools the notes and the briefing and goal text
+// lines are kept one by one too, and a reader that keeps spellings leaves
+// them in `spelling`, so that WriteLevelFile gives the file back as it was.
 #ifndef KORVANE_GAME_LEVEL_FILE_H_
 #define KORVANE_GAME_LEVEL_FILE_H_
 
@@ -32,6 +36,7 @@
 #include <vector>
 
 #include "host/data_reader.h"
+#include "host/data_spelling.h"
 
 namespace korvane {
 
@@ -56,12 +61,15 @@ struct LevelGoal {
 };
 
 struct LevelData {
+  std::array<std::string, 2> notes;  // read and not used by the game
   std::string BoardFileName;
   int board_line = 0;
   std::string LevelTitle;
   std::string Briefing;  // the briefing lines joined
   std::string Goals;     // the goal text lines joined
-  int goals_line = 0;    // of the first goal text line; 0 when there is none
+  std::vector<std::string> briefing_lines;
+  std::vector<std::string> goal_lines;
+  int goals_line = 0;  // of the first goal text line; 0 when there is none
   std::array<double, 4> BaseWeights{};
   std::vector<LevelComponent> components;
   int32_t BudgetAmount = 0;
@@ -71,11 +79,18 @@ struct LevelData {
   int week_limit_line = 0;
   int16_t RaidLimit = 0;
   int raid_limit_line = 0;
+  DataSpelling spelling;
 };
 
 // Reads a whole level file; raises DataError on any fault, a goal threshold
 // that is not a number included.
 LevelData ReadLevelFile(DataReader& reader);
+
+// The text of the level file `name` holding `level`: its notes, its
+// briefing and goal text lines (not the joined texts) and the rest of its
+// values, spelt as `level.spelling` keeps them. Raises DataError for a text
+// that no item can hold.
+std::string WriteLevelFile(const LevelData& level, const std::string& name);
 
 }  // namespace korvane
 

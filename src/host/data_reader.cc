@@ -39,6 +39,13 @@ DataReader::DataReader(std::string name, std::string contents)
   if (std::string_view(contents).substr(0, kByteOrderMark.size()) ==
       kByteOrderMark) {
     start = kByteOrderMark.size();
+    spelling_.byte_order_mark = true;
+  }
+  // A file's lines end the way its first line ends.
+  if (std::size_t first = contents.find('\n', start);
+      first != std::string::npos && first > start &&
+      contents[first - 1] == '\r') {
+    spelling_.crlf = true;
   }
   // CR LF and LF both end a line; the reader works on LF alone.
   text_.reserve(contents.size() - start);
@@ -83,7 +90,9 @@ void DataReader::FailAtEnd(std::string_view expected) const {
       "expected " + std::string(expected) + ", found the end of the file");
 }
 
-DataReader::Item DataReader::ReadItem(std::string_view expected) {
+DataReader::Item DataReader::ReadItem(std::string_view what,
+                                      std::string_view expected) {
+  const std::size_t lead_start = pos_;
   if (at_line_start_) {
     // Pass over empty and blank lines.
     for (;;) {
@@ -104,6 +113,7 @@ DataReader::Item DataReader::ReadItem(std::string_view expected) {
     while (pos_ < text_.size() && IsBlank(text_[pos_])) ++pos_;
   }
   item_line_ = line_;
+  const std::size_t body_start = pos_;
   Item item;
   if (pos_ < text_.size() && text_[pos_] == '"') {
     item.quoted = true;
@@ -127,6 +137,12 @@ DataReader::Item DataReader::ReadItem(std::string_view expected) {
     while (end > start && IsBlank(text_[end - 1])) --end;
     item.text = text_.substr(start, end - start);
   }
+  if (keep_spelling_) {
+    ItemSpelling& kept = spelling_.items[std::string(what)];
+    kept.lead = text_.substr(lead_start, body_start - lead_start);
+    kept.body = text_.substr(body_start, pos_ - body_start);
+    kept.end = pos_ < text_.size() ? text_[pos_] : '\0';
+  }
   if (pos_ < text_.size() && text_[pos_] == ',') {
     ++pos_;
     at_line_start_ = false;
@@ -137,7 +153,7 @@ DataReader::Item DataReader::ReadItem(std::string_view expected) {
 }
 
 std::string DataReader::ReadText(std::string_view what) {
-  return ReadItem(what).text;
+  return ReadItem(what, what).text;
 }
 
 void DataReader::Fault(const std::string& message) {
@@ -154,7 +170,7 @@ std::optional<double> DataReader::ReadNumber(std::string_view what,
                                              std::string_view expected,
                                              Kind kind) {
   std::string full = std::string(expected) + " for " + std::string(what);
-  Item item = ReadItem(full);
+  Item item = ReadItem(what, full);
   std::optional<double> value = StrictNumber(item.text);
   if (!value)
     Refuse(kind, "expected " + full + ", found " + Excerpt(item.text));
@@ -224,6 +240,15 @@ std::string DataReader::ReadFileName(std::string_view what) {
     return "";
   }
   return name;
+}
+
+DataSpelling DataReader::TakeSpelling() {
+  DataSpelling taken = std::move(spelling_);
+  taken.tail = text_.substr(pos_);
+  spelling_ = DataSpelling();
+  spelling_.byte_order_mark = taken.byte_order_mark;
+  spelling_.crlf = taken.crlf;
+  return taken;
 }
 
 bool DataReader::AtEnd() const {

@@ -47,6 +47,9 @@
 // 0, and reading goes on. A fault after which the items no longer line up (a
 // count, a file that ends early, an overlong line) is raised at once in
 // either mode.
+//
+// For an editor that writes the file back, a reader can also keep how each
+// field read was spelt (DataSpelling), under the name it was read by.
 #ifndef KORVANE_HOST_DATA_READER_H_
 #define KORVANE_HOST_DATA_READER_H_
 
@@ -59,6 +62,7 @@
 
 #include "host/data_error.h"
 #include "host/data_folder.h"
+#include "host/data_spelling.h"
 
 namespace korvane {
 
@@ -118,12 +122,19 @@ class DataReader {
   // instead of raising them (nullptr raises them again).
   void CollectFaults(std::vector<DataError>* faults) { faults_ = faults; }
 
+  // From now on keeps the spelling of every field read, under its `what`.
+  void KeepSpelling() { keep_spelling_ = true; }
+  bool keeps_spelling() const { return keep_spelling_; }
+  // The spellings kept so far, the file's form and whatever is left unread
+  // as its tail.
+  DataSpelling TakeSpelling();
+
  private:
   struct Item {
     std::string text;
     bool quoted = false;
   };
-  Item ReadItem(std::string_view expected);
+  Item ReadItem(std::string_view what, std::string_view expected);
   // A value's fault may be collected; a count's is always raised.
   enum class Kind { kValue, kCount };
   void Refuse(Kind kind, const std::string& message);
@@ -142,6 +153,8 @@ class DataReader {
   int item_line_ = 0;  // line of the item read last
   bool at_line_start_ = true;
   std::vector<DataError>* faults_ = nullptr;
+  bool keep_spelling_ = false;
+  DataSpelling spelling_;
 };
 
 }  // namespace korvane
