@@ -11,6 +11,7 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/
         DESTINATION ${CMAKE_INSTALL_DATADIR}/korvane)
 
 install(FILES ${PROJECT_SOURCE_DIR}/assets/install/${KORVANE_APP_ID}.desktop
+              ${PROJECT_SOURCE_DIR}/assets/install/${KORVANE_APP_ID}.Studio.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 # The metainfo's newest release is this one, with its version and date.
 configure_file(
@@ -31,6 +32,7 @@ install(FILES
           ${PROJECT_SOURCE_DIR}/assets/man/korvane-eval.6
           ${PROJECT_SOURCE_DIR}/assets/man/korvane-sim.6
           ${PROJECT_SOURCE_DIR}/assets/man/korvane-solve.6
+          ${PROJECT_SOURCE_DIR}/assets/man/korvane-studio.6
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${PROJECT_SOURCE_DIR}/assets/man/korvane-data.5
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man5)

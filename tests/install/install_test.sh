@@ -14,7 +14,8 @@ app_id=$3
 rm -rf "$prefix"
 cmake --install "$build" --prefix "$prefix" > /dev/null
 
-for program in korvane korvane-check korvane-sim korvane-solve korvane-eval; do
+for program in korvane korvane-check korvane-sim korvane-solve korvane-eval \
+    korvane-studio; do
   test -x "$prefix/bin/$program" || { echo "bin/$program is missing"; exit 1; }
 done
 for size in 16 22 24 32 48 64 128 256; do
@@ -22,6 +23,7 @@ for size in 16 22 24 32 48 64 128 256; do
   test -s "$icon" || { echo "$icon is missing"; exit 1; }
 done
 test -s "$prefix/share/man/man6/korvane.6" || { echo "no man page"; exit 1; }
+test -s "$prefix/share/man/man6/korvane-studio.6" || { echo "no korvane-studio(6)"; exit 1; }
 test -s "$prefix/share/man/man5/korvane-data.5" || { echo "no korvane-data(5)"; exit 1; }
 
 # The installed game must find the installed data by itself: no display, no
@@ -65,4 +67,5 @@ if [ -n "$missing" ]; then
   exit 77
 fi
 desktop-file-validate "$prefix/share/applications/$app_id.desktop"
+desktop-file-validate "$prefix/share/applications/$app_id.Studio.desktop"
 appstreamcli validate --pedantic --no-net "$prefix/share/metainfo/$app_id.metainfo.xml"

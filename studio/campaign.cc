@@ -1,0 +1,111 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "campaign.h"
+
+#include <utility>
+
+#include "host/data_error.h"
+#include "host/data_reader.h"
+#include "host/file_access.h"
+
+namespace korvane {
+
+namespace {
+
+std::string Bytes(const DataFolder& folder, const std::string& name,
+                  std::string* error) {
+  try {
+    return ReadWholeFile(folder.Resolve(name), DataReader::kMaxFileSize);
+  } catch (const FileError& e) {
+    *error = DataError(name, 0, "the file " + e.reason()).what();
+    return "";
+  }
+}
+
+}  // namespace
+
+std::string Campaign::LevelFileName(int n) const {
+  return catalogue ? catalogue->LevelFilePath(static_cast<int16_t>(n)) : "";
+}
+
+std::map<std::string, std::string> Campaign::Files() const {
+  std::map<std::string, std::string> files;
+  if (!catalogue) return files;
+  files[kCatalogueName] = WriteCatalogue(*catalogue, kCatalogueName);
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    std::string name = LevelFileName(static_cast<int>(i) + 1);
+    const CampaignLevel& level = levels[i];
+    files[name] = level.data ? WriteLevelFile(*level.data, name) : level.bytes;
+  }
+  return files;
+}
+
+Campaign ReadCampaign(const DataFolder& folder) {
+  Campaign campaign;
+  std::string error;
+  campaign.catalogue_bytes = Bytes(folder, Campaign::kCatalogueName, &error);
+  if (!error.empty()) {
+    campaign.catalogue_error = error;
+    return campaign;
+  }
+  try {
+    DataReader reader(Campaign::kCatalogueName, campaign.catalogue_bytes);
+    reader.KeepSpelling();
+    campaign.catalogue = ReadCatalogue(reader);
+  } catch (const DataError& e) {
+    campaign.catalogue_error = e.what();
+    return campaign;
+  }
+  for (int n = 1; n <= campaign.catalogue->LevelCount; ++n) {
+    CampaignLevel level;
+    std::string name = campaign.LevelFileName(n);
+    level.bytes = Bytes(folder, name, &level.error);
+    if (level.error.empty()) {
+      try {
+        DataReader reader(name, level.bytes);
+        reader.KeepSpelling();
+        level.data = ReadLevelFile(reader);
+        level.bytes.clear();
+      } catch (const DataError& e) {
+        level.error = e.what();
+      }
+    }
+    campaign.levels.push_back(std::move(level));
+  }
+  return campaign;
+}
+
+LevelData NewLevel(int number, const LevelData* model) {
+  LevelData level;
+  if (model != nullptr) {
+    level.notes = model->notes;
+    level.BoardFileName = model->BoardFileName;
+    level.BaseWeights = model->BaseWeights;
+    level.components = model->components;
+    level.BudgetAmount = model->BudgetAmount;
+    level.goals = model->goals;
+    level.WeekLimit = model->WeekLimit;
+    level.RaidLimit = model->RaidLimit;
+  } else {
+    level.BaseWeights = {20, 8, 20, 10};
+    level.BudgetAmount = 1000;
+    level.WeekLimit = 12;
+    level.RaidLimit = 50;
+  }
+  level.LevelTitle = "Level " + std::to_string(number) + ": New Level";
+  level.briefing_lines = {"A new level. Tell the player what to build."};
+  level.Briefing = level.briefing_lines[0];
+  level.goal_lines = {"Say here what wins the level."};
+  level.Goals = level.goal_lines[0];
+  return level;
+}
+
+void SyncLevelCount(Campaign* campaign) {
+  if (campaign->catalogue) {
+    campaign->catalogue->LevelCount =
+        static_cast<int16_t>(campaign->levels.size());
+  }
+}
+
+}  // namespace korvane

@@ -1,0 +1,108 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "studio_document.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <filesystem>
+#include <map>
+
+#include "campaign_edit.h"
+#include "host/data_reader.h"
+#include "host/file_access.h"
+
+namespace korvane {
+
+namespace {
+
+// The file's bytes, or nothing when it cannot be read.
+std::optional<std::string> OnDisk(const DataFolder& folder,
+                                  const std::string& name) {
+  try {
+    return ReadWholeFile(folder.Resolve(name), DataReader::kMaxFileSize);
+  } catch (const FileError&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+StudioDocument::StudioDocument(QObject* parent) : QObject(parent) {}
+
+DataFolder StudioDocument::data_folder() const {
+  return DataFolder(std::filesystem::path(folder_.toStdString()));
+}
+
+void StudioDocument::Open(const QString& folder) {
+  undo_.clear();
+  folder_ = folder;
+  campaign_ = ReadCampaign(data_folder());
+  level_files_.clear();
+  for (const auto& [name, text] : campaign_.Files()) {
+    if (name != Campaign::kCatalogueName) level_files_.insert(name);
+  }
+  undo_.setClean();
+  emit Changed();
+}
+
+void StudioDocument::Set(const Campaign& campaign) {
+  campaign_ = campaign;
+  emit Changed();
+}
+
+void StudioDocument::Edit(const Campaign& after, const QString& text,
+                          int merge_key) {
+  undo_.push(new CampaignEdit(this, campaign_, after, text, merge_key));
+}
+
+QStringList StudioDocument::ChangedFiles() const {
+  QStringList changed;
+  DataFolder folder = data_folder();
+  std::map<std::string, std::string> files = campaign_.Files();
+  for (const auto& [name, text] : files) {
+    if (OnDisk(folder, name) != text) changed << QString::fromStdString(name);
+  }
+  for (const std::string& name : level_files_) {
+    if (!files.contains(name) && folder.Exists(name)) {
+      changed << QString::fromStdString(name);
+    }
+  }
+  return changed;
+}
+
+QStringList StudioDocument::Save() {
+  QStringList written;
+  DataFolder folder = data_folder();
+  std::map<std::string, std::string> files = campaign_.Files();
+  for (const auto& [name, text] : files) {
+    if (OnDisk(folder, name) == text) continue;
+    std::filesystem::path path = folder.Resolve(name);
+    std::filesystem::create_directories(path.parent_path());
+    QSaveFile file(QString::fromStdString(path.string()));
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(text.data(), static_cast<qint64>(text.size())) !=
+            static_cast<qint64>(text.size()) ||
+        !file.commit()) {
+      throw FileError(path,
+                      "cannot be written: " + file.errorString().toStdString());
+    }
+    written << QString::fromStdString(name);
+  }
+  // The files of levels that were removed.
+  for (const std::string& name : level_files_) {
+    if (files.contains(name) || !folder.Exists(name)) continue;
+    if (!QFile::remove(QString::fromStdString(folder.Resolve(name).string()))) {
+      throw FileError(folder.Resolve(name), "cannot be removed");
+    }
+    written << QString::fromStdString(name);
+  }
+  level_files_.clear();
+  for (const auto& [name, text] : files) {
+    if (name != Campaign::kCatalogueName) level_files_.insert(name);
+  }
+  undo_.setClean();
+  return written;
+}
+
+}  // namespace korvane

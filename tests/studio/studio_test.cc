@@ -1,0 +1,279 @@
+// SPDX-FileCopyrightText: 2026 The Korvane 5 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Korvane Studio driven as a level writer drives it: a folder opened and
+// saved untouched stays as it was, every kind of edit undoes to the same
+// files, a level made in the form passes the checker and plays, and a
+// damaged file shows its fault while the rest stays editable.
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTest>
+#include <QUndoStack>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "check/data_checker.h"
+#include "level_form.h"
+#include "sim/level_simulator.h"
+#include "sim/plan.h"
+#include "studio_document.h"
+#include "studio_window.h"
+#include "support/temp_folder.h"
+
+namespace korvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string FileBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The recent folders go to a settings file of the tests' own.
+const bool kTestSettings = [] {
+  QStandardPaths::setTestModeEnabled(true);
+  return true;
+}();
+
+// A copy of the bundled data whose files all carry one old time.
+class DataCopy {
+ public:
+  DataCopy() : folder_("korvane-studio") {
+    fs::copy(KORVANE_SOURCE_DATA, path(), fs::copy_options::recursive);
+    for (const auto& entry : fs::recursive_directory_iterator(path())) {
+      if (entry.is_regular_file()) fs::last_write_time(entry.path(), kOld);
+    }
+  }
+  fs::path path() const { return folder_.path() / "data"; }
+  QString qpath() const { return QString::fromStdString(path().string()); }
+
+  // Every file's bytes and time, by name.
+  std::map<std::string, std::pair<std::string, fs::file_time_type>> State()
+      const {
+    std::map<std::string, std::pair<std::string, fs::file_time_type>> state;
+    for (const auto& entry : fs::recursive_directory_iterator(path())) {
+      if (!entry.is_regular_file()) continue;
+      state[fs::relative(entry.path(), path()).string()] = {
+          FileBytes(entry.path()), fs::last_write_time(entry.path())};
+    }
+    return state;
+  }
+
+  static inline const fs::file_time_type kOld =
+      fs::file_time_type::clock::now() - std::chrono::hours(24 * 400);
+
+ private:
+  TempFolder folder_;
+};
+
+TEST(StudioTest, OpeningAndSavingWithoutEditsLeavesEveryFileAsItWas) {
+  DataCopy data;
+  auto before = data.State();
+  StudioWindow window;
+  ASSERT_TRUE(window.OpenFolder(data.qpath()));
+  EXPECT_EQ(window.document()->campaign().levels.size(), 8u);
+  EXPECT_EQ(window.levels()->rowCount(), 8);
+  EXPECT_TRUE(window.document()->ChangedFiles().isEmpty());
+  EXPECT_TRUE(window.document()->Save().isEmpty());
+  EXPECT_TRUE(window.Save());
+  EXPECT_EQ(data.State(), before);
+  EXPECT_FALSE(window.isWindowModified());
+}
+
+struct EditCase {
+  const char* name;
+  std::function<void(StudioWindow&)> edit;
+};
+
+TEST(StudioTest, UndoOfEachKindOfEditGivesBackTheFiles) {
+  auto cell = [](QTableWidget* table, int row, int column, const char* text) {
+    table->item(row, column)->setText(text);
+  };
+  const EditCase kCases[] = {
+      {"typing a title",
+       [](StudioWindow& w) {
+         QTest::keyClicks(w.form()->title_edit(), " at Night");
+       }},
+      {"a briefing line",
+       [](StudioWindow& w) {
+         w.form()->briefing_edit()->appendPlainText("A new line.");
+       }},
+      {"the budget",
+       [](StudioWindow& w) { w.form()->budget_box()->setValue(4321); }},
+      {"the board",
+       [](StudioWindow& w) {
+         w.form()->board_box()->setCurrentText("boards\\truckstop.brd");
+       }},
+      {"a goal's threshold",
+       [&](StudioWindow& w) { cell(w.form()->goals_table(), 0, 1, "275.5"); }},
+      {"a goal added", [](StudioWindow& w) { w.form()->AddGoal(); }},
+      {"a goal removed",
+       [](StudioWindow& w) {
+         w.form()->goals_table()->setCurrentCell(0, 0);
+         w.form()->RemoveGoal();
+       }},
+      {"a facility's price",
+       [&](StudioWindow& w) {
+         cell(w.form()->facilities_table(), 1, 1, "650");
+       }},
+      {"a facility's repeat factor",
+       [&](StudioWindow& w) {
+         cell(w.form()->facilities_table(), 0, 6, "-0.5");
+       }},
+      {"a facility added", [](StudioWindow& w) { w.form()->AddFacility(); }},
+      {"a facility removed",
+       [](StudioWindow& w) {
+         w.form()->facilities_table()->setCurrentCell(0, 0);
+         w.form()->RemoveFacility();
+       }},
+      {"a facility moved",
+       [](StudioWindow& w) {
+         w.form()->facilities_table()->setCurrentCell(0, 0);
+         w.form()->MoveFacility(1);
+       }},
+      {"a level added", [](StudioWindow& w) { w.AddLevel(); }},
+      {"a level duplicated", [](StudioWindow& w) { w.DuplicateLevel(); }},
+      {"a level removed", [](StudioWindow& w) { w.RemoveLevel(); }},
+      {"a level moved", [](StudioWindow& w) { w.MoveLevel(1); }},
+  };
+  DataCopy data;
+  for (const EditCase& c : kCases) {
+    SCOPED_TRACE(c.name);
+    StudioWindow window;
+    ASSERT_TRUE(window.OpenFolder(data.qpath()));
+    window.SelectLevel(0);
+    StudioDocument& document = *window.document();
+    auto before = document.campaign().Files();
+    c.edit(window);
+    auto after = document.campaign().Files();
+    EXPECT_NE(after, before);
+    EXPECT_EQ(document.undo_stack()->count(), 1);  // one edit, one undo
+    EXPECT_TRUE(window.isWindowModified());
+    document.undo_stack()->undo();
+    EXPECT_EQ(document.campaign().Files(), before);
+    EXPECT_TRUE(document.ChangedFiles().isEmpty());
+    EXPECT_FALSE(window.isWindowModified());
+    document.undo_stack()->redo();
+    EXPECT_EQ(document.campaign().Files(), after);
+    document.undo_stack()->undo();
+  }
+}
+
+TEST(StudioTest, ALevelMadeInTheFormPassesTheCheckerAndIsWon) {
+  DataCopy data;
+  StudioWindow window;
+  ASSERT_TRUE(window.OpenFolder(data.qpath()));
+  window.AddLevel();  // a copy of level 8's settings
+  ASSERT_EQ(window.levels()->rowCount(), 9);
+  LevelForm& form = *window.form();
+  ASSERT_EQ(form.level(), 8);
+  form.title_edit()->selectAll();
+  QTest::keyClicks(form.title_edit(), "Level 9: Night Shift");
+  form.briefing_edit()->setPlainText("Open late. \nSell snacks and fuel.");
+  form.findChild<QPlainTextEdit*>("goal_text")
+      ->setPlainText("Take more than $150 in a week.");
+  form.board_box()->setCurrentText("boards\\layby.brd");
+  while (form.goals_table()->rowCount() > 1) {
+    form.goals_table()->setCurrentCell(1, 0);
+    form.RemoveGoal();
+  }
+  form.goals_table()->item(0, 0)->setText("Income");
+  form.goals_table()->item(0, 1)->setText("150");
+  QTableWidget* facilities = form.facilities_table();
+  while (facilities->rowCount() > 2) {
+    facilities->setCurrentCell(2, 0);
+    form.RemoveFacility();
+  }
+  ASSERT_EQ(facilities->item(0, 0)->text(), "comps\\snack.cmp");
+  ASSERT_EQ(facilities->item(1, 0)->text(), "comps\\pumps.cmp");
+  form.budget_box()->setValue(2000);
+  form.findChild<QSpinBox*>("week_limit")->setValue(12);
+  ASSERT_TRUE(window.Save());
+
+  EXPECT_EQ(FileBytes(data.path() / "levels" / "lev9.lts"),
+            "\"Korvane 5 campaign\"\n\"Level 8 of 8\"\nboards\\layby.brd\n"
+            "\"Level 9: Night Shift\"\n2\n\"Open late. \"\n"
+            "\"Sell snacks and fuel.\"\n1\n"
+            "\"Take more than $150 in a week.\"\n"
+            "26, 20, 40, 18\n2\n"
+            "comps\\snack.cmp, 300, 2, 0, 1, 2, -0.3\n"
+            "comps\\pumps.cmp, 600, 0, 1, 6, 0, -0.25\n"
+            "2000\n1\nIncome, 150\n12\n8\n");
+  FindingList findings = DataChecker(DataFolder(data.path())).Run();
+  EXPECT_EQ(findings.errors(), 0);
+  EXPECT_EQ(window.findings()
+                ->item(window.findings()->count() - 1)
+                ->text()
+                .toStdString(),
+            "The folder as saved: 0 errors, 0 warnings.");
+
+  SimOptions options;
+  options.data = data.path();
+  options.level = 9;
+  options.plan = ParsePlan(
+      "1 build \"Snack Cart\" 2 3\n1 build \"Fuel Pumps\" 6 3\n"
+      "1 build \"Snack Cart\" 5 8\n",
+      "plan");
+  std::ostringstream out;
+  SimResult result = RunLevel(options, out);
+  EXPECT_EQ(result.outcome, SimOutcome::kWon) << out.str();
+  EXPECT_EQ(result.refused, 0) << out.str();
+}
+
+TEST(StudioTest, ADamagedLevelShowsItsFaultAndTheRestStaysEditable) {
+  DataCopy data;
+  fs::path lev3 = data.path() / "levels" / "lev3.lts";
+  std::string damaged = FileBytes(lev3);
+  damaged.replace(damaged.find("\n4\n"), 3, "\nfour\n");
+  { std::ofstream(lev3, std::ios::binary) << damaged; }
+  fs::last_write_time(lev3, DataCopy::kOld);
+
+  StudioWindow window;
+  ASSERT_TRUE(window.OpenFolder(data.qpath()));
+  const Campaign& campaign = window.document()->campaign();
+  ASSERT_EQ(campaign.levels.size(), 8u);
+  EXPECT_FALSE(campaign.levels[2].data.has_value());
+  const std::string expected =
+      "levels\\lev3.lts:5: error: expected a whole number for the number of "
+      "briefing lines, found \"four\"";
+  QStringList shown;
+  for (int i = 0; i < window.findings()->count(); ++i) {
+    shown << window.findings()->item(i)->text();
+  }
+  EXPECT_TRUE(shown.contains(QString::fromStdString(expected)))
+      << shown.join('\n').toStdString();
+  window.SelectLevel(2);
+  EXPECT_FALSE(window.form()->damaged_note()->isHidden());
+  EXPECT_TRUE(window.form()->damaged_note()->text().contains("lev3.lts"));
+  EXPECT_FALSE(window.form()->fields()->isEnabled());
+
+  // The level after it moves up: the damaged file's bytes move with it.
+  window.SelectLevel(3);
+  EXPECT_TRUE(window.form()->fields()->isEnabled());
+  QTest::keyClicks(window.form()->title_edit(), "!");
+  window.MoveLevel(-1);
+  ASSERT_TRUE(window.Save());
+  EXPECT_EQ(FileBytes(data.path() / "levels" / "lev4.lts"), damaged);
+  DataReader reader("lev3.lts", FileBytes(lev3));
+  EXPECT_EQ(ReadLevelFile(reader).LevelTitle, "Level 4: Room for the Night!");
+}
+
+}  // namespace
+}  // namespace korvane
