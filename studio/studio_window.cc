@@ -22,6 +22,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QUndoStack>
 #include <algorithm>
 
@@ -30,6 +31,7 @@
 #include "host/file_access.h"
 #include "level_form.h"
 #include "studio_document.h"
+#include "undo_keys.h"
 
 namespace korvane {
 
@@ -113,9 +115,11 @@ StudioWindow::StudioWindow(QWidget* parent)
   dock->setWidget(findings_);
   dock->setFeatures(QDockWidget::DockWidgetMovable);
   addDockWidget(Qt::BottomDockWidgetArea, dock);
-  resizeDocks({dock}, {130}, Qt::Vertical);
+  QTimer::singleShot(
+      0, this, [this, dock] { resizeDocks({dock}, {130}, Qt::Vertical); });
 
   BuildMenus();
+  new UndoKeys(this);
   connect(document_, &StudioDocument::Changed, this,
           &StudioWindow::RefreshCampaign);
   connect(document_->undo_stack(), &QUndoStack::cleanChanged, this,
@@ -141,9 +145,9 @@ void StudioWindow::BuildMenus() {
 
   QMenu* edit = menuBar()->addMenu("&Edit");
   QAction* undo = document_->undo_stack()->createUndoAction(this, "&Undo");
-  undo->setShortcut(QKeySequence::Undo);
+  undo->setShortcuts(QKeySequence::Undo);
   QAction* redo = document_->undo_stack()->createRedoAction(this, "&Redo");
-  redo->setShortcut(QKeySequence::Redo);
+  redo->setShortcuts(QKeySequence::Redo);
   edit->addAction(undo);
   edit->addAction(redo);
 

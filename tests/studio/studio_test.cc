@@ -176,6 +176,31 @@ TEST(StudioTest, UndoOfEachKindOfEditGivesBackTheFiles) {
   }
 }
 
+// The undo keys undo the last edit of the campaign wherever the focus is,
+// not a field's private history of its own text.
+TEST(StudioTest, TheUndoKeysInAFieldUndoTheLastEdit) {
+  DataCopy data;
+  StudioWindow window;
+  ASSERT_TRUE(window.OpenFolder(data.qpath()));
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  auto before = window.document()->campaign().Files();
+  QLineEdit* title = window.form()->title_edit();
+  title->setFocus();
+  QTest::keyClicks(title, "!!");
+  auto after = window.document()->campaign().Files();
+  ASSERT_NE(after, before);
+  QSpinBox* budget = window.form()->budget_box();
+  budget->setFocus();
+  QTest::keyClick(budget, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(window.document()->campaign().Files(), before);
+  EXPECT_EQ(title->text().toStdString(), "Level 1: The Lay-By");
+  QTest::keyClick(budget, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(window.document()->campaign().Files(), after);
+  EXPECT_EQ(window.document()->undo_stack()->count(), 1);
+}
+
 TEST(StudioTest, ALevelMadeInTheFormPassesTheCheckerAndIsWon) {
   DataCopy data;
   StudioWindow window;
