@@ -13,8 +13,12 @@ namespace korvane {
 
 namespace {
 
-std::string Bytes(const DataFolder& folder, const std::string& name,
-                  std::string* error) {
+std::string Bytes(const DataFolder& folder,
+                  const std::map<std::string, std::string>& instead,
+                  const std::string& name, std::string* error) {
+  if (auto found = instead.find(name); found != instead.end()) {
+    return found->second;
+  }
   try {
     return ReadWholeFile(folder.Resolve(name), DataReader::kMaxFileSize);
   } catch (const FileError& e) {
@@ -41,10 +45,12 @@ std::map<std::string, std::string> Campaign::Files() const {
   return files;
 }
 
-Campaign ReadCampaign(const DataFolder& folder) {
+Campaign ReadCampaign(const DataFolder& folder,
+                      const std::map<std::string, std::string>& instead) {
   Campaign campaign;
   std::string error;
-  campaign.catalogue_bytes = Bytes(folder, Campaign::kCatalogueName, &error);
+  campaign.catalogue_bytes =
+      Bytes(folder, instead, Campaign::kCatalogueName, &error);
   if (!error.empty()) {
     campaign.catalogue_error = error;
     return campaign;
@@ -60,7 +66,7 @@ Campaign ReadCampaign(const DataFolder& folder) {
   for (int n = 1; n <= campaign.catalogue->LevelCount; ++n) {
     CampaignLevel level;
     std::string name = campaign.LevelFileName(n);
-    level.bytes = Bytes(folder, name, &level.error);
+    level.bytes = Bytes(folder, instead, name, &level.error);
     if (level.error.empty()) {
       try {
         DataReader reader(name, level.bytes);

@@ -42,8 +42,10 @@ struct Campaign {
   std::string LevelFileName(int n) const;
 };
 
-// Reads the catalogue of `folder` and every level file it lists.
-Campaign ReadCampaign(const DataFolder& folder);
+// Reads the catalogue of `folder` and every level file it lists; a file
+// named in `instead` is read from the text given there, not from the disk.
+Campaign ReadCampaign(const DataFolder& folder,
+                      const std::map<std::string, std::string>& instead = {});
 
 // A new level to add after the others: a copy of `model`'s board, limits and
 // facilities when there is one, with a title of its own.

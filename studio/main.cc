@@ -4,6 +4,8 @@
 // korvane-studio: the level writers' editor of a Korvane 5 data folder.
 
 #include <QApplication>
+#include <QSettings>
+#include <QStringList>
 #include <cstdio>
 #include <string>
 
@@ -49,6 +51,10 @@ int main(int argc, char** argv) {
   QApplication::setDesktopFileName("korvane-studio");
   korvane::StudioWindow window;
   window.show();
+  if (folder.isEmpty()) {
+    QStringList recent = QSettings().value("recentFolders").toStringList();
+    if (!recent.isEmpty()) folder = recent.first();
+  }
   if (!folder.isEmpty()) window.OpenFolder(folder);
   return QApplication::exec();
 }

@@ -9,8 +9,10 @@
 #include <map>
 
 #include "campaign_edit.h"
+#include "host/data_error.h"
 #include "host/data_reader.h"
 #include "host/file_access.h"
+#include "recovery_file.h"
 
 namespace korvane {
 
@@ -38,6 +40,14 @@ void StudioDocument::Open(const QString& folder) {
   undo_.clear();
   folder_ = folder;
   campaign_ = ReadCampaign(data_folder());
+  left_.clear();
+  if (auto left = RecoveryFile(folder_).Read()) {
+    // Only what still differs from the disk is worth offering.
+    for (const auto& [name, text] : *left) {
+      if (OnDisk(data_folder(), name) != text) left_[name] = text;
+    }
+  }
+  if (left_.empty()) RecoveryFile(folder_).Forget();
   level_files_.clear();
   for (const auto& [name, text] : campaign_.Files()) {
     if (name != Campaign::kCatalogueName) level_files_.insert(name);
@@ -48,7 +58,54 @@ void StudioDocument::Open(const QString& folder) {
 
 void StudioDocument::Set(const Campaign& campaign) {
   campaign_ = campaign;
+  KeepUnsavedEdits();
   emit Changed();
+}
+
+std::map<std::string, std::string> StudioDocument::Unsaved() const {
+  std::map<std::string, std::string> unsaved;
+  DataFolder folder = data_folder();
+  std::map<std::string, std::string> files;
+  try {
+    files = campaign_.Files();
+  } catch (const DataError&) {
+    return unsaved;  // the form lets no such text in
+  }
+  for (const auto& [name, text] : files) {
+    if (OnDisk(folder, name) != text) unsaved[name] = text;
+  }
+  return unsaved;
+}
+
+void StudioDocument::KeepUnsavedEdits() {
+  // While edits left by a killed studio wait for an answer, they stay.
+  if (!left_.empty()) return;
+  RecoveryFile(folder_).Keep(Unsaved());
+}
+
+QStringList StudioDocument::UnsavedEditsLeft() const {
+  QStringList names;
+  for (const auto& [name, text] : left_) {
+    names << QString::fromStdString(name);
+  }
+  return names;
+}
+
+void StudioDocument::RestoreUnsavedEdits() {
+  if (left_.empty()) return;
+  Campaign restored = ReadCampaign(data_folder(), left_);
+  left_.clear();
+  Edit(restored, "Restore Unsaved Edits");
+}
+
+void StudioDocument::DiscardUnsavedEdits() {
+  left_.clear();
+  if (IsOpen()) RecoveryFile(folder_).Forget();
+}
+
+void StudioDocument::ForgetUnsavedEdits() {
+  left_.clear();
+  KeepUnsavedEdits();
 }
 
 void StudioDocument::Edit(const Campaign& after, const QString& text,
@@ -97,6 +154,8 @@ QStringList StudioDocument::Save() {
     }
     written << QString::fromStdString(name);
   }
+  left_.clear();
+  RecoveryFile(folder_).Forget();
   level_files_.clear();
   for (const auto& [name, text] : files) {
     if (name != Campaign::kCatalogueName) level_files_.insert(name);

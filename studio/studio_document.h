@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUndoStack>
+#include <map>
 #include <set>
 #include <string>
 
@@ -48,6 +49,15 @@ class StudioDocument : public QObject {
   // The names of the files whose text now differs from the file on disk.
   QStringList ChangedFiles() const;
 
+  // The unsaved edits a studio that was killed left for this folder, as the
+  // names of the files they change; empty when there are none.
+  QStringList UnsavedEditsLeft() const;
+  // Takes the edits left back, as one edit; or forgets them.
+  void RestoreUnsavedEdits();
+  void ForgetUnsavedEdits();
+  // Forgets the edits kept for the next start: the user threw them away.
+  void DiscardUnsavedEdits();
+
  signals:
   // The campaign changed: opened, edited, undone or redone.
   void Changed();
@@ -59,8 +69,16 @@ class StudioDocument : public QObject {
   QString folder_;
   Campaign campaign_;
   QUndoStack undo_;
+  // Keeps the unsaved edits where the next start finds them, or forgets
+  // them when there are none.
+  void KeepUnsavedEdits();
+  // The files that would change on saving, and their texts.
+  std::map<std::string, std::string> Unsaved() const;
+
   // Level files the folder had when it was read or last saved.
   std::set<std::string> level_files_;
+  // The unsaved edits left by a studio that was killed, while not taken.
+  std::map<std::string, std::string> left_;
 };
 
 }  // namespace korvane

@@ -127,6 +127,15 @@ StudioWindow::StudioWindow(QWidget* parent)
   connect(levels_, &QTableWidget::currentCellChanged, this,
           [this](int row) { form_->SetLevel(row); });
   resize(1800, 1000);
+  ask_restore_ = [this](const QStringList& names) {
+    return QMessageBox::question(
+               this, "Unsaved Edits",
+               "Korvane Studio stopped without saving its last edits of "
+               "this folder. Take them back?\n\nThey change " +
+                   names.join(", ") + ".",
+               QMessageBox::Yes | QMessageBox::No,
+               QMessageBox::Yes) == QMessageBox::Yes;
+  };
   statusBar()->showMessage("Open a data folder: File > Open Folder.");
   RefreshCampaign();
 }
@@ -180,6 +189,7 @@ bool StudioWindow::SettleUnsaved() {
       QMessageBox::Save);
   if (answer == QMessageBox::Cancel) return false;
   if (answer == QMessageBox::Save) return Save();
+  document_->DiscardUnsavedEdits();
   return true;
 }
 
@@ -193,6 +203,13 @@ bool StudioWindow::OpenFolder(const QString& folder) {
   document_->Open(path);
   setWindowTitle("Korvane Studio - " + path + "[*]");
   setWindowModified(false);
+  if (QStringList left = document_->UnsavedEditsLeft(); !left.isEmpty()) {
+    if (ask_restore_(left)) {
+      document_->RestoreUnsavedEdits();
+    } else {
+      document_->ForgetUnsavedEdits();
+    }
+  }
   RememberFolder(path);
   RefreshContents();
   RunChecker();

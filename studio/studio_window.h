@@ -9,6 +9,7 @@
 
 #include <QMainWindow>
 #include <QStringList>
+#include <functional>
 
 #include "folder_contents.h"
 
@@ -36,6 +37,11 @@ class StudioWindow : public QMainWindow {
   bool Save();
 
   StudioDocument* document() const { return document_; }
+  // Asks whether to take back the unsaved edits that a studio that was
+  // killed left for the files `names`; a message box unless set otherwise.
+  void SetRestoreQuestion(std::function<bool(const QStringList&)> ask) {
+    ask_restore_ = std::move(ask);
+  }
   LevelForm* form() const { return form_; }
   QTableWidget* levels() const { return levels_; }
   QListWidget* findings() const { return findings_; }
@@ -75,6 +81,7 @@ class StudioWindow : public QMainWindow {
   QMenu* recent_;
   QList<QAction*> level_actions_;
   QAction* save_;
+  std::function<bool(const QStringList&)> ask_restore_;
 };
 
 }  // namespace korvane

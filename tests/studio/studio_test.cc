@@ -23,11 +23,13 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 
 #include "check/data_checker.h"
 #include "level_form.h"
+#include "recovery_file.h"
 #include "sim/level_simulator.h"
 #include "sim/plan.h"
 #include "studio_document.h"
@@ -61,6 +63,7 @@ class DataCopy {
       if (entry.is_regular_file()) fs::last_write_time(entry.path(), kOld);
     }
   }
+  ~DataCopy() { RecoveryFile(qpath()).Forget(); }
   fs::path path() const { return folder_.path() / "data"; }
   QString qpath() const { return QString::fromStdString(path().string()); }
 
@@ -260,6 +263,55 @@ TEST(StudioTest, ALevelMadeInTheFormPassesTheCheckerAndIsWon) {
   SimResult result = RunLevel(options, out);
   EXPECT_EQ(result.outcome, SimOutcome::kWon) << out.str();
   EXPECT_EQ(result.refused, 0) << out.str();
+}
+
+TEST(StudioTest, EditsOfAKilledStudioAreOfferedBackOnTheNextStart) {
+  DataCopy data;
+  auto on_disk = data.State();
+  std::map<std::string, std::string> edited;
+  {
+    StudioWindow window;
+    ASSERT_TRUE(window.OpenFolder(data.qpath()));
+    window.SelectLevel(1);
+    QTest::keyClicks(window.form()->title_edit(), " Again");
+    window.AddLevel();
+    window.form()->budget_box()->setValue(777);
+    edited = window.document()->campaign().Files();
+    // The window goes without closing, as when the studio is killed.
+  }
+  EXPECT_EQ(data.State(), on_disk);
+
+  QStringList asked;
+  auto restart = [&](bool take) {
+    auto window = std::make_unique<StudioWindow>();
+    window->SetRestoreQuestion([&asked, take](const QStringList& names) {
+      asked = names;
+      return take;
+    });
+    EXPECT_TRUE(window->OpenFolder(data.qpath()));
+    return window;
+  };
+  {
+    auto window = restart(true);
+    EXPECT_EQ(asked,
+              QStringList({"levels\\lev2.lts", "levels\\lev9.lts", "levinfo"}));
+    EXPECT_EQ(window->document()->campaign().Files(), edited);
+    EXPECT_TRUE(window->isWindowModified());
+    window->document()->undo_stack()->undo();  // the restoring undoes
+    EXPECT_TRUE(window->document()->ChangedFiles().isEmpty());
+    window->document()->undo_stack()->redo();
+  }
+  {
+    // Still offered: nothing was saved or thrown away.
+    asked.clear();
+    auto window = restart(false);
+    EXPECT_EQ(asked.size(), 3);
+    EXPECT_TRUE(window->document()->ChangedFiles().isEmpty());
+  }
+  asked.clear();
+  restart(false);
+  EXPECT_TRUE(asked.isEmpty());  // refused once, forgotten
+  EXPECT_EQ(data.State(), on_disk);
 }
 
 TEST(StudioTest, ADamagedLevelShowsItsFaultAndTheRestStaysEditable) {
