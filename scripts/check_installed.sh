@@ -27,6 +27,7 @@ as_player "cd /check/src && AUTOPKGTEST_TMP=\$(mktemp -d) debian/tests/installed
 
 echo "--- the tools, through the player's PATH"
 as_player 'korvane --version | head -n 1'
+as_player 'korvane-studio --version'
 as_player 'korvane-check /usr/share/korvane'
 as_player 'printf "calc 6*7\n" | korvane-eval' | grep -q 42
 as_player 'korvane-solve --data /usr/share/korvane --level 1 --seconds 1 |
@@ -36,7 +37,7 @@ echo "korvane-eval and korvane-solve answer"
 echo "--- the manual pages"
 apt-get install -y -qq --no-install-recommends man-db >/dev/null
 for page in korvane korvane-check korvane-sim korvane-solve korvane-eval \
-    korvane-data; do
+    korvane-studio korvane-data; do
   text=$(as_player "MANWIDTH=80 man $page 2>&1")
   grep -q "^NAME" <<<"$text" && grep -q "$page" <<<"$text" ||
     { echo "man $page:"; echo "$text"; exit 1; }

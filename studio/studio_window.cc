@@ -203,13 +203,6 @@ bool StudioWindow::OpenFolder(const QString& folder) {
   document_->Open(path);
   setWindowTitle("Korvane Studio - " + path + "[*]");
   setWindowModified(false);
-  if (QStringList left = document_->UnsavedEditsLeft(); !left.isEmpty()) {
-    if (ask_restore_(left)) {
-      document_->RestoreUnsavedEdits();
-    } else {
-      document_->ForgetUnsavedEdits();
-    }
-  }
   RememberFolder(path);
   RefreshContents();
   RunChecker();
@@ -221,6 +214,17 @@ bool StudioWindow::OpenFolder(const QString& folder) {
     statusBar()->showMessage(QString("%1 levels.").arg(campaign.levels.size()));
   }
   if (!campaign.levels.empty()) SelectLevel(0);
+  // Asked with the folder in view.
+  if (QStringList left = document_->UnsavedEditsLeft(); !left.isEmpty()) {
+    if (ask_restore_(left)) {
+      document_->RestoreUnsavedEdits();
+      statusBar()->showMessage(
+          "The unsaved edits are back; Edit > Undo "
+          "takes them away again.");
+    } else {
+      document_->ForgetUnsavedEdits();
+    }
+  }
   return campaign.catalogue.has_value();
 }
 
