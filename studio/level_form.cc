@@ -558,6 +558,15 @@ void LevelForm::Refresh() {
   }
   fields_->setEnabled(level != nullptr);
   if (level == nullptr) {
+    // No other level's values in a form that shows none.
+    for (QWidget* field : fields_->findChildren<QWidget*>()) {
+      QSignalBlocker block(field);
+      if (auto* line = qobject_cast<QLineEdit*>(field)) line->clear();
+      if (auto* text = qobject_cast<QPlainTextEdit*>(field)) text->clear();
+      if (auto* table = qobject_cast<QTableWidget*>(field)) {
+        table->setRowCount(0);
+      }
+    }
     preview_->clear();
     return;
   }

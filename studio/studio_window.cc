@@ -386,9 +386,11 @@ void StudioWindow::RunChecker() {
     }
     findings_->addItem(item);
   }
-  findings_->addItem(QString("The folder as saved: %1 errors, %2 warnings.")
-                         .arg(found.errors())
-                         .arg(found.warnings()));
+  auto count = [](int n, const char* what) {
+    return QString("%1 %2%3").arg(n).arg(what).arg(n == 1 ? "" : "s");
+  };
+  findings_->addItem("The folder as saved: " + count(found.errors(), "error") +
+                     ", " + count(found.warnings(), "warning") + ".");
 }
 
 void StudioWindow::RememberFolder(const QString& folder) {

@@ -340,6 +340,9 @@ TEST(StudioTest, ADamagedLevelShowsItsFaultAndTheRestStaysEditable) {
   EXPECT_FALSE(window.form()->damaged_note()->isHidden());
   EXPECT_TRUE(window.form()->damaged_note()->text().contains("lev3.lts"));
   EXPECT_FALSE(window.form()->fields()->isEnabled());
+  EXPECT_TRUE(window.form()->title_edit()->text().isEmpty());
+  EXPECT_EQ(shown.last().toStdString(),
+            "The folder as saved: 1 error, 0 warnings.");
 
   // The level after it moves up: the damaged file's bytes move with it.
   window.SelectLevel(3);
