@@ -5,21 +5,20 @@
 
 #include <utility>
 
-#include "studio_document.h"
-
 namespace korvane {
 
-CampaignEdit::CampaignEdit(StudioDocument* document, Campaign before,
-                           Campaign after, const QString& text, int merge_key)
+CampaignEdit::CampaignEdit(std::function<void(const Campaign&)> apply,
+                           Campaign before, Campaign after, const QString& text,
+                           int merge_key)
     : QUndoCommand(text),
-      document_(document),
+      apply_(std::move(apply)),
       before_(std::move(before)),
       after_(std::move(after)),
       merge_key_(merge_key) {}
 
-void CampaignEdit::undo() { document_->Set(before_); }
+void CampaignEdit::undo() { apply_(before_); }
 
-void CampaignEdit::redo() { document_->Set(after_); }
+void CampaignEdit::redo() { apply_(after_); }
 
 bool CampaignEdit::mergeWith(const QUndoCommand* other) {
   if (other->id() != id()) return false;

@@ -6,17 +6,17 @@
 #define KORVANE_STUDIO_CAMPAIGN_EDIT_H_
 
 #include <QUndoCommand>
+#include <functional>
 
 #include "campaign.h"
 
 namespace korvane {
 
-class StudioDocument;
-
 class CampaignEdit : public QUndoCommand {
  public:
-  CampaignEdit(StudioDocument* document, Campaign before, Campaign after,
-               const QString& text, int merge_key);
+  // `apply` makes the campaign it is given the document's.
+  CampaignEdit(std::function<void(const Campaign&)> apply, Campaign before,
+               Campaign after, const QString& text, int merge_key);
 
   void undo() override;
   void redo() override;
@@ -24,7 +24,7 @@ class CampaignEdit : public QUndoCommand {
   bool mergeWith(const QUndoCommand* other) override;
 
  private:
-  StudioDocument* document_;
+  std::function<void(const Campaign&)> apply_;
   Campaign before_;
   Campaign after_;
   int merge_key_;

@@ -110,7 +110,8 @@ void StudioDocument::ForgetUnsavedEdits() {
 
 void StudioDocument::Edit(const Campaign& after, const QString& text,
                           int merge_key) {
-  undo_.push(new CampaignEdit(this, campaign_, after, text, merge_key));
+  undo_.push(new CampaignEdit([this](const Campaign& c) { Set(c); }, campaign_,
+                              after, text, merge_key));
 }
 
 QStringList StudioDocument::ChangedFiles() const {

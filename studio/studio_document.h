@@ -63,7 +63,6 @@ class StudioDocument : public QObject {
   void Changed();
 
  private:
-  friend class CampaignEdit;
   void Set(const Campaign& campaign);
 
   QString folder_;
