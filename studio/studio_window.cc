@@ -11,10 +11,12 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QKeySequence>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QSettings>
 #include <QSignalBlocker>
@@ -24,10 +26,12 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QUndoStack>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "check/data_checker.h"
 #include "host/data_error.h"
+#include "host/data_writer.h"
 #include "host/file_access.h"
 #include "level_form.h"
 #include "studio_document.h"
@@ -38,6 +42,8 @@ namespace korvane {
 namespace {
 
 constexpr int kMaxRecent = 8;
+// The level form's fields merge under keys from 100 on.
+constexpr int kEndingMergeKey = 1;
 constexpr char kRecentKey[] = "recentFolders";
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
@@ -90,7 +96,25 @@ StudioWindow::StudioWindow(QWidget* parent)
   boards_ = Table({"File", "Name", "Ground types"});
   ground_ = Table({"File", "Name", "Accepts"});
   facilities_ = Table({"File", "Name", "About"});
-  tabs_->addTab(levels_, "&Campaign");
+  ending_ = new QPlainTextEdit;
+  ending_->setObjectName("ending");
+  ending_->setMaximumHeight(90);
+  connect(ending_, &QPlainTextEdit::textChanged, this,
+          &StudioWindow::EndingEdited);
+  auto* ending_meaning = new QLabel(
+      "What the game says when the last level is won, at most 100 lines, "
+      "joined with nothing between them: end a line with a blank where two "
+      "words meet.");
+  ending_meaning->setWordWrap(true);
+  ending_meaning->setStyleSheet("color: #5a5a5a;");
+  auto* campaign = new QWidget;
+  auto* campaign_layout = new QVBoxLayout(campaign);
+  campaign_layout->setContentsMargins(0, 0, 0, 0);
+  campaign_layout->addWidget(levels_, 1);
+  campaign_layout->addWidget(new QLabel("<b>The campaign's ending</b>"));
+  campaign_layout->addWidget(ending_);
+  campaign_layout->addWidget(ending_meaning);
+  tabs_->addTab(campaign, "&Campaign");
   tabs_->addTab(boards_, "Boa&rds");
   tabs_->addTab(ground_, "Groun&d Types");
   tabs_->addTab(facilities_, "Faci&lities");
@@ -317,8 +341,48 @@ void StudioWindow::MoveLevel(int by) {
   SelectLevel(to);
 }
 
+void StudioWindow::EndingEdited() {
+  const Campaign& campaign = document_->campaign();
+  if (!campaign.catalogue) return;
+  std::vector<std::string> lines;
+  if (!ending_->toPlainText().isEmpty()) {
+    for (const QString& line : ending_->toPlainText().split('\n')) {
+      lines.push_back(line.toStdString());
+      std::string why =
+          DataWriter::Unwritable(lines.back(), DataWriter::Quote::kAlways);
+      if (!why.empty()) {
+        statusBar()->showMessage("The ending: " + Q(why));
+        return;
+      }
+    }
+  }
+  if (lines.size() > kMaxEndTextItems) {
+    statusBar()->showMessage("The ending: at most 100 lines.");
+    return;
+  }
+  if (lines == campaign.catalogue->end_text_items) return;
+  Campaign after = campaign;
+  after.catalogue->end_text_items = lines;
+  after.catalogue->EndText.clear();
+  for (const std::string& line : lines) after.catalogue->EndText += line;
+  document_->Edit(after, "Edit Ending", kEndingMergeKey);
+}
+
 void StudioWindow::RefreshCampaign() {
   const Campaign& campaign = document_->campaign();
+  {
+    QStringList lines;
+    if (campaign.catalogue) {
+      for (const std::string& line : campaign.catalogue->end_text_items) {
+        lines << Q(line);
+      }
+    }
+    ending_->setEnabled(campaign.catalogue.has_value());
+    if (ending_->toPlainText() != lines.join('\n')) {
+      QSignalBlocker block(ending_);
+      ending_->setPlainText(lines.join('\n'));
+    }
+  }
   for (QAction* action : level_actions_) {
     action->setEnabled(campaign.catalogue.has_value());
   }

@@ -16,6 +16,7 @@
 class QAction;
 class QListWidget;
 class QMenu;
+class QPlainTextEdit;
 class QTableWidget;
 class QTabWidget;
 
@@ -44,6 +45,7 @@ class StudioWindow : public QMainWindow {
   }
   LevelForm* form() const { return form_; }
   QTableWidget* levels() const { return levels_; }
+  QPlainTextEdit* ending() const { return ending_; }
   QListWidget* findings() const { return findings_; }
   QTabWidget* tabs() const { return tabs_; }
 
@@ -63,6 +65,7 @@ class StudioWindow : public QMainWindow {
   // Asks what to do with unsaved edits; false when the user cancels.
   bool SettleUnsaved();
   void RefreshCampaign();
+  void EndingEdited();
   void RefreshContents();
   void RunChecker();
   void RememberFolder(const QString& folder);
@@ -73,6 +76,7 @@ class StudioWindow : public QMainWindow {
   FolderContents contents_;
   QTabWidget* tabs_;
   QTableWidget* levels_;
+  QPlainTextEdit* ending_;
   QTableWidget* boards_;
   QTableWidget* ground_;
   QTableWidget* facilities_;

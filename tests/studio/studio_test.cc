@@ -151,6 +151,8 @@ TEST(StudioTest, UndoOfEachKindOfEditGivesBackTheFiles) {
          w.form()->facilities_table()->setCurrentCell(0, 0);
          w.form()->MoveFacility(1);
        }},
+      {"the campaign's ending",
+       [](StudioWindow& w) { w.ending()->appendPlainText("The end."); }},
       {"a level added", [](StudioWindow& w) { w.AddLevel(); }},
       {"a level duplicated", [](StudioWindow& w) { w.DuplicateLevel(); }},
       {"a level removed", [](StudioWindow& w) { w.RemoveLevel(); }},
