@@ -3,6 +3,9 @@
 
 #include "campaign.h"
 
+#include <filesystem>
+#include <set>
+#include <system_error>
 #include <utility>
 
 #include "host/data_error.h"
@@ -27,6 +30,61 @@ std::string Bytes(const DataFolder& folder,
   }
 }
 
+// The names of the files of `subfolder` ending in `extension`, as the data
+// writes them ("boards\layby.brd"), with those of `instead` there.
+std::set<std::string> FilesIn(const DataFolder& folder,
+                              const std::map<std::string, std::string>& instead,
+                              const std::string& subfolder,
+                              const std::string& extension) {
+  std::set<std::string> names;
+  std::error_code error;
+  std::filesystem::directory_iterator it(folder.root() / subfolder, error);
+  if (!error) {
+    for (const auto& file : it) {
+      if (file.path().extension() == extension) {
+        names.insert(subfolder + "\\" + file.path().filename().string());
+      }
+    }
+  }
+  for (const auto& [name, text] : instead) {
+    if (name.starts_with(subfolder + "\\") && name.ends_with(extension)) {
+      names.insert(name);
+    }
+  }
+  return names;
+}
+
+void ReadBoardsAndGround(const DataFolder& folder,
+                         const std::map<std::string, std::string>& instead,
+                         Campaign* campaign) {
+  for (const std::string& name : FilesIn(folder, instead, "boards", ".brd")) {
+    CampaignBoard board;
+    board.bytes = Bytes(folder, instead, name, &board.error);
+    if (board.error.empty()) {
+      try {
+        DataReader reader(name, board.bytes);
+        reader.KeepSpelling();
+        board.data = BoardFile::Read(reader);
+        board.bytes.clear();
+      } catch (const DataError& e) {
+        board.error = e.what();
+      }
+    }
+    campaign->boards[name] = std::move(board);
+  }
+  for (const std::string& name : FilesIn(folder, instead, "squares", ".sq")) {
+    std::string error;
+    std::string bytes = Bytes(folder, instead, name, &error);
+    if (!error.empty()) continue;
+    try {
+      DataReader reader(name, bytes);
+      campaign->ground[name] = SquareFile::Read(reader);
+    } catch (const DataError&) {
+      // The folder's list of ground types shows the fault.
+    }
+  }
+}
+
 }  // namespace
 
 std::string Campaign::LevelFileName(int n) const {
@@ -42,12 +100,16 @@ std::map<std::string, std::string> Campaign::Files() const {
     const CampaignLevel& level = levels[i];
     files[name] = level.data ? WriteLevelFile(*level.data, name) : level.bytes;
   }
+  for (const auto& [name, board] : boards) {
+    files[name] = board.data ? board.data->Write(name) : board.bytes;
+  }
   return files;
 }
 
 Campaign ReadCampaign(const DataFolder& folder,
                       const std::map<std::string, std::string>& instead) {
   Campaign campaign;
+  ReadBoardsAndGround(folder, instead, &campaign);
   std::string error;
   campaign.catalogue_bytes =
       Bytes(folder, instead, Campaign::kCatalogueName, &error);

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "board/board_file.h"
+#include "board/square_file.h"
 #include "game/level_catalogue.h"
 #include "game/level_file.h"
 #include "host/data_folder.h"
@@ -26,6 +28,13 @@ struct CampaignLevel {
   std::string error;              // the reader's message for it
 };
 
+// A board file of the folder, read the same way as a level file.
+struct CampaignBoard {
+  std::optional<BoardFile> data;  // empty when the file cannot be read
+  std::string bytes;              // the file as read, for one that cannot be
+  std::string error;              // the reader's message for it
+};
+
 struct Campaign {
   static constexpr const char* kCatalogueName = "levinfo";
 
@@ -33,6 +42,12 @@ struct Campaign {
   std::string catalogue_bytes;
   std::string catalogue_error;
   std::vector<CampaignLevel> levels;
+  // The folder's board files, by name as the data writes it
+  // ("boards\layby.brd").
+  std::map<std::string, CampaignBoard> boards;
+  // The folder's ground types that can be read, by square file name
+  // ("squares\lot.sq"); shown, not yet edited, so never written.
+  std::map<std::string, SquareFile> ground;
 
   // Every file of the campaign and its text as it would be written now, by
   // name as the data writes it ("levels\lev3.lts"); raises DataError for a
@@ -42,7 +57,8 @@ struct Campaign {
   std::string LevelFileName(int n) const;
 };
 
-// Reads the catalogue of `folder` and every level file it lists; a file
+// Reads the catalogue of `folder`, every level file it lists, its boards
+// and its ground types; a file
 // named in `instead` is read from the text given there, not from the disk.
 Campaign ReadCampaign(const DataFolder& folder,
                       const std::map<std::string, std::string>& instead = {});

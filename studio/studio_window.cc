@@ -29,6 +29,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "board_painter.h"
 #include "check/data_checker.h"
 #include "host/data_error.h"
 #include "host/data_writer.h"
@@ -116,6 +117,11 @@ StudioWindow::StudioWindow(QWidget* parent)
   campaign_layout->addWidget(ending_meaning);
   tabs_->addTab(campaign, "&Campaign");
   tabs_->addTab(boards_, "Boa&rds");
+  painter_ = new BoardPainter(document_);
+  auto* painter_scroll = new QScrollArea;
+  painter_scroll->setWidget(painter_);
+  painter_scroll->setWidgetResizable(true);
+  tabs_->addTab(painter_scroll, "&Paint Board");
   tabs_->addTab(ground_, "Groun&d Types");
   tabs_->addTab(facilities_, "Faci&lities");
 
@@ -131,6 +137,14 @@ StudioWindow::StudioWindow(QWidget* parent)
   splitter->setStretchFactor(1, 3);
   splitter->setSizes({620, 1180});
   setCentralWidget(splitter);
+  // The painter wants the room of a whole board and its ground.
+  connect(tabs_, &QTabWidget::currentChanged, this,
+          [this, splitter, painter_scroll](int index) {
+            if (tabs_->widget(index) == painter_scroll &&
+                splitter->sizes().value(0) < 900) {
+              splitter->setSizes({900, 900});
+            }
+          });
 
   findings_ = new QListWidget;
   findings_->setObjectName("findings");
@@ -146,6 +160,8 @@ StudioWindow::StudioWindow(QWidget* parent)
   new UndoKeys(this);
   connect(document_, &StudioDocument::Changed, this,
           &StudioWindow::RefreshCampaign);
+  connect(document_, &StudioDocument::Changed, painter_,
+          &BoardPainter::Refresh);
   connect(document_->undo_stack(), &QUndoStack::cleanChanged, this,
           [this](bool clean) { setWindowModified(!clean); });
   connect(levels_, &QTableWidget::currentCellChanged, this,

@@ -22,6 +22,7 @@ class QTabWidget;
 
 namespace korvane {
 
+class BoardPainter;
 class LevelForm;
 class StudioDocument;
 
@@ -48,6 +49,7 @@ class StudioWindow : public QMainWindow {
   QPlainTextEdit* ending() const { return ending_; }
   QListWidget* findings() const { return findings_; }
   QTabWidget* tabs() const { return tabs_; }
+  BoardPainter* painter() const { return painter_; }
 
   // Level > Add, Duplicate, Remove, Move Up, Move Down.
   void AddLevel();
@@ -81,6 +83,7 @@ class StudioWindow : public QMainWindow {
   QTableWidget* ground_;
   QTableWidget* facilities_;
   LevelForm* form_;
+  BoardPainter* painter_;
   QListWidget* findings_;
   QMenu* recent_;
   QList<QAction*> level_actions_;

@@ -3,15 +3,18 @@
 
 // Korvane Studio driven as a level writer drives it: a folder opened and
 // saved untouched stays as it was, every kind of edit undoes to the same
-// files, a level made in the form passes the checker and plays, and a
-// damaged file shows its fault while the rest stays editable.
+// files, a level made in the form passes the checker and plays, a board
+// painted with every tool reads back in the game, and a damaged file shows
+// its fault while the rest stays editable.
 
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -26,8 +29,14 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "board/board_file.h"
+#include "board_canvas.h"
+#include "board_painter.h"
 #include "check/data_checker.h"
+#include "host/data_reader.h"
 #include "level_form.h"
 #include "recovery_file.h"
 #include "sim/level_simulator.h"
@@ -85,6 +94,36 @@ class DataCopy {
  private:
   TempFolder folder_;
 };
+
+// Presses the mouse on the painter's board at the first square, moves it
+// over the others in turn and lets go on the last.
+void Drag(BoardPainter& painter, std::vector<std::pair<int, int>> squares) {
+  BoardCanvas* canvas = painter.canvas();
+  auto send = [canvas](QEvent::Type type, std::pair<int, int> at,
+                       Qt::MouseButton button, Qt::MouseButtons buttons) {
+    QPointF point = canvas->CentreOf(at.first, at.second);
+    QMouseEvent event(type, point, canvas->mapToGlobal(point), button, buttons,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(canvas, &event);
+  };
+  send(QEvent::MouseButtonPress, squares.front(), Qt::LeftButton,
+       Qt::LeftButton);
+  for (std::size_t i = 1; i < squares.size(); ++i) {
+    send(QEvent::MouseMove, squares[i], Qt::NoButton, Qt::LeftButton);
+  }
+  send(QEvent::MouseButtonRelease, squares.back(), Qt::LeftButton,
+       Qt::NoButton);
+}
+
+void Paint(StudioWindow& window, BoardPainter::Tool tool,
+           const std::string& ground,
+           std::vector<std::pair<int, int>> squares) {
+  BoardPainter& painter = *window.painter();
+  painter.SelectBoard("boards\\crossroads.brd");
+  painter.SetTool(tool);
+  painter.SetGround(ground);
+  Drag(painter, std::move(squares));
+}
 
 TEST(StudioTest, OpeningAndSavingWithoutEditsLeavesEveryFileAsItWas) {
   DataCopy data;
@@ -157,6 +196,20 @@ TEST(StudioTest, UndoOfEachKindOfEditGivesBackTheFiles) {
       {"a level duplicated", [](StudioWindow& w) { w.DuplicateLevel(); }},
       {"a level removed", [](StudioWindow& w) { w.RemoveLevel(); }},
       {"a level moved", [](StudioWindow& w) { w.MoveLevel(1); }},
+      {"a brush stroke",
+       [](StudioWindow& w) {
+         Paint(w, BoardPainter::Tool::kBrush, "squares\\pond.sq",
+               {{1, 1}, {1, 2}, {2, 2}});
+       }},
+      {"a rectangle",
+       [](StudioWindow& w) {
+         Paint(w, BoardPainter::Tool::kRectangle, "squares\\lot.sq",
+               {{5, 10}, {6, 12}});
+       }},
+      {"a fill",
+       [](StudioWindow& w) {
+         Paint(w, BoardPainter::Tool::kFill, "squares\\pond.sq", {{1, 1}});
+       }},
   };
   DataCopy data;
   for (const EditCase& c : kCases) {
@@ -265,6 +318,80 @@ TEST(StudioTest, ALevelMadeInTheFormPassesTheCheckerAndIsWon) {
   SimResult result = RunLevel(options, out);
   EXPECT_EQ(result.outcome, SimOutcome::kWon) << out.str();
   EXPECT_EQ(result.refused, 0) << out.str();
+}
+
+TEST(StudioTest, ABoardPaintedWithEachToolReadsBackInTheGameAndChecks) {
+  DataCopy data;
+  // Meadow with a strip of verge across row 8: the meadow above the strip
+  // meets the meadow below it only across the top and bottom edges.
+  std::vector<std::vector<int16_t>> expected(15, std::vector<int16_t>(15, 1));
+  expected[7].assign(15, 2);
+  std::string text =
+      "\"Patch\"\nSquares\n2\n1, squares\\meadow.sq\n"
+      "2, squares\\verge.sq\n";
+  for (const auto& row : expected) {
+    for (int column = 0; column < 15; ++column) {
+      text += std::to_string(row[column]) + (column < 14 ? "," : "\n");
+    }
+  }
+  { std::ofstream(data.path() / "boards" / "patch.brd") << text; }
+
+  StudioWindow window;
+  ASSERT_TRUE(window.OpenFolder(data.qpath()));
+  window.SelectLevel(0);
+  window.form()->board_box()->setCurrentText("boards\\patch.brd");
+  BoardPainter& painter = *window.painter();
+  painter.SelectBoard("boards\\patch.brd");
+  using Tool = BoardPainter::Tool;
+  // Ground the board does not list yet joins its list.
+  painter.SetTool(Tool::kBrush);
+  painter.SetGround("squares\\lot.sq");
+  Drag(painter, {{2, 2}, {2, 3}, {3, 3}});
+  // The rectangle runs to where the mouse is let go.
+  painter.SetTool(Tool::kRectangle);
+  painter.SetGround("squares\\pond.sq");
+  Drag(painter, {{12, 14}, {14, 15}, {11, 13}});
+  painter.SetTool(Tool::kPick);
+  Drag(painter, {{8, 5}});
+  EXPECT_EQ(painter.ground(), "squares\\verge.sq");
+  painter.SetTool(Tool::kFill);
+  Drag(painter, {{2, 3}});  // the lot painted above becomes verge
+  painter.SetGround("");
+  Drag(painter, {{1, 1}});  // all the meadow, across the wrap
+  // The board chosen for level 1 and four paintings: a pick is no edit.
+  EXPECT_EQ(window.document()->undo_stack()->count(), 5);
+  ASSERT_TRUE(window.Save());
+
+  for (auto [row, column] : {std::pair{2, 2}, {2, 3}, {3, 3}}) {
+    expected[row - 1][column - 1] = 2;
+  }
+  for (int row = 11; row <= 12; ++row) {
+    for (int column = 13; column <= 14; ++column) {
+      expected[row - 1][column - 1] = 4;
+    }
+  }
+  for (auto& row : expected) {
+    for (int16_t& value : row) {
+      if (value == 1) value = 0;
+    }
+  }
+  DataReader reader =
+      DataReader::Open(DataFolder(data.path()), "boards\\patch.brd");
+  BoardFile board = BoardFile::Read(reader);
+  std::vector<std::string> types;
+  for (const BoardFile::TypeEntry& type : board.types) {
+    types.push_back(type.file);
+  }
+  EXPECT_EQ(types,
+            (std::vector<std::string>{"squares\\meadow.sq", "squares\\verge.sq",
+                                      "squares\\lot.sq", "squares\\pond.sq"}));
+  EXPECT_EQ(board.square_count, 4);
+  std::vector<std::vector<int16_t>> painted;
+  for (const auto& row : board.squares)
+    painted.emplace_back(row.begin(), row.end());
+  EXPECT_EQ(painted, expected);
+  FindingList findings = DataChecker(DataFolder(data.path())).Run();
+  EXPECT_EQ(findings.errors(), 0);
 }
 
 TEST(StudioTest, EditsOfAKilledStudioAreOfferedBackOnTheNextStart) {
