@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <deque>
 
 namespace korvane {
@@ -40,6 +41,24 @@ std::vector<BoardSquare> RectangleSquares(BoardSquare a, BoardSquare b) {
       squares.push_back(
           {static_cast<int16_t>(row), static_cast<int16_t>(column)});
     }
+  }
+  return squares;
+}
+
+std::vector<BoardSquare> LineSquares(BoardSquare a, BoardSquare b) {
+  int rows = b.row - a.row;
+  int columns = b.column - a.column;
+  int steps = std::max(std::abs(rows), std::abs(columns));
+  std::vector<BoardSquare> squares;
+  for (int step = 0; step <= steps; ++step) {
+    // Rounded to the nearer square, halves away from `a`.
+    auto along = [&](int from, int by) {
+      if (steps == 0) return static_cast<int16_t>(from);
+      int twice = 2 * by * step;
+      int whole = (std::abs(twice) + steps) / (2 * steps);
+      return static_cast<int16_t>(from + (twice < 0 ? -whole : whole));
+    };
+    squares.push_back({along(a.row, rows), along(a.column, columns)});
   }
   return squares;
 }

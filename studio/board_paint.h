@@ -33,6 +33,10 @@ std::optional<std::string> GroundAt(const BoardFile& board, BoardSquare at);
 // The squares of the rectangle with corners `a` and `b`, both included.
 std::vector<BoardSquare> RectangleSquares(BoardSquare a, BoardSquare b);
 
+// The squares from `a` to `b` in a straight line, both included: what a
+// brush dragged faster than a square at a time has gone over.
+std::vector<BoardSquare> LineSquares(BoardSquare a, BoardSquare b);
+
 // The squares of the same value as `start` that can be reached from it, one
 // step at a time to a square beside, across the edges too.
 std::vector<BoardSquare> FillSquares(const BoardFile& board, BoardSquare start);

@@ -225,6 +225,7 @@ void BoardPainter::Pressed(int row, int column) {
   if (board == nullptr) return;
   BoardSquare at{static_cast<int16_t>(row), static_cast<int16_t>(column)};
   anchor_ = at;
+  last_ = at;
   switch (tool()) {
     case Tool::kPick:
       if (auto ground = GroundAt(*board, at)) SetGround(*ground);
@@ -248,9 +249,10 @@ void BoardPainter::Dragged(int row, int column) {
   if (tool() == Tool::kRectangle) {
     stroke_ = *board;
     if (!PaintStroke(RectangleSquares(anchor_, at))) return;
-  } else if (!PaintStroke({at})) {
+  } else if (!PaintStroke(LineSquares(last_, at))) {
     return;
   }
+  last_ = at;
   ShowBoard();
 }
 

@@ -77,9 +77,11 @@ class BoardPainter : public QWidget {
   QListWidget* ground_list_;
   BoardCanvas* canvas_;
   QLabel* message_;
-  // The board as the stroke under way leaves it, and where it began.
+  // The board as the stroke under way leaves it, where it began and where
+  // the mouse was last.
   std::optional<BoardFile> stroke_;
   BoardSquare anchor_{1, 1};
+  BoardSquare last_{1, 1};  // the square the brush is on
 };
 
 }  // namespace korvane

@@ -164,8 +164,14 @@ StudioWindow::StudioWindow(QWidget* parent)
           &BoardPainter::Refresh);
   connect(document_->undo_stack(), &QUndoStack::cleanChanged, this,
           [this](bool clean) { setWindowModified(!clean); });
-  connect(levels_, &QTableWidget::currentCellChanged, this,
-          [this](int row) { form_->SetLevel(row); });
+  connect(levels_, &QTableWidget::currentCellChanged, this, [this](int row) {
+    form_->SetLevel(row);
+    // The painter shows the board of the level chosen.
+    const auto& levels = document_->campaign().levels;
+    if (row >= 0 && row < static_cast<int>(levels.size()) && levels[row].data) {
+      painter_->SelectBoard(levels[row].data->BoardFileName);
+    }
+  });
   resize(1800, 1000);
   ask_restore_ = [this](const QStringList& names) {
     return QMessageBox::question(

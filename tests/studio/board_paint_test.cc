@@ -41,6 +41,29 @@ TEST(BoardPaintTest, ARectangleCoversItsCornersWhicheverComesFirst) {
             (std::vector<std::pair<int, int>>{{7, 7}}));
 }
 
+TEST(BoardPaintTest, ALineGoesThroughEverySquareBetweenItsEnds) {
+  struct Case {
+    BoardSquare a, b;
+    std::vector<std::pair<int, int>> squares;  // in order from a
+  };
+  const Case kCases[] = {
+      {{4, 4}, {4, 4}, {{4, 4}}},
+      {{2, 3}, {2, 6}, {{2, 3}, {2, 4}, {2, 5}, {2, 6}}},
+      {{5, 1}, {2, 1}, {{5, 1}, {4, 1}, {3, 1}, {2, 1}}},
+      {{1, 1}, {3, 3}, {{1, 1}, {2, 2}, {3, 3}}},
+      {{1, 1}, {2, 5}, {{1, 1}, {1, 2}, {2, 3}, {2, 4}, {2, 5}}},
+      {{9, 9}, {8, 5}, {{9, 9}, {9, 8}, {8, 7}, {8, 6}, {8, 5}}},
+  };
+  for (const Case& c : kCases) {
+    std::vector<std::pair<int, int>> line;
+    for (BoardSquare at : LineSquares(c.a, c.b)) {
+      line.emplace_back(at.row, at.column);
+    }
+    EXPECT_EQ(line, c.squares) << c.a.row << "," << c.a.column << " to "
+                               << c.b.row << "," << c.b.column;
+  }
+}
+
 TEST(BoardPaintTest, AFillFollowsOneGroundAcrossTheEdges) {
   BoardFile board = Board(1, {"squares\\meadow.sq", "squares\\pond.sq"});
   // Pond in the four corners, which lie beside each other across the edges,

@@ -346,7 +346,8 @@ TEST(StudioTest, ABoardPaintedWithEachToolReadsBackInTheGameAndChecks) {
   // Ground the board does not list yet joins its list.
   painter.SetTool(Tool::kBrush);
   painter.SetGround("squares\\lot.sq");
-  Drag(painter, {{2, 2}, {2, 3}, {3, 3}});
+  // A brush faster than the squares paints the squares it jumps.
+  Drag(painter, {{2, 2}, {2, 4}, {3, 4}});
   // The rectangle runs to where the mouse is let go.
   painter.SetTool(Tool::kRectangle);
   painter.SetGround("squares\\pond.sq");
@@ -362,7 +363,7 @@ TEST(StudioTest, ABoardPaintedWithEachToolReadsBackInTheGameAndChecks) {
   EXPECT_EQ(window.document()->undo_stack()->count(), 5);
   ASSERT_TRUE(window.Save());
 
-  for (auto [row, column] : {std::pair{2, 2}, {2, 3}, {3, 3}}) {
+  for (auto [row, column] : {std::pair{2, 2}, {2, 3}, {2, 4}, {3, 4}}) {
     expected[row - 1][column - 1] = 2;
   }
   for (int row = 11; row <= 12; ++row) {
