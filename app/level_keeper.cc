@@ -66,14 +66,23 @@ LevelKeeper::LevelKeeper(Host& host, Korvane& game, fs::path save_folder)
   KeepsTheLevel();
   game_.set_level_keeper([this] { return Keep(); });
   game_.set_start_guard([this] { return MayReplace(); });
-  // A level in play is never also waiting to be continued.
-  shown_ = QObject::connect(&game_, &Korvane::LevelShown, [this] { Forget(); });
+  // A level started from its beginning replaces the kept one; a level
+  // played on from a save is kept as it was shown.
+  shown_ = QObject::connect(&game_, &Korvane::LevelShown, [this] {
+    Forget();
+    if (game_.controller().FromSave() && KeepsTheLevel()) {
+      worker_.Post(continue_, Capture());
+    }
+  });
   ended_ = QObject::connect(&game_, &Korvane::LevelEnded, [this] { Forget(); });
+  week_ =
+      QObject::connect(&game_, &Korvane::WeekClosed, [this] { KeepWeek(); });
 }
 
 LevelKeeper::~LevelKeeper() {
   QObject::disconnect(shown_);
   QObject::disconnect(ended_);
+  QObject::disconnect(week_);
   game_.set_level_keeper({});
   game_.set_start_guard({});
 }
@@ -90,7 +99,36 @@ bool LevelKeeper::KeepsTheLevel() {
 
 bool LevelKeeper::HasContinue() {
   std::error_code ec;
-  return KeepsTheLevel() && fs::is_regular_file(continue_, ec);
+  return !game_.LevelInProgress() && KeepsTheLevel() &&
+         fs::is_regular_file(continue_, ec);
+}
+
+void LevelKeeper::KeepWeek() {
+  if (!KeepsTheLevel()) return;
+  const int count = level_count_;
+  game_.WhenBetweenTurns([this, count, alive = std::weak_ptr<int>(alive_)] {
+    // The level may have ended, or another begun, since the week closed.
+    if (alive.expired() || count != level_count_ || !game_.LevelInProgress()) {
+      return;
+    }
+    worker_.Post(continue_, Capture());
+    // A week that could not be kept (a full disk, say) left the week before
+    // it in place; the player hears of it once a level.
+    const std::string error = worker_.TakeError();
+    if (!error.empty() && !told_failure_) {
+      told_failure_ = true;
+      Tell(error +
+           "\n\nThe level is not kept at each week's close until this is "
+           "mended; quitting tries again.");
+    }
+  });
+}
+
+int16_t LevelKeeper::KeptLevel() {
+  if (!HasContinue()) return 0;
+  std::string why;
+  const std::optional<SavedLevel> save = Load(continue_, false, why);
+  return save ? save->level : 0;
 }
 
 std::optional<SavedLevel> LevelKeeper::Load(const fs::path& path, bool fits,
@@ -124,6 +162,8 @@ bool LevelKeeper::Keep() {
     }
     std::error_code ec;
     fs::create_directories(continue_.parent_path(), ec);
+    // The week's save still waiting would come after this one.
+    worker_.Cancel();
     WriteSave(continue_, Capture());
     return true;
   } catch (const std::exception& e) {
@@ -219,8 +259,9 @@ bool LevelKeeper::Open(const fs::path& path) {
 }
 
 bool LevelKeeper::MayReplace() {
-  // A level started here replaces nothing that another game keeps.
-  if (!KeepsTheLevel()) return true;
+  // A level started here replaces nothing that another game keeps, and the
+  // level in play keeps itself.
+  if (!KeepsTheLevel() || game_.LevelInProgress()) return true;
   std::string why;
   const std::optional<SavedLevel> kept = Load(continue_, true, why);
   // A kept level that cannot be played has been told of; it goes quietly.
@@ -240,7 +281,11 @@ bool LevelKeeper::LeaveLevelInPlay() {
 }
 
 void LevelKeeper::Forget() {
+  ++level_count_;
+  told_failure_ = false;
   if (!KeepsTheLevel()) return;
+  // Nothing of the level that went is written after this.
+  worker_.Cancel();
   std::error_code ec;
   fs::remove(continue_, ec);
 }

@@ -5,15 +5,22 @@
 // the player's own saves.
 //
 // Protocol. The host window makes one LevelKeeper over its game.
-// - Quitting during a level (the game's Quit, which closing the window
-//   calls too) writes the level, between two turns, to the continue save:
-//   one file per data folder in the player's save folder.
+// - At every week's close the level in play is written, between two turns,
+//   to the continue save: one file per data folder in the player's save
+//   folder. The text is made and flushed to the disk off the window's
+//   thread (save_worker.h), so a crash, a kill or a power cut loses at most
+//   the week in progress. Quitting during a level (the game's Quit, which
+//   closing the window calls too) writes it once more, where the player
+//   left it.
 // - The next start offers it (OfferContinue, the title screen's question)
 //   and Continue plays it on where it was left.
-// - A level started otherwise replaces it only once the player agrees (the
-//   game's start guard asks). A level that is shown (started or continued)
-//   or that ends leaves no continue save behind: a level in play is never
-//   also waiting to be continued.
+// - A level started from its beginning replaces it only once the player
+//   agrees (the game's start guard asks), and the continue save goes when
+//   the new level is shown; a level played on from a save is written at
+//   once, as it was shown. A level that ends leaves no continue save
+//   behind. While this window plays a level, its continue save is that
+//   level's own: it is not offered, and starting another level does not
+//   ask about it.
 // - SaveAs and Open write and play the player's own saves.
 // A save that cannot be read, is of another data folder, or no longer fits
 // the data (a file changed since) is told in one message naming the file
@@ -31,12 +38,14 @@
 
 #include <QLockFile>
 #include <QMetaObject>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "game/saved_level.h"
+#include "save_worker.h"
 
 namespace korvane {
 
@@ -62,8 +71,12 @@ class LevelKeeper {
   std::filesystem::path saved_levels_folder() const {
     return continue_.parent_path() / "Saved levels";
   }
-  // Whether there is a kept level this game may continue.
+  // Whether there is a kept level this game may continue: not the level in
+  // play.
   bool HasContinue();
+  // The number of the level kept to be continued; 0 when there is none
+  // this game may continue, or it cannot be read.
+  int16_t KeptLevel();
   // Whether this game keeps the level of its data folder: it holds the
   // lock, or takes it now that no other running game does.
   bool KeepsTheLevel();
@@ -78,6 +91,8 @@ class LevelKeeper {
   bool SaveAs(const std::filesystem::path& path);
   // Plays the save in `path` on; false after a message when it cannot be.
   bool Open(const std::filesystem::path& path);
+  // Returns once the week's save under way, if any, is on the disk.
+  void Flush() { worker_.Finish(); }
   // The level in play as a save of the game's data folder. Call it between
   // two turns.
   SavedLevel Capture() const;
@@ -93,6 +108,9 @@ class LevelKeeper {
   bool MayReplace();
   bool LeaveLevelInPlay();
   void Forget();
+  // Writes the level in play to the continue save once it is between two
+  // turns (off the window's thread): at each week's close.
+  void KeepWeek();
   void Tell(const std::string& text);
   // Tells that a game already running keeps the level.
   void TellKeptElsewhere();
@@ -105,6 +123,15 @@ class LevelKeeper {
   bool locked_ = false;
   QMetaObject::Connection shown_;
   QMetaObject::Connection ended_;
+  QMetaObject::Connection week_;
+  // Moves on when a level is shown or ends: a write asked for before then
+  // is not made.
+  int level_count_ = 0;
+  // Whether a week's save that failed was told in this level.
+  bool told_failure_ = false;
+  // Gone with the keeper: work it left waiting for a turn's end is dropped.
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+  SaveWorker worker_;
 };
 
 }  // namespace korvane

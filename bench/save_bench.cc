@@ -4,7 +4,9 @@
 // Saving and resuming a full board (225 buildings, every state map filled by
 // a week of play), each as the game does it: to a file and back. The peer
 // is loading the same level from its data files alone, which resuming does
-// too.
+// too. The week's save the game keeps is measured in its two halves: taking
+// the level between two turns, on the window's thread, and writing it
+// whole, flushed to the disk, on a thread of its own.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -19,6 +21,7 @@
 #include "game/level_snapshot.h"
 #include "game/save_file.h"
 #include "host/core_host.h"
+#include "save_writer.h"
 
 namespace korvane {
 namespace {
@@ -56,6 +59,24 @@ void BM_SaveFullBoard(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SaveFullBoard)->Unit(benchmark::kMillisecond);
+
+// The part of a week's save on the window's thread: the level taken whole.
+void BM_CaptureFullBoard(benchmark::State& state) {
+  Board& board = FullBoard();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(CaptureLevel(board.session, Data().string()));
+  }
+}
+BENCHMARK(BM_CaptureFullBoard)->Unit(benchmark::kMillisecond);
+
+// The part on the save's own thread: the text written to a temporary file,
+// flushed to the disk and renamed over the save.
+void BM_WriteFullBoardWhole(benchmark::State& state) {
+  const SavedLevel save = CaptureLevel(FullBoard().session, Data().string());
+  const fs::path path = Data() / "kept.ksave";
+  for (auto _ : state) WriteSave(path, save);
+}
+BENCHMARK(BM_WriteFullBoardWhole)->Unit(benchmark::kMillisecond);
 
 void BM_LoadFullBoard(benchmark::State& state) {
   WriteSaveFile(SavePath(), CaptureLevel(FullBoard().session, Data().string()));

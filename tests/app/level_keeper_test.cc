@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Korvane 5 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Keeping a level from one run of the game to the next: quitting during a
-// level keeps it, the next start continues it exactly, a level that ends
+// Keeping a level from one run of the game to the next: every week's close
+// keeps it, so a game killed at any moment loses at most the week in
+// progress; quitting during a level keeps it, the next start continues it
+// exactly, a level that ends
 // or is replaced leaves nothing to continue, and a save that does not fit
 // is told while the game stays usable.
 #include "level_keeper.h"
@@ -13,13 +15,18 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <optional>
+#include <random>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,6 +41,7 @@
 #include "host/qt/image_element.h"
 #include "host/qt/scripted_host.h"
 #include "sim/plan.h"
+#include "week_line.h"
 
 namespace korvane {
 namespace {
@@ -474,10 +482,17 @@ TEST(LevelKeeperTest, SaveLevelAsAndOpenSavedLevelFromTheMenu) {
   });
   run.window.OpenSavedLevel();
   EXPECT_TRUE(checked);
-  for (const auto& m : run.host.messages()) ADD_FAILURE() << m.text;
-  // The player's own save stays; it was never the one to continue.
+  // The first run was shut down in week 2, which its close kept: opening
+  // the player's own save replaces that once the player agrees.
+  ASSERT_EQ(run.host.messages().size(), 1u);
+  EXPECT_EQ(run.host.messages()[0].title, "Replace the Kept Level?");
+  // The player's own save stays; the level opened from it is the one kept
+  // now, as it was opened.
   EXPECT_TRUE(fs::exists(mine));
-  EXPECT_FALSE(run.keeper().HasContinue());
+  run.keeper().Flush();
+  SavedLevel kept = ReadSaveFile(run.keeper().continue_file().string());
+  kept.folder.clear();
+  EXPECT_EQ(kept, saved);
 }
 
 TEST(LevelKeeperTest, ASaveOfAnotherDataFolderIsNotOpened) {
@@ -599,6 +614,171 @@ TEST(LevelKeeperTest, AKillWhileKeepingLeavesALevelToContinue) {
     EXPECT_NE(next.host.messages()[0].text.find(c.offered), std::string::npos)
         << next.host.messages()[0].text;
   }
+}
+
+// Every week's close keeps the level in play: the continue save always
+// holds the week that began last, or, until the turn after the close has
+// come, the one before it. It is not offered while the level is in play.
+TEST(LevelKeeperTest, EveryWeeksCloseKeepsTheLevel) {
+  QTemporaryDir dir;
+  GameRun run(kCampaign, dir);
+  Korvane& g = run.game();
+  Player player{CampaignPlan(3)};
+  const fs::path file = run.keeper().continue_file();
+  std::set<int> kept_weeks;
+  int last_week = 0;
+  run.host.SetYieldHook([&](bool) {
+    if (g.run_state() != RunState::kGo) return;
+    player.Act(g);
+    last_week = g.WeekNumber();
+    run.keeper().Flush();
+    EXPECT_FALSE(run.keeper().HasContinue());
+    if (!fs::exists(file)) {
+      // Nothing yet before the first week's close.
+      EXPECT_EQ(g.WeekNumber(), 1);
+      return;
+    }
+    const SavedLevel kept = ReadSaveFile(file.string());
+    EXPECT_EQ(kept.level, 3);
+    EXPECT_GE(kept.carried.week_number, g.WeekNumber() - 1);
+    EXPECT_LE(kept.carried.week_number, g.WeekNumber());
+    kept_weeks.insert(kept.carried.week_number);
+    if (g.WeekNumber() > g.level().WeekLimit + 1) g.ShutDown();
+  });
+  g.PlayLevel(3);
+  ASSERT_GT(last_week, 4);
+  for (int week = 2; week <= last_week; ++week) {
+    EXPECT_TRUE(kept_weeks.count(week)) << "week " << week;
+  }
+  // The level ended: nothing is left to continue.
+  EXPECT_NE(g.session().outcome(), LevelOutcome::kNone);
+  run.keeper().Flush();
+  EXPECT_FALSE(fs::exists(file));
+}
+
+// A week's close whose save cannot be written is told once in the level,
+// naming the file; the level plays on.
+TEST(LevelKeeperTest, AWeekThatCannotBeKeptIsToldOnce) {
+  QTemporaryDir dir;
+  GameRun run(kFixture, dir);
+  Korvane& g = run.game();
+  // A folder where the continue save would go: no save replaces it.
+  const fs::path file = run.keeper().continue_file();
+  fs::create_directories(file / "in the way");
+  run.host.SetYieldHook([&](bool) {
+    if (g.run_state() == RunState::kGo && g.WeekNumber() > 5) g.ShutDown();
+  });
+  g.PlayLevel(1);
+  EXPECT_GT(g.WeekNumber(), 5);
+  ASSERT_EQ(run.host.messages().size(), 1u);
+  const std::string& told = run.host.messages()[0].text;
+  EXPECT_NE(told.find(file.string()), std::string::npos) << told;
+  EXPECT_NE(told.find("not kept at each week's close"), std::string::npos)
+      << told;
+}
+
+// The game killed at random moments of a level: the level it kept always
+// loads, was kept at the last week's close or the one before it (the week
+// in progress is all that is lost), and played on gives the very weeks the
+// game gives played through. The game runs as a program of its own on its
+// real host, its clock ticking by itself, its settings and saves in a home
+// of its own.
+TEST(LevelKeeperTest, AKilledGameLosesAtMostTheWeekInProgress) {
+  const fs::path plan =
+      fs::path(kCampaign) / ".." / "tests" / "campaign" / "level3.plan";
+  struct Played {
+    std::vector<std::string> weeks;
+    bool ended = false;
+    bool killed = false;
+  };
+  // Runs the game in `dir`, killed `kill_after` ms after its first week's
+  // close (never, when negative).
+  const auto play = [&](const QTemporaryDir& dir, int kill_after) {
+    QProcess game;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("HOME", dir.path());
+    env.insert("XDG_CONFIG_HOME", dir.filePath("config"));
+    env.insert("XDG_DATA_HOME", dir.filePath("data"));
+    game.setProcessEnvironment(env);
+    game.start(KORVANE_WEEK_SAVE_HELPER,
+               {QString::fromStdString(kCampaign), "3",
+                QString::fromStdString(plan.string()), dir.filePath("saves"),
+                dir.filePath("settings.ini")});
+    Played played;
+    EXPECT_TRUE(game.waitForStarted(30000));
+    if (kill_after >= 0) {
+      EXPECT_TRUE(game.waitForReadyRead(30000));
+      game.waitForFinished(kill_after);
+      ::kill(static_cast<pid_t>(game.processId()), SIGKILL);
+    }
+    EXPECT_TRUE(game.waitForFinished(60000));
+    played.killed = game.exitStatus() == QProcess::CrashExit;
+    for (const QByteArray& line : game.readAllStandardOutput().split('\n')) {
+      if (line.startsWith("week ")) played.weeks.push_back(line.toStdString());
+      played.ended = played.ended || line == "ended";
+    }
+    return played;
+  };
+
+  QTemporaryDir whole_dir;
+  const Played whole = play(whole_dir, -1);
+  ASSERT_TRUE(whole.ended);
+  ASSERT_GT(whole.weeks.size(), 6u);
+
+  std::mt19937 random(31);
+  int resumed_rounds = 0;
+  for (int round = 0; round < 6; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    QTemporaryDir dir;
+    const int kill_after = std::uniform_int_distribution<int>(0, 500)(random);
+    const Played played = play(dir, kill_after);
+    ASSERT_TRUE(played.killed);
+    // The killed game played as the whole one did, as far as it came.
+    ASSERT_LE(played.weeks.size(), whole.weeks.size());
+    EXPECT_TRUE(std::equal(played.weeks.begin(), played.weeks.end(),
+                           whole.weeks.begin()));
+    const fs::path file = fs::path(dir.filePath("saves").toStdString()) /
+                          ContinueFileName(kCampaign);
+    if (played.ended) {
+      // A level that ended leaves nothing to continue.
+      EXPECT_FALSE(fs::exists(file));
+      continue;
+    }
+    ASSERT_TRUE(fs::exists(file)) << played.weeks.size() << " weeks";
+    const SavedLevel kept = ReadSaveFile(file.string());
+    EXPECT_NO_THROW(CheckSavedLevel(kept, file.string()));
+    EXPECT_EQ(kept.level, 3);
+    const int begun = static_cast<int>(played.weeks.size()) + 1;
+    EXPECT_GE(kept.carried.week_number, begun - 1);
+    EXPECT_LE(kept.carried.week_number, begun);
+
+    // Played on from there, the weeks are the whole game's.
+    GameRun next(kCampaign, dir);
+    Korvane& g = next.game();
+    struct Weeks : LevelObserver {
+      void WeekClosed(const WeekFigures& f) override {
+        lines.push_back(WeekLine(f));
+      }
+      std::vector<std::string> lines;
+    } resumed;
+    g.controller().AddObserver(&resumed);
+    next.host.SetYieldHook([&](bool) {
+      if (g.run_state() == RunState::kGo &&
+          g.WeekNumber() > g.level().WeekLimit + 1) {
+        g.ShutDown();
+      }
+    });
+    EXPECT_TRUE(next.keeper().Continue());
+    g.controller().RemoveObserver(&resumed);
+    const std::vector<std::string> rest(
+        whole.weeks.begin() + (kept.carried.week_number - 1),
+        whole.weeks.end());
+    EXPECT_EQ(resumed.lines, rest);
+    ++resumed_rounds;
+  }
+  // Most kills come in the middle of the level.
+  EXPECT_GT(resumed_rounds, 0);
 }
 
 }  // namespace
