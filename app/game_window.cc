@@ -18,10 +18,12 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QShowEvent>
 #include <QStatusBar>
 #include <algorithm>
 
 #include "about_text.h"
+#include "board/view/game_grid.h"
 #include "game/level_controller.h"
 #include "game/readouts.h"
 #include "game/view/korvane.h"
@@ -37,6 +39,7 @@
 #include "refusal_notice.h"
 #include "rules_window.h"
 #include "screen_placement.h"
+#include "welcome_screen.h"
 #include "window_scale.h"
 
 namespace korvane {
@@ -88,6 +91,10 @@ GameWindow::GameWindow(Host& host, GameSettings& settings,
   // show it.
   history_ = nullptr;
   notice_ = new RefusalNotice(game_);
+  // The welcome stands over the board; the toolbox and the command buttons
+  // beside it stay in reach.
+  welcome_ = new WelcomeScreen(game_);
+  welcome_->setGeometry(game_->GameGrid1()->geometry());
   hover_ = new QLabel(this);
   hover_->setObjectName("HoverLine");
   statusBar()->addWidget(hover_, 1);
@@ -99,6 +106,7 @@ GameWindow::GameWindow(Host& host, GameSettings& settings,
   ConnectGame();
   ConnectMenus();
   ShowLevelCommands(false);
+  ShowWelcome(true);
 
   SetSpeed(settings_.Speed());
   ShowAids(settings_.Aids());
@@ -148,6 +156,7 @@ GameWindow::~GameWindow() {
 void GameWindow::ConnectGame() {
   connect(game_, &Korvane::LevelShown, this, [this] {
     level_loaded_ = true;
+    ShowWelcome(false);
     weeks_.clear();
     if (handed_ && handed_->level) {
       // The level goes on from the window before: so do its weeks.
@@ -180,6 +189,8 @@ void GameWindow::ConnectGame() {
   });
   connect(game_, &Korvane::LevelEnded, this, [this] {
     ShowLevelCommands(false);
+    // Between levels the welcome is back, behind the level's end.
+    ShowWelcome(true);
     // The passcode the level's end shows is kept to be read again.
     const LevelSession& session = game_->session();
     settings_.CodeShown(session.outcome() == LevelOutcome::kWon
@@ -204,6 +215,12 @@ void GameWindow::ConnectGame() {
 
 void GameWindow::ConnectMenus() {
   MainMenus& m = *menus_;
+  // The welcome's buttons do what the commands of the same names do.
+  connect(welcome_, &WelcomeScreen::ContinueLevel, this,
+          [this] { keeper_->Continue(); });
+  connect(welcome_, &WelcomeScreen::NewGame, game_, &Korvane::StartGame);
+  connect(welcome_, &WelcomeScreen::ChooseLevel, this, &GameWindow::EnterCode);
+  connect(welcome_, &WelcomeScreen::HowToPlay, game_, &Korvane::RulesHelp);
   connect(m.start_game, &QAction::triggered, game_, &Korvane::StartGame);
   connect(m.continue_level, &QAction::triggered, this,
           [this] { keeper_->Continue(); });
@@ -321,6 +338,26 @@ void GameWindow::ShowHistory() {
   }
   history_->show();
   history_->raise();
+}
+
+void GameWindow::ShowWelcome(bool shown) {
+  if (!shown) {
+    const bool had_keys = welcome_->isAncestorOf(QApplication::focusWidget());
+    welcome_->hide();
+    if (had_keys) game_->setFocus();
+    return;
+  }
+  welcome_->SetKeptLevel(keeper_->KeptLevel());
+  welcome_->show();
+  welcome_->raise();
+  if (isVisible() && !welcome_->isAncestorOf(QApplication::focusWidget())) {
+    welcome_->FocusFirst();
+  }
+}
+
+void GameWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (!welcome_->isHidden()) welcome_->FocusFirst();
 }
 
 void GameWindow::RefreshPanel() {

@@ -38,6 +38,7 @@ class LevelKeeper;
 class MainMenus;
 class RefusalNotice;
 class RulesWindow;
+class WelcomeScreen;
 
 // Scaling. A scale chosen from View > Scale applies at once: the window
 // takes the level in play between two turns, shuts the game down and ends
@@ -77,6 +78,8 @@ class GameWindow : public QMainWindow {
   LevelKeeper& keeper() const { return *keeper_; }
   QLabel* HoverLine() const { return hover_; }
   RefusalNotice& notice() const { return *notice_; }
+  // The welcome over the board, shown while no level is in play.
+  WelcomeScreen& welcome() const { return *welcome_; }
   const std::vector<WeekRecord>& weeks() const { return weeks_; }
   GameSpeed speed() const { return speed_; }
   void SetSpeed(GameSpeed speed);
@@ -112,6 +115,7 @@ class GameWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
@@ -120,6 +124,9 @@ class GameWindow : public QMainWindow {
   void ConnectGame();
   void ConnectMenus();
   void RefreshPanel();
+  // Shows the welcome over the board (with the level kept, if any) or
+  // takes it away; the keyboard goes to its first button or to the game.
+  void ShowWelcome(bool shown);
   void Hover(int row, int column);
   // The status line over toolbox picture `component` (0: none): its name,
   // price and grounds.
@@ -161,6 +168,7 @@ class GameWindow : public QMainWindow {
   // What one more building of the chosen kind would do, for the hover line.
   BuildForecast forecast_;
   RefusalNotice* notice_;
+  WelcomeScreen* welcome_;
   RulesWindow* rules_ = nullptr;
   std::vector<WeekRecord> weeks_;
   bool level_loaded_ = false;

@@ -3,14 +3,15 @@
 
 // The window on a 1920 × 1080 screen: it stays whole on the screen, a
 // scale too large for the screen is not offered and says why, and the
-// history opens beside the game, whole. The menu's Restart Level acts on a
-// level in play only.
+// history opens beside the game, whole, and so does the welcome over the
+// board. The menu's Restart Level acts on a level in play only.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
 #include <QDialog>
+#include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,6 +27,7 @@
 #include "host/qt/scripted_host.h"
 #include "main_menus.h"
 #include "screen_placement.h"
+#include "welcome_screen.h"
 #include "window_scale.h"
 
 namespace korvane {
@@ -118,6 +120,27 @@ TEST(ScreenFitTest, TheHistoryOpensBesideTheGameWhole) {
     EXPECT_FALSE(frame.intersects(w.window.frameGeometry()))
         << at.x() << "," << at.y();
     history.close();
+  }
+}
+
+// The welcome, over the board, is on the screen whole wherever the window
+// was kept.
+TEST(ScreenFitTest, TheWelcomeIsWholeOnTheScreen) {
+  const QPoint kept_at[] = {{5000, 4000}, {-600, -300}};
+  for (const QPoint& at : kept_at) {
+    QTemporaryDir dir;
+    {
+      Window old(dir);
+      old.window.move(at);
+      old.settings.SetWindowGeometry(old.window.saveGeometry());
+    }
+    Window next(dir);
+    next.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&next.window));
+    WelcomeScreen& welcome = next.window.welcome();
+    ASSERT_TRUE(welcome.isVisible());
+    const QRect on_screen(welcome.mapToGlobal(QPoint(0, 0)), welcome.size());
+    EXPECT_TRUE(Room().contains(on_screen)) << at.x() << "," << at.y();
   }
 }
 

@@ -5,7 +5,8 @@
 // chart's legend names each series in full at the chart's least and usual
 // sizes, its week axis labels every week or a regular step, and every
 // message box the game shows is wide enough for its whole title beside the
-// desktop's buttons, its text fitting inside. The program runs once for each
+// desktop's buttons, its text fitting inside; the welcome's words and
+// buttons read whole over the board. The program runs once for each
 // scale: --scale=PERCENT.
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <QChart>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTextDocument>
@@ -26,6 +28,7 @@
 #include "history_window.h"
 #include "host/qt/qt_host.h"
 #include "host/qt/text_fit.h"
+#include "welcome_screen.h"
 #include "window_scale.h"
 
 namespace korvane {
@@ -140,6 +143,43 @@ TEST(TextWholeTest, EveryMessageBoxShowsItsWholeTitle) {
     auto* label = box.findChild<QLabel*>("qt_msgbox_label");
     ASSERT_NE(label, nullptr) << where;
     EXPECT_TRUE(TextFits(*label)) << where;
+  }
+}
+
+// The welcome over the board: the game's name, its line and every button
+// read whole, with and without "Continue Level N", the buttons in one
+// column inside the board, none over another.
+TEST(TextWholeTest, TheWelcomeReadsWholeOverTheBoard) {
+  for (const int kept : {0, 8}) {
+    Window w(KORVANE_SOURCE_DATA);
+    WelcomeScreen& welcome = w.window_.welcome();
+    welcome.SetKeptLevel(kept);
+    w.window_.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.window_));
+    const std::string where = At(kept ? "with a kept level" : "fresh");
+    ASSERT_TRUE(welcome.isVisible()) << where;
+    EXPECT_TRUE(w.game().rect().contains(welcome.geometry())) << where;
+    for (QLabel* label : {welcome.title(), welcome.tagline()}) {
+      EXPECT_TRUE(TextFits(*label))
+          << where << ": " << label->text().toStdString();
+      EXPECT_TRUE(welcome.rect().contains(label->geometry())) << where;
+    }
+    std::vector<QRect> taken;
+    for (QPushButton* button :
+         {welcome.continue_button(), welcome.new_game_button(),
+          welcome.choose_level_button(), welcome.how_to_play_button()}) {
+      if (button->isHidden()) continue;
+      const std::string name = where + ": " + button->text().toStdString();
+      EXPECT_TRUE(TextFits(*button)) << name;
+      EXPECT_TRUE(welcome.rect().contains(button->geometry())) << name;
+      for (const QRect& other : taken) {
+        EXPECT_FALSE(other.intersects(button->geometry())) << name;
+      }
+      EXPECT_FALSE(button->geometry().intersects(welcome.tagline()->geometry()))
+          << name;
+      taken.push_back(button->geometry());
+    }
+    EXPECT_EQ(taken.size(), kept ? 4u : 3u) << where;
   }
 }
 
