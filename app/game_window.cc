@@ -572,6 +572,8 @@ void GameWindow::Rescale(int percent) {
 
 void GameWindow::TakeOver(const Handover& handover) {
   handed_ = handover;
+  // The level plays on at once: no welcome in between.
+  if (handover.level) ShowWelcome(false);
   const qreal ratio = devicePixelRatioF();
   const QPoint at = handover.geometry.topLeft() / ratio;
   if (handover.states & (Qt::WindowMaximized | Qt::WindowFullScreen)) {

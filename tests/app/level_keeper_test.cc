@@ -666,7 +666,11 @@ TEST(LevelKeeperTest, AWeekThatCannotBeKeptIsToldOnce) {
   const fs::path file = run.keeper().continue_file();
   fs::create_directories(file / "in the way");
   run.host.SetYieldHook([&](bool) {
-    if (g.run_state() == RunState::kGo && g.WeekNumber() > 5) g.ShutDown();
+    if (g.run_state() != RunState::kGo) return;
+    // A week of play is seconds long: each week's write has long ended
+    // when the next week closes.
+    run.keeper().Flush();
+    if (g.WeekNumber() > 5) g.ShutDown();
   });
   g.PlayLevel(1);
   EXPECT_GT(g.WeekNumber(), 5);

@@ -28,6 +28,7 @@
 #include "host/twips.h"
 #include "level_keeper.h"
 #include "main_menus.h"
+#include "welcome_screen.h"
 #include "window_scale.h"
 
 namespace korvane {
@@ -124,6 +125,8 @@ TEST(ScaleTest, AChosenScaleHandsTheLevelInPlayOver) {
     if (g.run_state() == RunState::kGo) g.ShutDown();
   });
   next.window.TakeOver(handover);
+  // The level plays on at once: the welcome does not show in between.
+  EXPECT_FALSE(next.window.welcome().isVisibleTo(&next.window));
   next.window.ResumeHandedOver();
   EXPECT_TRUE(restored);
   EXPECT_EQ(next.window.weeks().size(), handover.weeks.size());
