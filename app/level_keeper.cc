@@ -69,10 +69,16 @@ LevelKeeper::LevelKeeper(Host& host, Korvane& game, fs::path save_folder)
   // A level started from its beginning replaces the kept one; a level
   // played on from a save is kept as it was shown.
   shown_ = QObject::connect(&game_, &Korvane::LevelShown, [this] {
-    Forget();
-    if (game_.controller().FromSave() && KeepsTheLevel()) {
-      worker_.Post(continue_, Capture());
+    if (!game_.controller().FromSave() || !KeepsTheLevel()) {
+      Forget();
+      return;
     }
+    // Written over the kept level, never after its removal: there is
+    // always a level to continue.
+    ++level_count_;
+    told_failure_ = false;
+    worker_.Cancel();
+    worker_.Post(continue_, Capture());
   });
   ended_ = QObject::connect(&game_, &Korvane::LevelEnded, [this] { Forget(); });
   week_ =

@@ -15,10 +15,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "board/view/game_grid.h"
 #include "game/level_snapshot.h"
+#include "game/save_file.h"
 #include "game/view/korvane.h"
 #include "game/view/player_actions.h"
 #include "game_settings.h"
@@ -103,7 +105,7 @@ TEST(ScaleTest, AChosenScaleHandsTheLevelInPlayOver) {
     });
     g.PlayLevel(1);
     ASSERT_TRUE(chosen);
-    // The game stopped where it was, without a level end or a kept save.
+    // The game stopped where it was, without a level end.
     EXPECT_EQ(g.run_state(), RunState::kEnd);
     EXPECT_EQ(old.window.rescale(), 150);
     EXPECT_EQ(old.settings.ScalePercent(kScaleScreen), 150);
@@ -111,7 +113,13 @@ TEST(ScaleTest, AChosenScaleHandsTheLevelInPlayOver) {
     ASSERT_TRUE(handover.level.has_value());
     EXPECT_EQ(handover.level->carried.week_number, g.WeekNumber());
     EXPECT_EQ(handover.weeks.size(), old.window.weeks().size());
-    EXPECT_FALSE(old.window.keeper().HasContinue());
+    // What the continue save holds is the last week's close, before the
+    // handover.
+    old.window.keeper().Flush();
+    ASSERT_TRUE(std::filesystem::exists(old.window.keeper().continue_file()));
+    EXPECT_LT(ReadSaveFile(old.window.keeper().continue_file().string())
+                  .carried.week_number,
+              g.WeekNumber() + 1);
   }
   ScaledWindow next(dir);
   Korvane& g = next.window.game();
@@ -129,6 +137,10 @@ TEST(ScaleTest, AChosenScaleHandsTheLevelInPlayOver) {
   EXPECT_FALSE(next.window.welcome().isVisibleTo(&next.window));
   next.window.ResumeHandedOver();
   EXPECT_TRUE(restored);
+  // The level taken over is the one kept now, as it was handed over.
+  next.window.keeper().Flush();
+  EXPECT_EQ(ReadSaveFile(next.window.keeper().continue_file().string()),
+            *handover.level);
   EXPECT_EQ(next.window.weeks().size(), handover.weeks.size());
   EXPECT_GT(g.PlacedBlocks().PlacedCount(), 0);
   for (const auto& m : next.host.messages()) ADD_FAILURE() << m.text;
