@@ -735,9 +735,13 @@ TEST(LevelKeeperTest, AKilledGameLosesAtMostTheWeekInProgress) {
   for (int round = 0; round < 6; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
     QTemporaryDir dir;
-    const int kill_after = std::uniform_int_distribution<int>(0, 500)(random);
+    const int kill_after = std::uniform_int_distribution<int>(0, 1500)(random);
     const Played played = play(dir, kill_after);
-    ASSERT_TRUE(played.killed);
+    if (!played.killed) {
+      // It played to the level's end before the kill came.
+      EXPECT_TRUE(played.ended);
+      continue;
+    }
     // The killed game played as the whole one did, as far as it came.
     ASSERT_LE(played.weeks.size(), whole.weeks.size());
     EXPECT_TRUE(std::equal(played.weeks.begin(), played.weeks.end(),

@@ -81,7 +81,8 @@ int main(int argc, char** argv) {
     GameWindow window(host, settings, data + "/rules.html", argv[4]);
     Korvane& game = window.game();
     game.InitBoard();
-    game.SetTickInterval(5);
+    // Fast, yet a week (ten ticks) is long beside a save's write.
+    game.SetTickInterval(20);
     // The same game on every run: the test compares a killed run with one
     // played through.
     host.SeedRandom(31);
