@@ -125,6 +125,14 @@ void BoardPainter::Refresh() {
   if (document_->folder() != folder_) {
     folder_ = document_->folder();
     host_ = std::make_unique<QtHost>(document_->data_folder());
+    ground_shown_.clear();
+  }
+  QStringList ground;
+  for (const auto& [file, square] : document_->campaign().ground) {
+    ground << Q(file) << Q(square.name) << Q(square.picture);
+  }
+  if (ground != ground_shown_) {
+    ground_shown_ = ground;
     FillGroundList();
   }
   const Campaign& campaign = document_->campaign();
@@ -146,6 +154,8 @@ void BoardPainter::Refresh() {
 }
 
 void BoardPainter::FillGroundList() {
+  std::string chosen = this->ground();
+  bool any = ground_list_->count() > 0;
   ground_list_->clear();
   auto add = [this](const std::string& file, const std::string& name,
                     const std::string& picture) {
@@ -160,6 +170,7 @@ void BoardPainter::FillGroundList() {
     add(file, square.name, square.picture);
   }
   ground_list_->setCurrentRow(ground_list_->count() > 1 ? 1 : 0);
+  if (any) SetGround(chosen);
 }
 
 const BoardFile* BoardPainter::CurrentBoard() const {

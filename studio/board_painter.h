@@ -12,6 +12,7 @@
 #define KORVANE_STUDIO_BOARD_PAINTER_H_
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <memory>
 #include <optional>
@@ -72,6 +73,7 @@ class BoardPainter : public QWidget {
   StudioDocument* document_;
   std::unique_ptr<QtHost> host_;
   QString folder_;
+  QStringList ground_shown_;  // file, name and picture of each ground type
   QComboBox* board_box_;
   QButtonGroup* tools_;
   QListWidget* ground_list_;

@@ -78,6 +78,7 @@ void ReadBoardsAndGround(const DataFolder& folder,
     if (!error.empty()) continue;
     try {
       DataReader reader(name, bytes);
+      reader.KeepSpelling();
       campaign->ground[name] = SquareFile::Read(reader);
     } catch (const DataError&) {
       // The folder's list of ground types shows the fault.
@@ -103,6 +104,7 @@ std::map<std::string, std::string> Campaign::Files() const {
   for (const auto& [name, board] : boards) {
     files[name] = board.data ? board.data->Write(name) : board.bytes;
   }
+  for (const auto& [name, square] : ground) files[name] = square.Write(name);
   return files;
 }
 

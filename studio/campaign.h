@@ -46,7 +46,7 @@ struct Campaign {
   // ("boards\layby.brd").
   std::map<std::string, CampaignBoard> boards;
   // The folder's ground types that can be read, by square file name
-  // ("squares\lot.sq"); shown, not yet edited, so never written.
+  // ("squares\lot.sq"). One that cannot be read is left as it is on disk.
   std::map<std::string, SquareFile> ground;
 
   // Every file of the campaign and its text as it would be written now, by

@@ -31,6 +31,7 @@
 
 #include "board_painter.h"
 #include "check/data_checker.h"
+#include "ground_form.h"
 #include "host/data_error.h"
 #include "host/data_writer.h"
 #include "host/file_access.h"
@@ -123,6 +124,8 @@ StudioWindow::StudioWindow(QWidget* parent)
   painter_scroll->setWidgetResizable(true);
   tabs_->addTab(painter_scroll, "&Paint Board");
   tabs_->addTab(ground_, "Groun&d Types");
+  ground_form_ = new GroundForm(document_);
+  tabs_->addTab(ground_form_, "Edit Ground");
   tabs_->addTab(facilities_, "Faci&lities");
 
   form_ = new LevelForm(document_);
@@ -162,6 +165,8 @@ StudioWindow::StudioWindow(QWidget* parent)
           &StudioWindow::RefreshCampaign);
   connect(document_, &StudioDocument::Changed, painter_,
           &BoardPainter::Refresh);
+  connect(document_, &StudioDocument::Changed, ground_form_,
+          &GroundForm::Refresh);
   connect(document_->undo_stack(), &QUndoStack::cleanChanged, this,
           [this](bool clean) { setWindowModified(!clean); });
   connect(levels_, &QTableWidget::currentCellChanged, this, [this](int row) {

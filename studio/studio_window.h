@@ -23,6 +23,7 @@ class QTabWidget;
 namespace korvane {
 
 class BoardPainter;
+class GroundForm;
 class LevelForm;
 class StudioDocument;
 
@@ -50,6 +51,7 @@ class StudioWindow : public QMainWindow {
   QListWidget* findings() const { return findings_; }
   QTabWidget* tabs() const { return tabs_; }
   BoardPainter* painter() const { return painter_; }
+  GroundForm* ground_form() const { return ground_form_; }
 
   // Level > Add, Duplicate, Remove, Move Up, Move Down.
   void AddLevel();
@@ -84,6 +86,7 @@ class StudioWindow : public QMainWindow {
   QTableWidget* facilities_;
   LevelForm* form_;
   BoardPainter* painter_;
+  GroundForm* ground_form_;
   QListWidget* findings_;
   QMenu* recent_;
   QList<QAction*> level_actions_;

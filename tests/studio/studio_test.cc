@@ -36,6 +36,7 @@
 #include "board_canvas.h"
 #include "board_painter.h"
 #include "check/data_checker.h"
+#include "ground_form.h"
 #include "host/data_reader.h"
 #include "level_form.h"
 #include "recovery_file.h"
@@ -206,6 +207,18 @@ TEST(StudioTest, UndoOfEachKindOfEditGivesBackTheFiles) {
          Paint(w, BoardPainter::Tool::kRectangle, "squares\\lot.sq",
                {{5, 10}, {6, 12}});
        }},
+      {"a ground type's name",
+       [](StudioWindow& w) {
+         w.ground_form()->SelectGround("squares\\lot.sq");
+         QTest::keyClicks(w.ground_form()->name_edit(), " Paved");
+       }},
+      {"what a ground type holds",
+       [](StudioWindow& w) {
+         w.ground_form()->SelectGround("squares\\forecourt.sq");
+         QTest::keyClicks(w.ground_form()->holds_edit(), ", \"Motel\"");
+       }},
+      {"a ground type added",
+       [](StudioWindow& w) { w.ground_form()->AddGround(); }},
       {"a fill",
        [](StudioWindow& w) {
          Paint(w, BoardPainter::Tool::kFill, "squares\\pond.sq", {{1, 1}});
@@ -391,6 +404,44 @@ TEST(StudioTest, ABoardPaintedWithEachToolReadsBackInTheGameAndChecks) {
   for (const auto& row : board.squares)
     painted.emplace_back(row.begin(), row.end());
   EXPECT_EQ(painted, expected);
+  FindingList findings = DataChecker(DataFolder(data.path())).Run();
+  EXPECT_EQ(findings.errors(), 0);
+}
+
+TEST(StudioTest, AGroundTypeAddedInTheFormIsPaintedAndReadBack) {
+  DataCopy data;
+  StudioWindow window;
+  ASSERT_TRUE(window.OpenFolder(data.qpath()));
+  GroundForm& form = *window.ground_form();
+  form.AddGround();
+  ASSERT_EQ(form.ground(), "squares\\ground1.sq");
+  form.name_edit()->selectAll();
+  QTest::keyClicks(form.name_edit(), "Gravel");
+  form.picture_edit()->selectAll();
+  QTest::keyClicks(form.picture_edit(), "squares\\lot.bmp");
+  QTest::keyClicks(form.holds_edit(), "Snack Cart, \"Fuel Pumps\"");
+  // Naming the facilities lists them; no count to set by hand.
+  EXPECT_EQ(form.holds_box()->currentIndex(), 2);
+
+  window.SelectLevel(0);  // the lay-by
+  BoardPainter& painter = *window.painter();
+  ASSERT_EQ(painter.board(), "boards\\layby.brd");
+  painter.SetTool(BoardPainter::Tool::kBrush);
+  painter.SetGround("squares\\ground1.sq");
+  ASSERT_EQ(painter.ground(), "squares\\ground1.sq");
+  Drag(painter, {{8, 2}, {8, 3}});
+  ASSERT_TRUE(window.Save());
+
+  EXPECT_EQ(FileBytes(data.path() / "squares" / "ground1.sq"),
+            "Gravel\nsquares\\lot.bmp\nHolds\n2\n"
+            "\"Snack Cart\", \"Fuel Pumps\"\nAlso\n0\n");
+  DataReader reader =
+      DataReader::Open(DataFolder(data.path()), "boards\\layby.brd");
+  BoardFile board = BoardFile::Read(reader);
+  ASSERT_EQ(board.types.size(), 9u);
+  EXPECT_EQ(board.types[8].file, "squares\\ground1.sq");
+  EXPECT_EQ(board.Square(8, 2), 9);
+  EXPECT_EQ(board.Square(8, 3), 9);
   FindingList findings = DataChecker(DataFolder(data.path())).Run();
   EXPECT_EQ(findings.errors(), 0);
 }
