@@ -21,6 +21,7 @@
 #include <QShowEvent>
 #include <QStatusBar>
 #include <algorithm>
+#include <exception>
 
 #include "about_text.h"
 #include "board/view/game_grid.h"
@@ -38,6 +39,7 @@
 #include "passcode_list.h"
 #include "refusal_notice.h"
 #include "rules_window.h"
+#include "save_writer.h"
 #include "screen_placement.h"
 #include "welcome_screen.h"
 #include "window_scale.h"
@@ -66,6 +68,9 @@ GameWindow::GameWindow(Host& host, GameSettings& settings,
   setObjectName("GameWindow");
   setWindowTitle("Korvane 5");
   controller_ = std::make_unique<LevelController>(host_);
+  // Every level begins from a seed of its own, which its replay keeps.
+  controller_->set_seed_source([this] { return host_.LevelSeed(); });
+  recorder_ = std::make_unique<ReplayRecorder>(*controller_);
   game_ = new Korvane(host_, *controller_, this);
   // The control keeps its size, in the middle of whatever room the window
   // gives it.
@@ -234,6 +239,8 @@ void GameWindow::ConnectMenus() {
   connect(m.briefing, &QAction::triggered, game_, &Korvane::ShowBriefing);
   connect(m.save_as, &QAction::triggered, this, &GameWindow::SaveLevelAs);
   connect(m.open_saved, &QAction::triggered, this, &GameWindow::OpenSavedLevel);
+  connect(m.save_replay, &QAction::triggered, this, &GameWindow::SaveReplay);
+  connect(m.watch_replay, &QAction::triggered, this, &GameWindow::WatchReplay);
   connect(m.game_menu(), &QMenu::aboutToShow, this, [this] {
     menus_->continue_level->setEnabled(keeper_->HasContinue());
     ShowLevelCommands(game_->LevelInProgress());
@@ -446,30 +453,158 @@ void GameWindow::SaveLevelAs() {
   // the file the clock holds still.
   game_->WhenBetweenTurns([this] {
     if (!game_->LevelInProgress()) return;
-    if (const auto path = AskSaveFile(true)) keeper_->SaveAs(*path);
+    if (const auto path = AskFile(FileAsk::kSaveLevel)) keeper_->SaveAs(*path);
   });
 }
 
 void GameWindow::OpenSavedLevel() {
-  if (const auto path = AskSaveFile(false)) keeper_->Open(*path);
+  if (const auto path = AskFile(FileAsk::kOpenLevel)) keeper_->Open(*path);
 }
 
-std::optional<std::filesystem::path> GameWindow::AskSaveFile(bool saving) {
-  // Where the game keeps levels: made on first use, the home folder when
-  // it cannot be.
+void GameWindow::WatchReplay() {
+  if (const auto path = AskFile(FileAsk::kOpenReplay)) WatchReplayFile(*path);
+}
+
+void GameWindow::WatchReplayFile(const std::filesystem::path& path) {
+  if (watch_ != nullptr) return;
+  const auto refuse = [this](const std::string& why) {
+    host_.MessageBox(why, "Watch Replay", MessageButtons::kOk,
+                     MessageIcon::kInformation);
+  };
+  Plan plan;
+  try {
+    plan = ReadPlanFile(path.string());
+  } catch (const PlanError& e) {
+    refuse(e.what());
+    return;
+  }
+  if (!plan.Timed() || plan.level == 0 || !plan.seed) {
+    refuse(path.string() +
+           ": this is a plan, not a replay the game kept: a replay names its "
+           "level and seed and says when each action came (\"at\")");
+    return;
+  }
+  try {
+    controller_->ReadCatalogue();
+  } catch (const std::exception& e) {
+    refuse(e.what());
+    return;
+  }
+  const int levels = game_->session().catalogue().LevelCount;
+  if (plan.level > levels) {
+    refuse(path.string() + ": the replay is of level " +
+           std::to_string(plan.level) + ", but this data folder has " +
+           std::to_string(levels) + " levels");
+    return;
+  }
+  if (game_->LevelInProgress() &&
+      host_.MessageBox("Leave the level in progress to watch the replay?",
+                       "Watch Replay", MessageButtons::kYesNoDefaultNo,
+                       MessageIcon::kQuestion) != MessageAnswer::kYes) {
+    return;
+  }
+  watch_ = std::make_unique<ReplayWatch>(host_, *game_, std::move(plan),
+                                         path.string());
+  connect(watch_.get(), &ReplayWatch::Ended, this, [this](const QString& how) {
+    ShowWatching(false);
+    hover_->setText(how);
+    // The watch goes once the controller's work that told its end is over.
+    QTimer::singleShot(0, this, [this] { watch_.reset(); });
+  });
+  ShowWatching(true);
+  watch_->Begin();
+}
+
+void GameWindow::ShowWatching(bool watching) {
+  // What the player does to a level waits while a replay plays it.
+  game_->setEnabled(!watching);
+  for (QAction* a : {menus_->sound, menus_->save_as, menus_->restart_level,
+                     menus_->watch_replay}) {
+    a->setEnabled(!watching);
+  }
+  if (!watching) ShowLevelCommands(game_->LevelInProgress());
+  setWindowTitle(watching ? "Korvane 5: watching a replay" : "Korvane 5");
+}
+
+void GameWindow::SaveReplay() {
+  const char* why_not = nullptr;
+  switch (recorder_->state()) {
+    case ReplayRecorder::State::kRecorded:
+      break;
+    case ReplayRecorder::State::kNothing:
+    case ReplayRecorder::State::kNoSeed:
+      why_not =
+          "No level has been played yet. A replay keeps the level "
+          "you play, from its first week.";
+      break;
+    case ReplayRecorder::State::kResumed:
+      why_not =
+          "This level went on from a save, so the weeks before it are "
+          "not known here. A replay keeps a level played from its "
+          "first week: restart it, or play the next one.";
+      break;
+  }
+  if (why_not != nullptr) {
+    host_.MessageBox(why_not, "Save Replay", MessageButtons::kOk,
+                     MessageIcon::kInformation);
+    return;
+  }
+  // What was played until now: the level goes on while the player picks
+  // the file.
+  const std::string text = recorder_->Text(game_->level().LevelTitle);
+  const auto path = AskFile(FileAsk::kSaveReplay);
+  if (!path) return;
+  try {
+    WriteTextFile(*path, text, "replay");
+  } catch (const SaveError& e) {
+    host_.MessageBox(e.what(), "Save Replay", MessageButtons::kOk,
+                     MessageIcon::kInformation);
+  }
+}
+
+std::optional<std::filesystem::path> GameWindow::AskFile(FileAsk ask) {
+  const bool replay =
+      ask == FileAsk::kSaveReplay || ask == FileAsk::kOpenReplay;
+  const bool saving = ask == FileAsk::kSaveLevel || ask == FileAsk::kSaveReplay;
+  // Where the game keeps levels, and replays beside them: made on first
+  // use, the home folder when it cannot be.
   std::error_code ec;
-  const std::filesystem::path saves = keeper_->saved_levels_folder();
+  const std::filesystem::path saves =
+      replay ? keeper_->saved_levels_folder().parent_path() / "Replays"
+             : keeper_->saved_levels_folder();
   std::filesystem::create_directories(saves, ec);
   const QString folder = std::filesystem::is_directory(saves, ec)
                              ? QString::fromStdString(saves.string())
                              : QDir::homePath();
-  QFileDialog dialog(this, saving ? "Save Level As" : "Open Saved Level",
-                     folder, "Saved levels (*.ksave);;All files (*)");
-  dialog.setObjectName(saving ? "SaveLevelAs" : "OpenSavedLevel");
+  const char* title = "Open Saved Level";
+  const char* name = "OpenSavedLevel";
+  switch (ask) {
+    case FileAsk::kSaveLevel:
+      title = "Save Level As";
+      name = "SaveLevelAs";
+      break;
+    case FileAsk::kOpenLevel:
+      break;
+    case FileAsk::kSaveReplay:
+      title = "Save Replay";
+      name = "SaveReplay";
+      break;
+    case FileAsk::kOpenReplay:
+      title = "Watch Replay";
+      name = "WatchReplay";
+      break;
+  }
+  QFileDialog dialog(this, title, folder,
+                     replay ? "Replays (*.kreplay);;All files (*)"
+                            : "Saved levels (*.ksave);;All files (*)");
+  dialog.setObjectName(name);
   dialog.setAcceptMode(saving ? QFileDialog::AcceptSave
                               : QFileDialog::AcceptOpen);
   dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  if (saving) {
+  if (ask == FileAsk::kSaveReplay) {
+    dialog.setDefaultSuffix("kreplay");
+    dialog.selectFile(QString("level%1.kreplay").arg(recorder_->level()));
+  } else if (ask == FileAsk::kSaveLevel) {
     dialog.setDefaultSuffix("ksave");
     dialog.selectFile(QString("level%1-week%2.ksave")
                           .arg(game_->session().PlayedLevel())
@@ -489,6 +624,7 @@ void GameWindow::set_fitting(bool fitting) {
 }
 
 void GameWindow::ShowLevelCommands(bool in_play) {
+  in_play = in_play && watch_ == nullptr;
   menus_->save_as->setEnabled(in_play);
   menus_->restart_level->setEnabled(in_play);
   menus_->briefing->setEnabled(in_play);

@@ -22,6 +22,8 @@
 #include "game/saved_level.h"
 #include "game/week_record.h"
 #include "game_speed.h"
+#include "plan/replay_recorder.h"
+#include "replay_watch.h"
 
 class QDockWidget;
 class QLabel;
@@ -87,6 +89,15 @@ class GameWindow : public QMainWindow {
   // Game > Save Level As… and Open Saved Level…: the player picks a file.
   void SaveLevelAs();
   void OpenSavedLevel();
+  // Game > Save Replay…: keeps the level just played, or in play, as a
+  // replay (a text file korvane-sim plays again, row for row).
+  void SaveReplay();
+  const ReplayRecorder& recorder() const { return *recorder_; }
+  // Game > Watch Replay…: the player picks a replay, which the window then
+  // plays (WatchReplayFile) with the player's input held off.
+  void WatchReplay();
+  void WatchReplayFile(const std::filesystem::path& path);
+  bool watching() const { return watch_ != nullptr; }
 
   // Scaling.
   // Whether the scale follows the window (View > Scale > Fit to Window).
@@ -138,8 +149,10 @@ class GameWindow : public QMainWindow {
   // Tells why the build on square (row, column) was refused, beside it.
   void Refused(int row, int column);
   void EnterCode();
-  // Asks for a saved level's file to write (`saving`) or to read.
-  std::optional<std::filesystem::path> AskSaveFile(bool saving);
+  // Asks for a file of the player's to write or to read.
+  enum class FileAsk { kSaveLevel, kOpenLevel, kSaveReplay, kOpenReplay };
+  void ShowWatching(bool watching);
+  std::optional<std::filesystem::path> AskFile(FileAsk ask);
   void About();
   void ShowScaleChoice();
   // Save Level As, Restart Level and Briefing act on a level in play only.
@@ -158,6 +171,8 @@ class GameWindow : public QMainWindow {
   // The game, and the control that shows it; the control goes first (see
   // the destructor).
   std::unique_ptr<LevelController> controller_;
+  std::unique_ptr<ReplayRecorder> recorder_;
+  std::unique_ptr<ReplayWatch> watch_;
   Korvane* game_;
   GoalsPanel* panel_;
   QDockWidget* dock_;

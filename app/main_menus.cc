@@ -48,6 +48,8 @@ MainMenus::MainMenus(QMainWindow& window) : QObject(&window) {
   save_as->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
   open_saved = game_->addAction("&Open Saved Level\u2026");
   open_saved->setShortcut(QKeySequence::Open);
+  save_replay = game_->addAction("Save Rep&lay\u2026");
+  watch_replay = game_->addAction("&Watch Replay\u2026");
   game_->addSeparator();
   sound = game_->addAction("So&und");
   sound->setCheckable(true);

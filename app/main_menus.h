@@ -40,6 +40,8 @@ class MainMenus : public QObject {
   QAction* restart_level = nullptr;
   QAction* save_as = nullptr;
   QAction* open_saved = nullptr;
+  QAction* save_replay = nullptr;
+  QAction* watch_replay = nullptr;
   QAction* sound = nullptr;  // checkable
   QAction* quit = nullptr;
   // View

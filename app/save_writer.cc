@@ -12,19 +12,19 @@
 
 namespace korvane {
 
-void WriteSave(const std::filesystem::path& path, const SavedLevel& save,
-               const std::function<void(SaveStep)>& at) {
+void WriteTextFile(const std::filesystem::path& path, const std::string& text,
+                   const std::string& what,
+                   const std::function<void(SaveStep)>& at) {
   const std::string cannot =
-      path.string() + ": the level cannot be saved there: ";
+      path.string() + ": the " + what + " cannot be saved there: ";
   std::filesystem::path target;
   try {
     target = ReplaceTarget(path);
   } catch (const FileError& e) {
     throw SaveError(cannot + "it " + e.reason());
   }
-  const std::string text = WriteSaveText(save);
   QSaveFile file(QString::fromStdString(target.string()));
-  // Never write into the save in place, even where its folder refuses a
+  // Never write into the file in place, even where its folder refuses a
   // temporary file.
   file.setDirectWriteFallback(false);
   if (!file.open(QIODevice::WriteOnly) ||
@@ -40,6 +40,11 @@ void WriteSave(const std::filesystem::path& path, const SavedLevel& save,
   if (!file.commit())
     throw SaveError(cannot + file.errorString().toStdString());
   if (at) at(SaveStep::kReplaced);
+}
+
+void WriteSave(const std::filesystem::path& path, const SavedLevel& save,
+               const std::function<void(SaveStep)>& at) {
+  WriteTextFile(path, WriteSaveText(save), "level", at);
 }
 
 }  // namespace korvane

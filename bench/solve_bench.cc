@@ -14,8 +14,8 @@
 #include <sstream>
 #include <string>
 
+#include "plan/plan.h"
 #include "sim/level_simulator.h"
-#include "sim/plan.h"
 #include "solve/plan_runner.h"
 #include "solve/run_pool.h"
 
@@ -29,7 +29,7 @@ std::vector<PlanAction> HandPlan(int level) {
   std::ifstream in(file, std::ios::binary);
   const std::string text((std::istreambuf_iterator<char>(in)),
                          std::istreambuf_iterator<char>());
-  return ParsePlan(text, file);
+  return ParsePlan(text, file).actions;
 }
 
 // The hand plan of `level` as the solver's builds, with the level's facts.
@@ -140,7 +140,7 @@ void BM_SimulatorRun(benchmark::State& state) {
   SimOptions options;
   options.data = std::string(KORVANE_SOURCE_DIR) + "/data";
   options.level = static_cast<int16_t>(state.range(0));
-  options.plan = HandPlan(options.level);
+  options.plan.actions = HandPlan(options.level);
   for (auto _ : state) {
     std::ostringstream out;
     const SimResult result = RunLevel(options, out);

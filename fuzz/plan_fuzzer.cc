@@ -11,25 +11,29 @@
 #include <string>
 #include <vector>
 
-#include "sim/plan.h"
+#include "plan/plan.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
-  std::vector<korvane::PlanAction> plan;
+  korvane::Plan plan;
   try {
     plan = korvane::ParsePlan(text, "fuzz.plan");
   } catch (const korvane::PlanError&) {
     return 0;
   }
-  if (plan.size() > korvane::kMaxPlanActions) std::abort();
+  if (plan.actions.size() > korvane::kMaxPlanActions) std::abort();
   int line = 0;
-  for (const korvane::PlanAction& a : plan) {
+  uint64_t at = 0;
+  for (const korvane::PlanAction& a : plan.actions) {
     if (a.week < 1 || a.line <= line || a.text.empty() ||
         a.text.size() > korvane::kMaxPlanLine ||
         a.text.find('\n') != std::string::npos) {
       std::abort();
     }
+    // A replay's actions all say when, in order.
+    if (a.at.has_value() != plan.Timed() || (a.at && *a.at < at)) std::abort();
     line = a.line;
+    at = a.at.value_or(0);
   }
   return 0;
 }

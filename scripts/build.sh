@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Configures and builds the project: build/ normally, build-sanitize/ with
-# --sanitize (AddressSanitizer and UndefinedBehaviorSanitizer). Further
-# arguments name make targets.
+# --sanitize (AddressSanitizer and UndefinedBehaviorSanitizer), build-release/
+# with --release (the optimised build the README's speed table measures).
+# Further arguments name make targets.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,6 +15,10 @@ if [ "${1:-}" = "--sanitize" ]; then
   shift
   dir=build-sanitize
   flags=(-DCMAKE_BUILD_TYPE=Debug -DKORVANE_SANITIZE=ON)
+elif [ "${1:-}" = "--release" ]; then
+  shift
+  dir=build-release
+  flags=(-DCMAKE_BUILD_TYPE=Release)
 fi
 # A compiler cache, where the machine has one, makes rebuilds in several
 # checkouts cheap.

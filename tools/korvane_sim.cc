@@ -21,6 +21,9 @@ constexpr char kUsage[] =
     "Usage: korvane-sim --data DIR --level N [--seed S] [--plan FILE] "
     "[--weeks W] [--save-at W FILE] [--csv FILE]\n"
     "       korvane-sim --load FILE [--plan FILE] [--weeks W] [--csv FILE]\n"
+    "       korvane-sim --data DIR --plan REPLAY [--weeks W] [--csv FILE]\n"
+    "  --plan REPLAY  a replay the game kept plays the level it names, from\n"
+    "              its seed, exactly as it was played\n"
     "  --csv FILE  also write the weeks as comma-separated values: week,\n"
     "              budget, income, upkeep, patrons, suspicion, goals met,\n"
     "              then each goal's total\n";
@@ -50,7 +53,7 @@ int Run(int argc, char** argv) {
   korvane::SimOptions options;
   std::string plan_file;
   std::string csv_file;
-  bool have_data = false, have_level = false;
+  bool have_data = false, have_level = false, have_seed = false;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--help") {
@@ -94,6 +97,7 @@ int Run(int argc, char** argv) {
         have_level = true;
       } else if (arg == "--seed") {
         options.seed = static_cast<uint64_t>(*number);
+        have_seed = true;
       } else {
         options.weeks = static_cast<int>(*number);
       }
@@ -101,20 +105,43 @@ int Run(int argc, char** argv) {
       return BadArguments("unknown option '" + arg + "'");
     }
   }
-  if (!options.load_file.empty()) {
-    if (have_data || have_level) {
-      return BadArguments("--load takes the data folder and level of its save");
-    }
-  } else if (!have_data || !have_level) {
-    return BadArguments("--data and --level are needed");
-  }
   if (!plan_file.empty()) {
     try {
       options.plan = korvane::ReadPlanFile(plan_file);
+      options.plan_file = plan_file;
     } catch (const korvane::PlanError& e) {
       std::cerr << "korvane-sim: " << e.what() << "\n";
       return 2;
     }
+  }
+  // A plan that names its level and seed (a replay) is played on them.
+  const korvane::Plan& plan = options.plan;
+  const bool level_asked = have_level;
+  if (plan.level != 0) {
+    if (have_level && options.level != plan.level) {
+      return BadArguments("the plan " + plan_file + " is for level " +
+                          std::to_string(plan.level) + ", not level " +
+                          std::to_string(options.level));
+    }
+    options.level = static_cast<int16_t>(plan.level);
+    have_level = true;
+  }
+  if (plan.seed && have_seed && options.seed != *plan.seed) {
+    return BadArguments("the plan " + plan_file + " was played with seed " +
+                        std::to_string(*plan.seed) + ", not " +
+                        std::to_string(options.seed));
+  }
+  if (!options.load_file.empty()) {
+    if (have_data || level_asked) {
+      return BadArguments("--load takes the data folder and level of its save");
+    }
+    if (plan.Timed()) {
+      return BadArguments(
+          "a replay plays its level from the start: it "
+          "cannot go on from a save");
+    }
+  } else if (!have_data || !have_level) {
+    return BadArguments("--data and --level are needed");
   }
   options.keep_weeks = !csv_file.empty();
 
@@ -124,7 +151,8 @@ int Run(int argc, char** argv) {
     return 3;
   }
   if (!result.error.empty()) {
-    // The level ran, but its save could not be written.
+    // The level ran, but its save could not be written, or its replay
+    // stopped where it no longer fit the level.
     std::cerr << "korvane-sim: " << result.error << "\n";
     return 4;
   }

@@ -134,6 +134,11 @@ void LevelController::PlayFrom(LevelRequest first) {
 
 LevelController::Start LevelController::StartLevel(int16_t n) {
   from_save_ = false;
+  level_seed_.reset();
+  if (seed_source_) {
+    level_seed_ = seed_source_();
+    host_.SeedRandom(*level_seed_);
+  }
   try {
     session_->ReadCatalogue();
   } catch (const std::exception& e) {
@@ -168,6 +173,7 @@ LevelController::Start LevelController::StartLevel(int16_t n) {
 LevelController::Start LevelController::StartSaved(
     const LevelRequest& request) {
   from_save_ = true;
+  level_seed_.reset();
   if (request.opened) {
     // An opened level takes the game's place once: a request kept twice
     // finds it taken.
@@ -224,13 +230,16 @@ bool LevelController::Step() {
   if (!Going()) return false;
   if (clock_ == nullptr) {
     // The virtual clock ticks once between two turns, and the level is
-    // whole again after it.
+    // whole again after it; it waits for nothing, but counts its wait as a
+    // clock of the host's does, so that a replay taken of it plays alike.
     between_turns_ = false;
-    Tick();
-    AtBetweenTurns();
+    session_->CountedWait([this] {
+      Tick();
+      AtBetweenTurns();
+    });
   } else {
     // Nothing to do until the clock ticks or the player acts.
-    host_.Yield(true);
+    session_->YieldToHost(true);
   }
   return Going();
 }
@@ -276,6 +285,7 @@ void LevelController::SetRunState(RunState state) {
 }
 
 void LevelController::Tick() {
+  tick_at_ = session_->yield_count();
   const TickResult result = session_->Tick();
   if (result.kind == TickResult::Kind::kIgnored) return;
   const int32_t tick = session_->TickCount();
@@ -327,9 +337,10 @@ ActionResult LevelController::Told(const PlayerAction& action,
 
 namespace {
 
-PlayerAction Action(PlayerAction::Kind kind, int tag, int row = 0,
-                    int column = 0, int component = 0) {
+PlayerAction Action(const LevelSession& session, PlayerAction::Kind kind,
+                    int tag, int row = 0, int column = 0, int component = 0) {
   PlayerAction action;
+  action.at = session.yield_count();
   action.kind = kind;
   action.row = row;
   action.column = column;
@@ -342,8 +353,8 @@ PlayerAction Action(PlayerAction::Kind kind, int tag, int row = 0,
 
 ActionResult LevelController::Build(int row, int column, int component,
                                     int tag) {
-  PlayerAction action =
-      Action(PlayerAction::Kind::kBuild, tag, row, column, component);
+  PlayerAction action = Action(*session_, PlayerAction::Kind::kBuild, tag, row,
+                               column, component);
   if (!ValidComponent(component)) {
     return Told(action, ActionResult::kNoSuchComponent);
   }
@@ -365,7 +376,8 @@ ActionResult LevelController::Build(int row, int column, int component,
 }
 
 ActionResult LevelController::Destroy(int row, int column, int tag) {
-  PlayerAction action = Action(PlayerAction::Kind::kDestroy, tag, row, column);
+  PlayerAction action =
+      Action(*session_, PlayerAction::Kind::kDestroy, tag, row, column);
   if (!OnBoard(row, column)) return Told(action, ActionResult::kNoSuchSquare);
   const int n = session_->PlacedBlocks().BlockMap(row, column);
   if (n == 0) return Told(action, ActionResult::kNoBuilding);
@@ -380,7 +392,8 @@ ActionResult LevelController::Destroy(int row, int column, int tag) {
 }
 
 ActionResult LevelController::Inspect(int row, int column, int tag) {
-  PlayerAction action = Action(PlayerAction::Kind::kInspect, tag, row, column);
+  PlayerAction action =
+      Action(*session_, PlayerAction::Kind::kInspect, tag, row, column);
   if (!OnBoard(row, column)) return Told(action, ActionResult::kNoSuchSquare);
   const int n = session_->PlacedBlocks().BlockMap(row, column);
   if (n == 0) return Told(action, ActionResult::kNoBuilding);
@@ -393,7 +406,7 @@ ActionResult LevelController::Inspect(int row, int column, int tag) {
 
 ActionResult LevelController::Choose(int component, int tag) {
   const PlayerAction action =
-      Action(PlayerAction::Kind::kChoose, tag, 0, 0, component);
+      Action(*session_, PlayerAction::Kind::kChoose, tag, 0, 0, component);
   if (component != 0 && !ValidComponent(component)) {
     return Told(action, ActionResult::kNoSuchComponent);
   }
@@ -404,30 +417,41 @@ ActionResult LevelController::Choose(int component, int tag) {
 }
 
 ActionResult LevelController::Pause(int tag) {
-  const PlayerAction action = Action(PlayerAction::Kind::kPause, tag);
+  const PlayerAction action =
+      Action(*session_, PlayerAction::Kind::kPause, tag);
   if (session_->Paused()) return Told(action, ActionResult::kAlreadyPaused);
   session_->SetPaused(true);
   return Told(action, ActionResult::kDone);
 }
 
 ActionResult LevelController::Resume(int tag) {
-  const PlayerAction action = Action(PlayerAction::Kind::kResume, tag);
+  const PlayerAction action =
+      Action(*session_, PlayerAction::Kind::kResume, tag);
   if (!session_->Paused()) return Told(action, ActionResult::kNotPaused);
   session_->SetPaused(false);
+  return Told(action, ActionResult::kDone);
+}
+
+ActionResult LevelController::SetSound(bool on, int tag) {
+  const PlayerAction action = Action(
+      *session_,
+      on ? PlayerAction::Kind::kSoundOn : PlayerAction::Kind::kSoundOff, tag);
+  session_->SetSoundOn(on);
   return Told(action, ActionResult::kDone);
 }
 
 ActionResult LevelController::DestroyTool(int tag) {
   engine_->SetCompClicked(0);
   session_->ChooseErase();
-  return Told(Action(PlayerAction::Kind::kDestroyTool, tag),
+  return Told(Action(*session_, PlayerAction::Kind::kDestroyTool, tag),
               ActionResult::kDone);
 }
 
 ActionResult LevelController::InfoTool(int tag) {
   engine_->SetCompClicked(0);
   session_->ChooseInfo();
-  return Told(Action(PlayerAction::Kind::kInfoTool, tag), ActionResult::kDone);
+  return Told(Action(*session_, PlayerAction::Kind::kInfoTool, tag),
+              ActionResult::kDone);
 }
 
 ActionResult LevelController::Apply(const PlayerAction& a) {
@@ -448,6 +472,10 @@ ActionResult LevelController::Apply(const PlayerAction& a) {
       return DestroyTool(a.tag);
     case PlayerAction::Kind::kInfoTool:
       return InfoTool(a.tag);
+    case PlayerAction::Kind::kSoundOn:
+      return SetSound(true, a.tag);
+    case PlayerAction::Kind::kSoundOff:
+      return SetSound(false, a.tag);
   }
   return ActionResult::kDone;
 }

@@ -60,6 +60,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/square_catalogue.h"
@@ -98,9 +99,11 @@ class LevelController {
   void AddObserver(LevelObserver* observer);
   void RemoveObserver(LevelObserver* observer);
   void set_decisions(LevelDecisions* decisions) { decisions_ = decisions; }
+  LevelDecisions* decisions() const { return decisions_; }
   // The clock a view brings (null: the virtual clock). Set it while no run
   // loop runs, or after EndRun, when the loop no longer waits for it.
   void set_clock(LevelClock* clock) { clock_ = clock; }
+  LevelClock* clock() const { return clock_; }
 
   // The engine and the squares stay the controller's until Adopt puts an
   // opened level's in their place.
@@ -139,8 +142,21 @@ class LevelController {
   // engine, the squares and the session may be new ones then (Adopt).
   bool FromSave() const { return from_save_; }
 
+  // Where each level's random numbers begin. With a source, every level
+  // started (not a save) seeds the host's numbers afresh with the seed it
+  // draws (the game's, from the time), which a replay keeps; without one
+  // they run on from the host's seed (the simulator's --seed).
+  void set_seed_source(std::function<uint64_t()> draw) {
+    seed_source_ = std::move(draw);
+  }
+  const std::function<uint64_t()>& seed_source() const { return seed_source_; }
+  // The seed the level in play began with, when a source gave it.
+  std::optional<uint64_t> level_seed() const { return level_seed_; }
+
   // The clock's tick: a clock that ticks by itself calls it.
   void Tick();
+  // When the last tick began: the run's yield count then.
+  uint64_t tick_at() const { return tick_at_; }
   // The interval a clock of its own is started with (400 ms unless set).
   int tick_interval() const { return tick_interval_; }
   void set_tick_interval(int milliseconds) { tick_interval_ = milliseconds; }
@@ -179,6 +195,9 @@ class LevelController {
   ActionResult Choose(int component, int tag = 0);
   ActionResult Pause(int tag = 0);
   ActionResult Resume(int tag = 0);
+  // Turns the sound on or off. Engine sounds draw on the level's random
+  // numbers while it is on, so a replay keeps the switch.
+  ActionResult SetSound(bool on, int tag = 0);
   // Takes up the Destroy or the Info tool: the toolbox's choice is put
   // down, and the next click on a building destroys or inspects it.
   ActionResult DestroyTool(int tag = 0);
@@ -238,6 +257,9 @@ class LevelController {
   bool between_turns_ = false;
   std::deque<std::function<void()>> queued_;
   int tick_interval_ = 400;
+  uint64_t tick_at_ = 0;
+  std::function<uint64_t()> seed_source_;
+  std::optional<uint64_t> level_seed_;
 };
 
 }  // namespace korvane

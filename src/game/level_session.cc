@@ -173,6 +173,7 @@ double LevelSession::Price(int c) const {
 
 void LevelSession::BeginRun() {
   run_begun_ = true;
+  yields_ = 0;
   state_.tick_count = 0;
   state_.week_number = 1;
   upkeep_busy_ = 1;
@@ -211,6 +212,15 @@ bool LevelSession::Turn() {
   return true;
 }
 
+void LevelSession::YieldToHost(bool wait) {
+  ++yields_;
+  if (yield_listener_) yield_listener_(wait);
+  // What the listener did may have ended the run (a replay's last tick):
+  // then nothing is left to wait for.
+  host_.Yield(wait && Going());
+  ++yields_;
+}
+
 void LevelSession::RunPass() {
   ++state_.passes;
   if (placed_.PlacedCount() > 0) engine_.ClearAll();
@@ -223,7 +233,7 @@ void LevelSession::RunPass() {
     for (int i = 1; i <= last && Going(); ++i) {
       const PlacedBlock b = placed_.Entry(i);
       if (!b.erased()) visit(i, b);
-      host_.Yield();
+      YieldToHost();
     }
   };
   phase([&](int, const PlacedBlock& b) {
@@ -319,7 +329,7 @@ void LevelSession::UpdatePatronWeights() {
     // the board change in a yield, the buildings after it are counted as
     // they stand then, the ones before as they stood.
     for (; next <= last; ++next) {
-      host_.Yield();
+      YieldToHost();
       if (board_version_ != board) break;
     }
     if (next <= last) {
@@ -335,7 +345,7 @@ void LevelSession::UpdatePatronWeights() {
     const PlacedBlock b = placed_.Entry(n);
     const bool counts = !b.erased() && IsComponentIndex(b.component, count);
     add(n, counts ? b.component : int16_t{0});
-    host_.Yield();
+    YieldToHost();
   }
   // Kept for the next tick only when the board stood still meanwhile.
   sums.board = board_version_ == board ? board : ~uint64_t{0};
@@ -429,6 +439,7 @@ void LevelSession::PlayEngineSound() {
 void LevelSession::RestoreCarried(const CarriedState& s,
                                   const BuildingTable& placed) {
   run_begun_ = true;
+  yields_ = 0;
   state_ = s;
   upkeep_busy_ = 1;
   placed_ = placed;

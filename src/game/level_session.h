@@ -30,8 +30,10 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/board_side.h"
@@ -175,6 +177,28 @@ class LevelSession {
   // The patron count, the income and the operating cost a week boundary
   // would take now.
   WeekTotals CountWeek() const;
+
+  // ---- Yields ----
+  // Hands control to the host, to handle what is pending (the player's
+  // clicks, the clock's timer); with `wait`, between two turns, until
+  // something comes. Every yield of a run is counted from the run's start,
+  // once as it begins and once as it ends, so that whatever happened inside
+  // a yield, nested in another or not, has a place of its own in the count:
+  // where a replay puts it.
+  void YieldToHost(bool wait = false);
+  uint64_t yield_count() const { return yields_; }
+  // The virtual clock's wait between two turns: counted as a yield, with
+  // what the clock does then (its tick) inside it, but no host to yield to.
+  void CountedWait(const std::function<void()>& inside) {
+    ++yields_;
+    inside();
+    ++yields_;
+  }
+  // Hears every yield as it begins, before the host handles what is
+  // pending (a replay acts there); `wait` as given to YieldToHost.
+  void set_yield_listener(std::function<void(bool wait)> listener) {
+    yield_listener_ = std::move(listener);
+  }
 
   RunState run_state() const { return state_.run_state; }
   void SetRunState(RunState state) { state_.run_state = state; }
@@ -323,6 +347,8 @@ class LevelSession {
   WeightsCount weights_count_;
   // Changes with every change of the building table.
   uint64_t board_version_ = 0;
+  uint64_t yields_ = 0;
+  std::function<void(bool)> yield_listener_;
 
   BuildingTable placed_;
 };

@@ -6,6 +6,8 @@
 #ifndef KORVANE_GAME_PLAYER_ACTION_H_
 #define KORVANE_GAME_PLAYER_ACTION_H_
 
+#include <cstdint>
+
 namespace korvane {
 
 // What the player did, and on what.
@@ -22,6 +24,8 @@ struct PlayerAction {
     kResume,
     kDestroyTool,
     kInfoTool,
+    kSoundOn,
+    kSoundOff,
   };
   Kind kind = Kind::kBuild;
   int row = 0;
@@ -33,6 +37,8 @@ struct PlayerAction {
   // The driver's own number for the action (a plan's line), handed back
   // with its outcome.
   int tag = 0;
+  // When it was taken: the run's yield count then (a replay's "at").
+  uint64_t at = 0;
 };
 
 }  // namespace korvane

@@ -4,6 +4,7 @@
 #include "host/core_host.h"
 
 #include <filesystem>
+#include <random>
 #include <utility>
 
 namespace korvane {
@@ -11,6 +12,12 @@ namespace korvane {
 CoreHost::CoreHost(DataFolder data) : data_(std::move(data)) {}
 
 CoreHost::~CoreHost() = default;
+
+uint64_t CoreHost::LevelSeed() {
+  // Thirty-two bits: a seed short enough to read out of a replay.
+  std::random_device entropy;
+  return entropy();
+}
 
 void CoreHost::set_data(DataFolder data) { data_ = std::move(data); }
 

@@ -44,6 +44,9 @@ class CoreHost {
   // Seeds from the time of day; a host with a fixed seed seeds with that
   // instead, so that a control's own seeding keeps runs repeatable.
   virtual void SeedRandomFromTime() { random_.SeedFromTime(); }
+  // A seed for a level's random numbers, unforeseeable (from the system's
+  // entropy); a host with a fixed seed gives that instead.
+  virtual uint64_t LevelSeed();
   RandomSource& random() { return random_; }
   const RandomSource& random() const { return random_; }
 
@@ -75,6 +78,7 @@ class PlainHost : public CoreHost {
   }
   void SetSoundLevel(const std::string&) override {}
   void SeedRandomFromTime() override { SeedRandom(seed_); }
+  uint64_t LevelSeed() override { return seed_; }
 
   const std::vector<std::string>& sounds_played() const { return sounds_; }
 

@@ -24,7 +24,7 @@
 #include "game_settings.h"
 #include "game_window.h"
 #include "host/qt/scripted_host.h"
-#include "sim/plan.h"
+#include "plan/plan.h"
 
 namespace korvane {
 
@@ -71,6 +71,13 @@ class Window {
           case PlanAction::Kind::kPause:
           case PlanAction::Kind::kResume:
             g.TogglePause();
+            break;
+          case PlanAction::Kind::kSoundOn:
+          case PlanAction::Kind::kSoundOff:
+            g.ToggleSound();
+            break;
+          case PlanAction::Kind::kTick:
+            ADD_FAILURE() << "a window plays plans, not replays";
             break;
         }
       }

@@ -174,7 +174,8 @@ TEST_P(GoalsPanelLevelTest, EveryTextIsWholeFromTheBriefingToTheEnd) {
   w.Play(static_cast<int16_t>(n),
          ParsePlan(ReadFile(std::string(KORVANE_SOURCE_DATA) +
                             "/../tests/campaign/" + plan),
-                   plan));
+                   plan)
+             .actions);
   EXPECT_EQ(dialogs, (std::vector<std::string>{"Mission", "DoneLevel"}));
   EXPECT_GE(goal_count, 1);
   EXPECT_LE(goal_count, 4);

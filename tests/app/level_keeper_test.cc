@@ -40,7 +40,7 @@
 #include "host/numbers.h"
 #include "host/qt/image_element.h"
 #include "host/qt/scripted_host.h"
-#include "sim/plan.h"
+#include "plan/plan.h"
 #include "week_line.h"
 
 namespace korvane {
@@ -123,11 +123,14 @@ const std::string kFixture = std::string(KORVANE_TEST_FIXTURES) + "/game";
 std::vector<PlanAction> CampaignPlan(int level) {
   const std::string name = "level" + std::to_string(level) + ".plan";
   return ParsePlan(
-      ReadFile(fs::path(kCampaign) / ".." / "tests" / "campaign" / name), name);
+             ReadFile(fs::path(kCampaign) / ".." / "tests" / "campaign" / name),
+             name)
+      .actions;
 }
 
 std::vector<PlanAction> FixturePlan() {
-  return ParsePlan(ReadFile(kFixture + "/plans/level1.plan"), "level1.plan");
+  return ParsePlan(ReadFile(kFixture + "/plans/level1.plan"), "level1.plan")
+      .actions;
 }
 
 // Plays `level` with `player` in `run`; at the first moment of week

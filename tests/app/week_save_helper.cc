@@ -27,7 +27,7 @@
 #include "game_settings.h"
 #include "game_window.h"
 #include "host/qt/qt_host.h"
-#include "sim/plan.h"
+#include "plan/plan.h"
 #include "week_line.h"
 
 namespace korvane {
@@ -84,9 +84,10 @@ int main(int argc, char** argv) {
     // Fast, yet a week (ten ticks) is long beside a save's write.
     game.SetTickInterval(20);
     // The same game on every run: the test compares a killed run with one
-    // played through.
-    host.SeedRandom(31);
-    Player player(game, ParsePlan(plan_text, argv[3]));
+    // played through. Each level begins from the seed the controller is
+    // given.
+    game.controller().set_seed_source([] { return uint64_t{31}; });
+    Player player(game, ParsePlan(plan_text, argv[3]).actions);
     game.controller().AddObserver(&player);
     // The level's end is told before the continue save goes.
     QObject::connect(&game, &Korvane::LevelEnded, [] {

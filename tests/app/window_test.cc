@@ -43,9 +43,9 @@
 #include "host/qt/scripted_host.h"
 #include "hover_line.h"
 #include "main_menus.h"
+#include "plan/plan.h"
 #include "refusal_notice.h"
 #include "sim/level_simulator.h"
-#include "sim/plan.h"
 
 namespace korvane {
 namespace {
@@ -61,7 +61,7 @@ std::string SimRow(const WeekRecord& r) {
 }
 
 std::vector<std::string> SimRows(const std::string& data, int16_t level,
-                                 const std::vector<PlanAction>& plan) {
+                                 const Plan& plan) {
   SimOptions options;
   options.data = data;
   options.level = level;
@@ -78,12 +78,20 @@ std::vector<std::string> SimRows(const std::string& data, int16_t level,
   return rows;
 }
 
+std::vector<std::string> SimRows(const std::string& data, int16_t level,
+                                 const std::vector<PlanAction>& actions) {
+  Plan plan;
+  plan.actions = actions;
+  return SimRows(data, level, plan);
+}
+
 TEST(GameWindowTest, ThePanelShowsTheSimulatorsWeeksForACampaignLevel) {
   const std::string data = KORVANE_SOURCE_DATA;
   const std::vector<PlanAction> plan =
       ParsePlan(ReadFile(std::string(KORVANE_SOURCE_DATA) +
                          "/../tests/campaign/level1.plan"),
-                "level1.plan");
+                "level1.plan")
+          .actions;
   const std::vector<std::string> expected = SimRows(data, 1, plan);
   ASSERT_GT(expected.size(), 2u);
 
@@ -118,6 +126,104 @@ TEST(GameWindowTest, ThePanelShowsTheSimulatorsWeeksForACampaignLevel) {
               std::string::npos);
   }
   EXPECT_EQ(panel.Suspicion()->maximum(), s.level().RaidLimit);
+}
+
+// Every campaign level played at the window, its hand plan with the sound
+// switched off and on and the clock paused and resumed on the way, is kept
+// as a replay that the simulator plays again row for row.
+TEST(GameWindowTest, AReplayOfTheGamePlaysAgainRowForRow) {
+  const std::string data = KORVANE_SOURCE_DATA;
+  for (int16_t level = 1; level <= 8; ++level) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    const std::string name = "level" + std::to_string(level) + ".plan";
+    std::vector<PlanAction> plan =
+        ParsePlan(ReadFile(data + "/../tests/campaign/" + name) +
+                      "2 sound off\n2 pause\n2 resume\n3 sound on\n",
+                  name)
+            .actions;
+    std::stable_sort(plan.begin(), plan.end(),
+                     [](const PlanAction& a, const PlanAction& b) {
+                       return a.week < b.week;
+                     });
+    Window w(data);
+    w.Play(level, plan);
+    std::vector<std::string> played;
+    for (const WeekRecord& r : w.window_.weeks()) played.push_back(SimRow(r));
+    ASSERT_GT(played.size(), 2u);
+
+    const std::string replay = w.window_.recorder().Text();
+    const Plan kept = ParsePlan(replay, "kept.kreplay");
+    EXPECT_EQ(kept.level, level);
+    EXPECT_NE(replay.find("sound off at"), std::string::npos) << replay;
+    EXPECT_EQ(SimRows(data, level, kept), played) << replay;
+  }
+}
+
+// A replay watched in the window shows the weeks as they were played, with
+// no briefing and no level end to answer and the player's input held off;
+// after it the game is its own again.
+TEST(GameWindowTest, AWatchedReplayShowsTheWeeksAsTheyWerePlayed) {
+  const std::string data = KORVANE_SOURCE_DATA;
+  std::vector<PlanAction> plan =
+      ParsePlan(
+          ReadFile(data + "/../tests/campaign/level3.plan") + "2 sound off\n",
+          "level3.plan")
+          .actions;
+  std::stable_sort(
+      plan.begin(), plan.end(),
+      [](const PlanAction& a, const PlanAction& b) { return a.week < b.week; });
+  Window played(data);
+  played.Play(3, plan);
+  std::vector<std::string> rows;
+  for (const WeekRecord& r : played.window_.weeks()) rows.push_back(SimRow(r));
+  const std::string file = played.dir_.filePath("level3.kreplay").toStdString();
+  {
+    std::ofstream out(file, std::ios::binary);
+    out << played.window_.recorder().Text();
+  }
+
+  Window w(data);
+  std::vector<std::string> dialogs;
+  w.host_.SetDefaultDialogAnswer([&](QDialog& dialog) {
+    dialogs.push_back(dialog.objectName().toStdString());
+    ScriptedHost::Press("Command1")(dialog);
+  });
+  bool input_held = true;
+  w.game().set_week_observer([&] {
+    input_held = input_held && !w.game().isEnabled() &&
+                 !w.window_.menus().sound->isEnabled() &&
+                 w.window_.windowTitle().contains("watching a replay");
+  });
+  const bool sound = w.game().SoundOn();
+  w.window_.WatchReplayFile(file);
+  QCoreApplication::processEvents();
+
+  std::vector<std::string> watched;
+  for (const WeekRecord& r : w.window_.weeks()) watched.push_back(SimRow(r));
+  EXPECT_EQ(watched, rows);
+  EXPECT_TRUE(input_held);
+  EXPECT_EQ(dialogs, std::vector<std::string>{});
+  EXPECT_FALSE(w.window_.watching());
+  EXPECT_TRUE(w.game().isEnabled());
+  EXPECT_EQ(w.game().SoundOn(), sound);
+  EXPECT_NE(w.game().controller().decisions(), nullptr);
+  EXPECT_NE(w.window_.findChild<QLabel*>("HoverLine")
+                ->text()
+                .indexOf("The replay is over: the level was won"),
+            -1)
+      << w.window_.findChild<QLabel*>("HoverLine")->text().toStdString();
+
+  // A file that is not a replay is refused in words, and nothing starts.
+  const std::string plain = w.dir_.filePath("plain.plan").toStdString();
+  {
+    std::ofstream out(plain, std::ios::binary);
+    out << "1 build Diner 3 4\n";
+  }
+  w.window_.WatchReplayFile(plain);
+  ASSERT_FALSE(w.host_.messages().empty());
+  EXPECT_NE(w.host_.messages().back().text.find("not a replay"),
+            std::string::npos);
+  EXPECT_FALSE(w.window_.watching());
 }
 
 // One budget on screen: the panel's follows the status line's at every
@@ -177,7 +283,7 @@ TEST(GameWindowTest, ThePanelAgreesWithTheGameAfterActionsAndLevelChanges) {
 TEST(GameWindowTest, ALevelGivesTheSameWeeksAtEverySpeed) {
   const std::string data = std::string(KORVANE_TEST_FIXTURES) + "/game";
   const std::vector<PlanAction> plan =
-      ParsePlan(ReadFile(data + "/plans/level1.plan"), "level1.plan");
+      ParsePlan(ReadFile(data + "/plans/level1.plan"), "level1.plan").actions;
   std::vector<std::vector<std::string>> runs;
   for (GameSpeed speed : {GameSpeed::kSlow, GameSpeed::kFast}) {
     Window w(data);

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "plan/plan.h"
 #include "sim/level_simulator.h"
-#include "sim/plan.h"
 
 namespace korvane {
 namespace {
@@ -31,7 +31,7 @@ std::vector<PlanAction> HandPlan(int level) {
   std::ifstream in(file, std::ios::binary);
   const std::string text((std::istreambuf_iterator<char>(in)),
                          std::istreambuf_iterator<char>());
-  return ParsePlan(text, file.string());
+  return ParsePlan(text, file.string()).actions;
 }
 
 class HandPlanSeedTest : public testing::TestWithParam<int> {};
@@ -40,8 +40,8 @@ TEST_P(HandPlanSeedTest, WinsWithEverySeed) {
   SimOptions options;
   options.data = KORVANE_SOURCE_DATA;
   options.level = static_cast<int16_t>(GetParam());
-  options.plan = HandPlan(GetParam());
-  ASSERT_FALSE(options.plan.empty());
+  options.plan.actions = HandPlan(GetParam());
+  ASSERT_FALSE(options.plan.actions.empty());
   std::vector<uint64_t> lost;
   std::string first_loss;  // the play of the first seed that lost
   for (uint64_t seed = 1; seed <= kSeeds; ++seed) {

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "plan/plan.h"
 #include "sim/level_simulator.h"
-#include "sim/plan.h"
 
 namespace korvane {
 namespace {
@@ -25,9 +25,11 @@ std::string ReadFile(const std::string& path) {
 
 TEST(PlanTest, ReadsActionsQuotesAndComments) {
   std::vector<PlanAction> plan = ParsePlan(
-      "# opening moves\n\n1 build Diner 3 4\n2 build \"Car Park\" 5 6 # lot\n"
-      "3 destroy 5 6\r\n4 pause\n4 resume\n",
-      "p.plan");
+                                     "# opening moves\n\n1 build Diner 3 4\n2 "
+                                     "build \"Car Park\" 5 6 # lot\n"
+                                     "3 destroy 5 6\r\n4 pause\n4 resume\n",
+                                     "p.plan")
+                                     .actions;
   ASSERT_EQ(plan.size(), 5u);
   EXPECT_EQ(plan[1].name, "Car Park");
   EXPECT_EQ(plan[1].row, 5);

@@ -13,8 +13,8 @@
 #include <sstream>
 #include <string>
 
+#include "plan/plan.h"
 #include "sim/level_simulator.h"
-#include "sim/plan.h"
 #include "solve/level_solver.h"
 #include "solve/plan_runner.h"
 #include "solve/plan_search.h"
@@ -43,7 +43,7 @@ std::vector<Build> HandPlan(int level, const LevelFacts& facts) {
                            "/../tests/campaign/level" + std::to_string(level) +
                            ".plan";
   std::vector<Build> plan;
-  for (const PlanAction& a : ParsePlan(ReadFile(file), file)) {
+  for (const PlanAction& a : ParsePlan(ReadFile(file), file).actions) {
     int comp = 0;
     for (std::size_t c = 0; c < facts.comps.size(); ++c) {
       if (facts.comps[c].name == a.name) comp = static_cast<int>(c + 1);
@@ -97,7 +97,7 @@ TEST(PlanRunnerTest, PlaysAsTheSimulatorDoes) {
       options.data = KORVANE_SOURCE_DATA;
       options.level = static_cast<int16_t>(level);
       options.seed = seed;
-      options.plan = ToActions(plan, facts);
+      options.plan.actions = ToActions(plan, facts);
       options.keep_weeks = true;
       std::ostringstream out;
       const SimResult sim = RunLevel(options, out);
@@ -280,7 +280,7 @@ TEST(LevelSolverTest, WinsLevelOneAndWritesAPlanTheSimulatorWins) {
   sim.data = KORVANE_SOURCE_DATA;
   sim.level = 1;
   sim.plan = ParsePlan(solution.plan_text, "found.plan");
-  EXPECT_EQ(sim.plan.size(), solution.plan.size());
+  EXPECT_EQ(sim.plan.actions.size(), solution.plan.size());
   std::ostringstream out;
   EXPECT_EQ(RunLevel(sim, out).outcome, SimOutcome::kWon);
   EXPECT_EQ(out.str().find("refused"), std::string::npos) << out.str();

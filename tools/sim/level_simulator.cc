@@ -75,7 +75,7 @@ class WeekPrinter : public LevelObserver {
   void Acted(const PlayerAction& action, ActionResult result) override {
     if (result == ActionResult::kDone) return;
     // The tag is the action's place in the plan.
-    out_ << "refused: " << options_.plan[action.tag - 1].text << " ("
+    out_ << "refused: " << options_.plan.actions[action.tag - 1].text << " ("
          << ActionResultText(result) << ")\n";
   }
 
@@ -111,16 +111,20 @@ SimResult RunLevel(const SimOptions& options, std::ostream& out) {
   }
   PlainHost host(
       DataFolder(resume ? std::filesystem::path(resume->folder) : options.data),
-      options.seed);
+      options.plan.seed.value_or(options.seed));
   LevelController controller(host);
+  // A replay's level began with the sound and the pause it names.
+  if (options.plan.sound) controller.session().PrimeSound(*options.plan.sound);
+  if (options.plan.paused) controller.session().SetPaused(true);
   WeekPrinter printer(options, controller, out);
   SimStart start;
   if (resume) {
     start.save = &*resume;
     start.save_name = options.load_file;
   }
-  Simulation simulation(controller, options.level, options.plan, options.weeks,
-                        printer, std::move(start));
+  start.plan_name = options.plan_file;
+  Simulation simulation(controller, options.level, options.plan.actions,
+                        options.weeks, printer, std::move(start));
   SimResult result = simulation.Run();
   // A level that did not load has no goals to head; its table stays empty.
   if (!printer.header_written()) printer.WriteHeader();

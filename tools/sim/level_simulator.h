@@ -30,7 +30,7 @@
 #include <string>
 #include <vector>
 
-#include "plan.h"
+#include "plan/plan.h"
 #include "simulation.h"
 
 namespace korvane {
@@ -39,7 +39,8 @@ struct SimOptions {
   std::filesystem::path data;
   int16_t level = 1;
   uint64_t seed = 1;
-  std::vector<PlanAction> plan;
+  Plan plan;  // its seed, sound and pause, where it says, come before ours
+  std::string plan_file;     // named in a replay's fault
   std::optional<int> weeks;  // default: the level's week limit + 1
   // Whether SimResult::weeks holds a record of every week; without it a
   // run of any length keeps nothing per week.

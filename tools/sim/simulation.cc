@@ -6,7 +6,6 @@
 #include <exception>
 #include <utility>
 
-#include "components/comp_record.h"
 #include "game/level_snapshot.h"
 #include "host/numbers.h"
 
@@ -37,13 +36,26 @@ Simulation::Simulation(LevelController& controller, int16_t level,
       plan_(plan),
       weeks_(weeks),
       observer_(observer),
-      start_(std::move(start)) {}
+      start_(std::move(start)),
+      timed_(!plan.empty() && plan.front().at.has_value()) {}
 
 SimResult Simulation::Run() {
   // The client hears first, the plan acts after it.
   controller_.AddObserver(&observer_);
   controller_.AddObserver(this);
-  if (start_.save != nullptr) {
+  if (timed_) {
+    // A replay's clock ticks where it was recorded ticking.
+    ReplayDriver::Clock clock;
+    controller_.set_clock(&clock);
+    {
+      ReplayDriver replay(controller_, plan_, start_.plan_name);
+      replay_ = &replay;
+      if (CheckLevel()) controller_.Play(level_);
+      replay_ = nullptr;
+      if (!replay.fault().empty()) result_.error = replay.fault();
+    }
+    controller_.set_clock(nullptr);
+  } else if (start_.save != nullptr) {
     if (Resume()) controller_.PlayRestored();
   } else if (CheckLevel()) {
     controller_.Play(level_);
@@ -127,6 +139,15 @@ void Simulation::BetweenTurns() {
     controller_.EndRun();
     return;
   }
+  if (timed_) {
+    // The replay takes its actions in the yields; once they are all taken
+    // a paused clock is never resumed.
+    if (session.Paused() && replay_ != nullptr && replay_->Done()) {
+      result_.outcome = SimOutcome::kPaused;
+      controller_.EndRun();
+    }
+    return;
+  }
   while (next_ < plan_.size() && plan_[next_].week <= week) Do(next_++);
   const bool more_this_week = next_ < plan_.size() && plan_[next_].week <= week;
   if (session.Paused() && !more_this_week) {
@@ -137,28 +158,7 @@ void Simulation::BetweenTurns() {
 }
 
 void Simulation::Do(std::size_t index) {
-  const PlanAction& a = plan_[index];
-  const int tag = static_cast<int>(index) + 1;
-  switch (a.kind) {
-    case PlanAction::Kind::kPause:
-      controller_.Pause(tag);
-      break;
-    case PlanAction::Kind::kResume:
-      controller_.Resume(tag);
-      break;
-    case PlanAction::Kind::kDestroy:
-      controller_.Destroy(a.row, a.column, tag);
-      break;
-    case PlanAction::Kind::kBuild: {
-      const ComponentEngine& engine = controller_.engine();
-      int component = 0;
-      for (int c = 1; c <= engine.comp_count(); ++c) {
-        if (engine.record(c)->Name == a.name) component = c;
-      }
-      controller_.Build(a.row, a.column, component, tag);
-      break;
-    }
-  }
+  TakePlanAction(controller_, plan_[index], static_cast<int>(index) + 1);
 }
 
 }  // namespace korvane

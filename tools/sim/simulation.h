@@ -17,6 +17,10 @@
 // that closes, every action of the plan and what became of it (its tag is
 // its place in the plan, from 1), and the level's end.
 //
+// A replay (a plan whose actions say when they were taken) is played at
+// those moments by a ReplayDriver, on a clock of its own; a replay that no
+// longer fits the level ends the run, and SimResult::error says where.
+//
 // A run resumes a save instead of loading the level when given one: the
 // plan's lines before the save's week are skipped, and the run goes on from
 // the plan's actions of that week. A controller that outlives its runs (the
@@ -33,7 +37,8 @@
 
 #include "game/level_controller.h"
 #include "game/week_record.h"
-#include "plan.h"
+#include "plan/plan.h"
+#include "plan/replay_driver.h"
 
 namespace korvane {
 
@@ -52,9 +57,9 @@ struct SimResult {
   enum class Status { kRan, kLoadFailed };
   Status status = Status::kRan;
   SimOutcome outcome = SimOutcome::kRunning;
-  int refused = 0;                // the plan's actions that were refused
-  std::string passcode;           // as DoneLevel showed it
-  std::string error;              // the message of a failed load
+  int refused = 0;       // the plan's actions that were refused
+  std::string passcode;  // as DoneLevel showed it
+  std::string error;     // the message of a failed load, or a replay's fault
   std::vector<WeekRecord> weeks;  // one per week boundary (the simulator's)
   std::vector<std::string> goal_columns;  // the weeks' goal columns (its too)
 };
@@ -68,6 +73,8 @@ struct SimStart {
   // generator set to `generator` when given (see RewindLevel).
   bool rewind = false;
   const RandomSource* generator = nullptr;
+  // The plan's file, named in a replay's fault.
+  std::string plan_name;
 };
 
 class Simulation : private LevelObserver {
@@ -104,6 +111,8 @@ class Simulation : private LevelObserver {
   SimStart start_;
   SimResult result_;
   std::size_t next_ = 0;
+  const bool timed_;
+  const ReplayDriver* replay_ = nullptr;
 };
 
 }  // namespace korvane

@@ -24,7 +24,7 @@
 
 #include "game/saved_level.h"
 #include "host/random_source.h"
-#include "sim/plan.h"
+#include "plan/plan.h"
 
 namespace korvane {
 

@@ -76,7 +76,9 @@ Korvane::Korvane(Host& host, LevelController& controller, QWidget* parent)
   setObjectName("Korvane");
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
-  timer_ = host_.CreateTimer([this] { controller_.Tick(); });
+  timer_ = host_.CreateTimer([this] {
+    if (timer_ticks_) controller_.Tick();
+  });
   timer_->SetInterval(200);
   timer_->SetEnabled(false);
   flow_view_ = std::make_unique<FlowView>(*this);
@@ -418,8 +420,8 @@ void Korvane::TogglePause() {
 }
 
 void Korvane::ToggleSound() {
-  session().SetSoundOn(!session().SoundOn());
-  ShowFlags();
+  // Also before the first level: the switch carries into it.
+  controller_.SetSound(!session().SoundOn());
 }
 
 void Korvane::SetTickInterval(int milliseconds) {

@@ -215,6 +215,9 @@ class Korvane : public QWidget {
   // The sign over the board while the game is paused.
   QLabel* PausedSign() const { return paused_sign_; }
   HostTimer& Timer1() const { return *timer_; }
+  // Whether the clock's timer ticks the level, as in play, or only paces
+  // the run loop's waits: a replay being watched brings its own ticks.
+  void set_timer_ticks(bool ticks) { timer_ticks_ = ticks; }
   MissionDialog& Mission() const { return *mission_; }
   DoneLevelDialog& DoneLevel() const { return *done_level_; }
   EndGameDialog& EndGame() const { return *end_game_; }
@@ -303,6 +306,7 @@ class Korvane : public QWidget {
   // control.
   LevelController& controller_;
   std::unique_ptr<HostTimer> timer_;
+  bool timer_ticks_ = true;
   std::unique_ptr<FlowView> flow_view_;
   std::unique_ptr<BoardView> board_view_;
 

@@ -164,6 +164,8 @@ void Korvane::BoardView::ShowAction(const PlayerAction& action,
       return;
     case PlayerAction::Kind::kPause:
     case PlayerAction::Kind::kResume:
+    case PlayerAction::Kind::kSoundOn:
+    case PlayerAction::Kind::kSoundOff:
       game_.ShowFlags();
       return;
   }

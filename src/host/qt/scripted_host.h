@@ -75,6 +75,7 @@ class ScriptedHost : public Host {
   void PlaySound(const std::string& file) override;
   void SetSoundLevel(const std::string& level) override;
   void SeedRandomFromTime() override;
+  uint64_t LevelSeed() override { return seed_; }
 
  protected:
   void HoldTimers(bool hold) override;

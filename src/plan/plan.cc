@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Korvane 5 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "plan.h"
+#include "plan/plan.h"
 
 #include <fstream>
 #include <optional>
@@ -81,31 +81,42 @@ bool NextLine(std::streambuf& in, std::string& line, std::size_t& bytes) {
   return true;
 }
 
+// A replay's moment or seed: a whole number from 0 to kMaxReplayMoment.
+std::optional<uint64_t> WholeMoment(const std::string& word) {
+  std::optional<double> value = StrictNumber(word);
+  if (!value ||
+      !(*value >= 0 && *value <= static_cast<double>(kMaxReplayMoment)) ||
+      *value != static_cast<double>(static_cast<uint64_t>(*value))) {
+    return std::nullopt;
+  }
+  return static_cast<uint64_t>(*value);
+}
+
 }  // namespace
 
-std::vector<PlanAction> ParsePlan(const std::string& text,
-                                  const std::string& file_name) {
+Plan ParsePlan(const std::string& text, const std::string& file_name) {
   std::istringstream in(text);
   return ParsePlan(in, file_name);
 }
 
-std::vector<PlanAction> ReadPlanFile(const std::string& path) {
+Plan ReadPlanFile(const std::string& path) {
   if (std::string why = WhyNotAFile(path); !why.empty()) {
     throw PlanError("the plan " + path + " " + why);
   }
   std::ifstream in(path, std::ios::binary);
   if (!in) throw PlanError("the plan " + path + " cannot be read");
-  std::vector<PlanAction> plan = ParsePlan(in, path);
+  Plan plan = ParsePlan(in, path);
   if (in.bad()) throw PlanError("the plan " + path + " cannot be read");
   return plan;
 }
 
-std::vector<PlanAction> ParsePlan(std::istream& stream,
-                                  const std::string& file_name) {
-  std::vector<PlanAction> plan;
+Plan ParsePlan(std::istream& stream, const std::string& file_name) {
+  Plan plan;
+  std::vector<PlanAction>& actions = plan.actions;
   std::string line;
   int number = 0;
   std::size_t bytes = 0;
+  bool said_paused = false;
   std::streambuf* in = stream.rdbuf();
   while (in != nullptr && NextLine(*in, line, bytes)) {
     ++number;
@@ -125,7 +136,49 @@ std::vector<PlanAction> ParsePlan(std::istream& stream,
     PlanAction action;
     if (!SplitWords(line, &words, &action.text)) fail("a quote is not closed");
     if (words.empty()) continue;
-    if (plan.size() >= kMaxPlanActions) {
+
+    // How a replay's level began: before its first action, each once.
+    const std::string& first = words[0];
+    if (first == "level" || first == "seed" || first == "sound" ||
+        first == "paused") {
+      if (!actions.empty()) {
+        fail("'" + first +
+             "' says how the level began: it comes before "
+             "the first action");
+      }
+      const bool again = first == "level"   ? plan.level != 0
+                         : first == "seed"  ? plan.seed.has_value()
+                         : first == "sound" ? plan.sound.has_value()
+                                            : said_paused;
+      if (again) fail("'" + first + "' is said twice");
+      if (first == "paused") {
+        if (words.size() != 1) fail("expected 'paused' alone");
+        plan.paused = said_paused = true;
+      } else if (first == "sound") {
+        if (words.size() != 2 || (words[1] != "on" && words[1] != "off")) {
+          fail("expected 'sound on' or 'sound off'");
+        }
+        plan.sound = words[1] == "on";
+      } else {
+        const std::optional<uint64_t> value =
+            words.size() == 2 ? WholeMoment(words[1]) : std::nullopt;
+        if (first == "level") {
+          if (!value || *value < 1 || *value > 32767) {
+            fail("expected 'level' and a level from 1 to 32767");
+          }
+          plan.level = static_cast<int>(value.value_or(0));
+        } else {
+          if (!value) {
+            fail("expected 'seed' and a whole number from 0 to " +
+                 std::to_string(kMaxReplayMoment));
+          }
+          plan.seed = value;
+        }
+      }
+      continue;
+    }
+
+    if (actions.size() >= kMaxPlanActions) {
       fail("the plan has more than " + std::to_string(kMaxPlanActions) +
            " actions; no level takes that many");
     }
@@ -135,6 +188,15 @@ std::vector<PlanAction> ParsePlan(std::istream& stream,
       fail("expected a week number from 1 on, found " + Excerpt(words[0]));
     }
     action.week = *week;
+    // A replay's moment ends the line.
+    if (words.size() >= 4 && words[words.size() - 2] == "at") {
+      action.at = WholeMoment(words.back());
+      if (!action.at) {
+        fail("expected 'at' and a moment from 0 to " +
+             std::to_string(kMaxReplayMoment));
+      }
+      words.resize(words.size() - 2);
+    }
     const std::string verb = words.size() > 1 ? words[1] : "";
     std::size_t numbers_from = 0;
     if (verb == "build" && words.size() == 5) {
@@ -148,10 +210,20 @@ std::vector<PlanAction> ParsePlan(std::istream& stream,
       action.kind = PlanAction::Kind::kPause;
     } else if (verb == "resume" && words.size() == 2) {
       action.kind = PlanAction::Kind::kResume;
+    } else if (verb == "sound" && words.size() == 3 &&
+               (words[2] == "on" || words[2] == "off")) {
+      action.kind = words[2] == "on" ? PlanAction::Kind::kSoundOn
+                                     : PlanAction::Kind::kSoundOff;
+    } else if (verb == "tick" && words.size() == 3 && action.at) {
+      std::optional<int> tick = WholeNumber(words[2]);
+      if (!tick || *tick < 1) fail("expected 'tick' and a tick from 1 on");
+      action.kind = PlanAction::Kind::kTick;
+      action.tick = *tick;
     } else {
       fail(
-          "expected WEEK build NAME ROW COL, WEEK destroy ROW COL, WEEK pause "
-          "or WEEK resume");
+          "expected WEEK build NAME ROW COL, WEEK destroy ROW COL, WEEK pause, "
+          "WEEK resume or WEEK sound on|off (in a replay each followed by "
+          "'at' and its moment, and WEEK tick T at MOMENT)");
     }
     if (numbers_from > 0) {
       std::optional<int> row = WholeNumber(words[numbers_from]);
@@ -160,7 +232,20 @@ std::vector<PlanAction> ParsePlan(std::istream& stream,
       action.row = *row;
       action.column = *column;
     }
-    plan.push_back(action);
+    // A replay says when of every action, in the order they were taken.
+    if (!actions.empty() &&
+        actions.front().at.has_value() != action.at.has_value()) {
+      fail(action.at ? "this line says when ('at') but the plan's first action "
+                       "does not: a replay says when of every action"
+                     : "a replay says when of every action: expected 'at' and "
+                       "the moment it was taken");
+    }
+    if (action.at && !actions.empty() && *action.at < *actions.back().at) {
+      fail(
+          "the moment goes back: a replay lists its actions in the order "
+          "they were taken");
+    }
+    actions.push_back(action);
   }
   return plan;
 }
