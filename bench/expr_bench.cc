@@ -15,6 +15,9 @@
 //                 Eval
 //   EvalConst/i, MuParserConst/i  the same two for formulas that refer to
 //                 nothing
+//   Rounding/i    the 15-digit rounding alone, applied to as many values as
+//                 Eval/i rounds (one per operation it works out), with the
+//                 rounding the compiled path uses: the floor under Eval/i
 // After the run it prints the geometric means of the ratios. Run it with
 // --benchmark_enable_random_interleaving=true and a few repetitions, so that
 // the groups share the machine's ups and downs.
@@ -27,9 +30,11 @@
 #include <string>
 #include <vector>
 
+#include "expr/compiled_formula.h"
 #include "expr/equator.h"
 #include "expr/formula_engine.h"
 #include "expr/formula_reader.h"
+#include "expr/text_value.h"
 #include "expr/var_table.h"
 
 #ifdef KORVANE_HAVE_MUPARSER
@@ -256,6 +261,34 @@ void BM_EvalConst(benchmark::State& state) {
 }
 BENCHMARK(BM_EvalConst)->Name("EvalConst")->DenseRange(0, kConstantCount - 1);
 
+KORVANE_FUSED_TARGET void RoundFused(const std::vector<double>& values) {
+  for (double v : values) benchmark::DoNotOptimize(TextValueFused(v));
+}
+
+void RoundDivided(const std::vector<double>& values) {
+  for (double v : values) benchmark::DoNotOptimize(TextValue(v));
+}
+
+// Values with more digits than 15, as most results of operations on the
+// table's values have: each takes the whole rounding.
+void BM_Rounding(benchmark::State& state) {
+  Fixture& f = Shared();
+  const int i = static_cast<int>(state.range(0));
+  const int count = f.engine.compiled(f.ids[i]).rounded_operations();
+  std::vector<double> values;
+  for (int j = 0; j < count; ++j) values.push_back((j * 1.37 + i + 0.1) / 7);
+  const bool fused = CompiledFormula::fused_rounding();
+  for (auto _ : state) {
+    if (fused) {
+      RoundFused(values);
+    } else {
+      RoundDivided(values);
+    }
+  }
+  state.counters["values"] = count;
+}
+BENCHMARK(BM_Rounding)->Name("Rounding")->DenseRange(0, kVariableCount - 1);
+
 // Keeps the time per iteration of every run, to print the ratios at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
@@ -312,6 +345,10 @@ int main(int argc, char** argv) {
   reporter.PrintRatio("EvalText", "Eval");
   reporter.PrintRatio("Ours", "Eval");
   reporter.PrintRatio("Eval", "MuParserEval", 0, korvane::kVariableCount,
+                      "formulas with variables");
+  reporter.PrintRatio("Rounding", "MuParserEval", 0, korvane::kVariableCount,
+                      "formulas with variables");
+  reporter.PrintRatio("Eval", "Rounding", 0, korvane::kVariableCount,
                       "formulas with variables");
   reporter.PrintRatio("EvalConst", "MuParserConst", 0, korvane::kConstantCount,
                       "constant formulas");

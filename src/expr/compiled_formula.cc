@@ -62,9 +62,12 @@ void CompiledFormula::SetProgram(const PostfixEntry* entries, int count) {
 
 // Runs the postfix program on a stack of register numbers instead of
 // values. Where the stack is empty an operator takes register 0, which
-// holds 0. Returns false for a program with a signed operand, whose stack
-// depends on the values.
+// holds 0. A result of an operation gets the number kResult: it stays out
+// of the registers. Returns false for a program with a signed operand,
+// whose stack depends on the values, and for one that keeps too many
+// results waiting.
 bool CompiledFormula::CompileStraight() {
+  constexpr int kResult = -1;
   const std::size_t operand_regs = 1 + operands_.size();
   registers_.assign(operand_regs, 0.0);
   std::vector<bool> constant(operand_regs, false);
@@ -75,37 +78,38 @@ bool CompiledFormula::CompileStraight() {
       markers_.push_back({static_cast<uint8_t>(1 + k), source});
     }
   }
-  auto add_register = [&](double value, bool is_constant) {
-    registers_.push_back(value);
-    constant.push_back(is_constant);
-    return static_cast<uint8_t>(registers_.size() - 1);
+  auto give_up = [this] {
+    registers_.clear();
+    markers_.clear();
+    steps_.clear();
+    return false;
   };
-  uint8_t stack[kStackSlots];
+  auto add_constant = [&](double value) {
+    registers_.push_back(value);
+    constant.push_back(true);
+    return static_cast<int>(registers_.size() - 1);
+  };
+  int stack[kStackSlots];
   int top = 0;
+  int waiting = 0;  // results on the stack
   for (const PostfixEntry& e : program_) {
     switch (e.kind) {
       case PostfixEntry::Kind::kSignedSlot:
-        registers_.clear();
-        markers_.clear();
-        return false;
+        return give_up();
       case PostfixEntry::Kind::kNumber:
         // A number too large for a double fails where it is read: the
         // general path knows where.
-        if (std::isinf(e.value)) {
-          registers_.clear();
-          markers_.clear();
-          steps_.clear();
-          return false;
-        }
-        stack[top++] = add_register(e.value, true);
+        if (std::isinf(e.value)) return give_up();
+        stack[top++] = add_constant(e.value);
         break;
       case PostfixEntry::Kind::kSlot:
-        stack[top++] = static_cast<uint8_t>(1 + e.slot);
+        stack[top++] = 1 + e.slot;
         break;
       case PostfixEntry::Kind::kOperator: {
-        const uint8_t right = top > 0 ? stack[--top] : 0;
-        const uint8_t left = top > 0 ? stack[--top] : 0;
-        if (constant[left] && constant[right]) {
+        const int right = top > 0 ? stack[--top] : 0;
+        const int left = top > 0 ? stack[--top] : 0;
+        if (left != kResult && right != kResult && constant[left] &&
+            constant[right]) {
           // Worked out once. A failure here fails every evaluation.
           double v = 0;
           if (ApplyOperator(e.op, registers_[left], registers_[right], &v) !=
@@ -114,25 +118,41 @@ bool CompiledFormula::CompileStraight() {
             return false;
           }
           v = TextValue(v);
-          if (std::isinf(v)) {
-            registers_.clear();
-            markers_.clear();
-            steps_.clear();
-            return false;
-          }
-          stack[top++] = add_register(v, true);
-        } else {
-          const uint8_t result = add_register(0, false);
-          steps_.push_back({e.op, left, right, result});
-          stack[top++] = result;
+          if (std::isinf(v)) return give_up();
+          stack[top++] = add_constant(v);
+          break;
         }
+        Form form;
+        if (left == kResult) {
+          form = right == kResult ? Form::kBelowTop : Form::kTopOperand;
+        } else {
+          form = right == kResult ? Form::kOperandTop : Form::kOperands;
+        }
+        if (form == Form::kOperands && ++waiting > kBelow) return give_up();
+        if (form == Form::kBelowTop) --waiting;
+        auto reg = [](int r) { return static_cast<uint8_t>(r < 0 ? 0 : r); };
+        steps_.push_back({Code(form, e.op), e.op, reg(left), reg(right)});
+        stack[top++] = kResult;
         break;
       }
     }
   }
-  // Operands left over below the top are never read, only loaded.
-  result_ = top > 0 ? stack[top - 1] : 0;
+  if (registers_.size() > 256) return give_up();
+  // Operands left over below the top are never read, only loaded. A result
+  // on top is the last one worked out: each pushes its own.
+  result_on_top_ = top > 0 && stack[top - 1] == kResult;
+  result_ = top > 0 && !result_on_top_ ? stack[top - 1] : 0;
   return true;
+}
+
+int CompiledFormula::rounded_operations() const {
+  if (straight_) return static_cast<int>(steps_.size());
+  if (shape_ != Shape::kProgram) return 0;
+  int count = 0;
+  for (const PostfixEntry& e : program_) {
+    if (e.kind == PostfixEntry::Kind::kOperator) ++count;
+  }
+  return count;
 }
 
 void CompiledFormula::BindTo(VarTable& table) {
@@ -183,6 +203,30 @@ void CompiledFormula::BindTo(VarTable& table) {
   bound_generation_ = table.generation();
 }
 
+namespace {
+
+// The operators other than + - * /, which the component files hardly use.
+[[gnu::noinline]] bool OtherOperator(char op, double a, double b, double* v) {
+  return ApplyOperator(op, a, b, v) == kSolveOk;
+}
+
+// The rounding of straight code: false outside its short range.
+template <bool kFused>
+[[gnu::always_inline]] inline bool RoundShort(double v, double* out);
+
+// Compiled for fused multiply-add where it is inlined.
+template <>
+[[gnu::always_inline]] inline bool RoundShort<true>(double v, double* out) {
+  return TextValueFusedShort(v, out);
+}
+
+template <>
+[[gnu::always_inline]] inline bool RoundShort<false>(double v, double* out) {
+  return TextValueShort(v, out);
+}
+
+}  // namespace
+
 template <bool kFused>
 [[gnu::always_inline]] inline double CompiledFormula::Straight(int16_t tx,
                                                                int16_t ty,
@@ -205,34 +249,88 @@ template <bool kFused>
     if (std::isinf(v)) return EvaluateGeneral(tx, ty, tn);
     reg[l.reg] = v;
   }
+  double below[kBelow];
+  int waiting = 0;
+  double top = 0;
   for (const Step& s : steps_) {
     const double a = reg[s.left];
     const double b = reg[s.right];
     double v;
-    switch (s.op) {
-      case '+':
+    switch (s.code) {
+      case Code(Form::kOperands, '+'):
+        below[waiting++] = top;
         v = a + b;
         break;
-      case '-':
+      case Code(Form::kOperands, '-'):
+        below[waiting++] = top;
         v = a - b;
         break;
-      case '*':
+      case Code(Form::kOperands, '*'):
+        below[waiting++] = top;
         v = a * b;
         break;
-      case '/':
-        if (b == 0) return 0;
+      case Code(Form::kOperands, '/'):
+        below[waiting++] = top;
         v = a / b;
         break;
+      case Code(Form::kOperands, '^'):
+        below[waiting++] = top;
+        if (!OtherOperator(s.op, a, b, &v)) return 0;
+        break;
+      case Code(Form::kTopOperand, '+'):
+        v = top + b;
+        break;
+      case Code(Form::kTopOperand, '-'):
+        v = top - b;
+        break;
+      case Code(Form::kTopOperand, '*'):
+        v = top * b;
+        break;
+      case Code(Form::kTopOperand, '/'):
+        v = top / b;
+        break;
+      case Code(Form::kTopOperand, '^'):
+        if (!OtherOperator(s.op, top, b, &v)) return 0;
+        break;
+      case Code(Form::kOperandTop, '+'):
+        v = a + top;
+        break;
+      case Code(Form::kOperandTop, '-'):
+        v = a - top;
+        break;
+      case Code(Form::kOperandTop, '*'):
+        v = a * top;
+        break;
+      case Code(Form::kOperandTop, '/'):
+        v = a / top;
+        break;
+      case Code(Form::kOperandTop, '^'):
+        if (!OtherOperator(s.op, a, top, &v)) return 0;
+        break;
+      case Code(Form::kBelowTop, '+'):
+        v = below[--waiting] + top;
+        break;
+      case Code(Form::kBelowTop, '-'):
+        v = below[--waiting] - top;
+        break;
+      case Code(Form::kBelowTop, '*'):
+        v = below[--waiting] * top;
+        break;
+      case Code(Form::kBelowTop, '/'):
+        v = below[--waiting] / top;
+        break;
       default:
-        if (ApplyOperator(s.op, a, b, &v) != kSolveOk) return 0;
+        if (!OtherOperator(s.op, below[--waiting], top, &v)) return 0;
         break;
     }
-    if (!std::isfinite(v)) return 0;
-    v = kFused ? TextValueFused(v) : TextValue(v);
-    if (std::isinf(v)) return EvaluateGeneral(tx, ty, tn);
-    reg[s.result] = v;
+    // A division by 0 gives no finite value: the general path fails it
+    // as the calculation does.
+    if (!RoundShort<kFused>(v, &top)) {
+      if (v != 0) return EvaluateGeneral(tx, ty, tn);
+      top = 0;  // -0 too: its text is "0"
+    }
   }
-  return reg[result_];
+  return result_on_top_ ? top : reg[result_];
 }
 
 double CompiledFormula::EvaluateStraight(int16_t tx, int16_t ty, int16_t tn) {

@@ -16,12 +16,16 @@
 // text.
 //
 // Most programs run as straight code over one file of registers, set up
-// once: the constants are in place, the references and markers are loaded
-// into theirs, and each operation writes its own. Operations on constants
-// alone are done once, when the program is set, and a formula that refers
-// to nothing is its value. Only a sign right in front of a reference or
+// once: the constants are in place and the references and markers are
+// loaded into theirs. The results of the operations never go back to the
+// registers: each operation takes its operands from the registers or from
+// the results before it, which stay in the processor's own registers as
+// far as the compiler can keep them there. Operations on constants alone
+// are done once, when the program is set, and a formula that refers to
+// nothing is its value. Only a sign right in front of a reference or
 // marker, whose text may turn it into two entries of the calculation, takes
-// the general postfix evaluator.
+// the general postfix evaluator, and so does an evaluation that meets a
+// value the short rounding leaves out (a tiny or huge one, a failure).
 #ifndef KORVANE_EXPR_COMPILED_FORMULA_H_
 #define KORVANE_EXPR_COMPILED_FORMULA_H_
 
@@ -85,6 +89,8 @@ class CompiledFormula {
     }
     return shape_ == Shape::kConstant ? value_ : EvaluateGeneral(tx, ty, tn);
   }
+  // How many operations an evaluation works out and rounds to 15 digits.
+  int rounded_operations() const;
   uint64_t bound_generation() const { return bound_generation_; }
   bool bound() const { return bound_generation_ != kUnbound; }
 
@@ -124,10 +130,29 @@ class CompiledFormula {
     const double* raw = nullptr;
     TextValueCell* text = nullptr;
   };
-  struct Step {
-    char op;
-    uint8_t left, right, result;  // registers
+  // One operation of straight code. Its operands are registers or results
+  // of earlier operations, which stay out of memory: the latest result is
+  // the top, the ones before it wait below, the newest last.
+  enum class Form : uint8_t {
+    kOperands,    // registers left and right; the top goes below
+    kTopOperand,  // the top, register right
+    kOperandTop,  // register left, the top
+    kBelowTop,    // the newest result below, the top
   };
+  struct Step {
+    uint8_t code;  // the form and the operator: Code(form, op)
+    char op;
+    uint8_t left, right;  // registers
+  };
+  static constexpr uint8_t Code(Form form, char op) {
+    return static_cast<uint8_t>(static_cast<int>(form) * 5 + (op == '+'   ? 0
+                                                              : op == '-' ? 1
+                                                              : op == '*' ? 2
+                                                              : op == '/' ? 3
+                                                                          : 4));
+  }
+  // The results that can wait below the top at once.
+  static constexpr int kBelow = 16;
   struct MarkerLoad {
     uint8_t reg;
     Source source;
@@ -154,11 +179,15 @@ class CompiledFormula {
 
   // Straight code. Its registers only ever hold finite values: a value
   // whose text is too large for a double sends the evaluation to the
-  // general path, which knows where reading it fails.
+  // general path, which knows where reading it fails. So does a result
+  // outside the short range of the rounding (other than 0), which is
+  // rare: a failed operation, a huge or a tiny value.
   bool straight_ = false;
   std::vector<double> registers_;  // 0 holds the 0 of an empty stack
   std::vector<MarkerLoad> markers_;
   std::vector<Step> steps_;
+  // The value is the last operation's result, or else register result_.
+  bool result_on_top_ = false;
   int result_ = 0;
 
   // The general path.

@@ -92,6 +92,12 @@ bool HasFusedMultiplyAdd() {
 #endif
 }
 
+namespace text_value_internal {
+
+double TextValueOutside(double value) { return TextValue(value); }
+
+}  // namespace text_value_internal
+
 double TextValueByText(double value) {
   char buffer[kDecimalTextMax];
   std::size_t len = WriteDecimalText(value, buffer);

@@ -85,15 +85,21 @@ constexpr double ProductError(double a, double b, double product) {
 // way. c and 10^d are exact doubles, so one correctly rounded division gives
 // what reading the text gives. Everything else takes the exact arithmetic
 // of TextValueSlow.
-inline double TextValue(double value) {
+//
+// TextValueShort is the short path alone: false, leaving *out alone, for
+// the values it leaves to TextValueSlow.
+inline bool TextValueShort(double value, double* out) {
   namespace in = text_value_internal;
   const double a = std::fabs(value);
-  if (!(a < 1e15)) return TextValueSlow(value);  // NaN too
+  if (!(a < 1e15)) return false;  // NaN too
   // Whole numbers below 10^15 have a text of at most 15 digits that names
   // them exactly. Adding 0 turns -0 into 0, as its text "0" does.
-  if (a == in::RoundToWhole(a)) return value + 0.0;
+  if (a == in::RoundToWhole(a)) {
+    *out = value + 0.0;
+    return true;
+  }
   const int e = static_cast<int>(std::bit_cast<uint64_t>(a) >> 52) - 1023;
-  if (e < in::kLowestExponent) return TextValueSlow(value);
+  if (e < in::kLowestExponent) return false;
   double scale = in::kScales.first[e - in::kLowestExponent];
   double p = a * scale;
   if (p >= 1e15) {
@@ -108,12 +114,18 @@ inline double TextValue(double value) {
     if (error != 0) c = error > 0 ? p + 0.5 : p - 0.5;
   }
   const double m = c / scale;
-  return value < 0 ? -m : m;
+  *out = value < 0 ? -m : m;
+  return true;
 }
 
-// The same with fused multiply-add and whole-number rounding in one
-// instruction each, for processors that have them (HasFusedMultiplyAdd):
-// callers compile it for them with KORVANE_FUSED_TARGET. It takes
+inline double TextValue(double value) {
+  double out;
+  return TextValueShort(value, &out) ? out : TextValueSlow(value);
+}
+
+// The same with fused multiply-add, for processors that have it
+// (HasFusedMultiplyAdd): callers compile it for them with
+// KORVANE_FUSED_TARGET. It takes
 // 10^-d as a pair of doubles, h + l, so c * h + c * l in one fused
 // operation stays within 2^-105 of c / 10^d. No such quotient lies that
 // close to the midpoint between two doubles while 5^d < 2^51 (d up to 21):
@@ -162,29 +174,57 @@ inline constexpr InverseScales kInverseScales;
 
 }  // namespace text_value_internal
 
-[[gnu::always_inline]] inline double TextValueFused(double value) {
+namespace text_value_internal {
+
+// 1.5 * 2^52: added to a number below 2^51 in size, it leaves a double
+// whose last bit is worth 1, so the sum is the number rounded to a whole
+// one, halves to even (1.5 * 2^52 is even).
+inline constexpr double kWholeShift = 6755399441055744.0;
+
+// The short range of TextValueFused, [2^-23, 10^15), by the bits of the
+// magnitude.
+inline constexpr uint64_t kFusedLowBits = uint64_t{1023 + kLowestFusedExponent}
+                                          << 52;
+inline constexpr uint64_t kFusedHighBits = std::bit_cast<uint64_t>(1e15);
+
+// Outside the short range: 0, tiny and huge values, infinities and NaN.
+double TextValueOutside(double value);
+
+}  // namespace text_value_internal
+
+// TextValue's short path in fused operations. The 15 digits come from one
+// fused multiply-add: value * 10^d + 1.5 * 2^52 rounds the exact product to
+// a whole number, halves to even, in its only rounding, so no half needs
+// looking into. A product of 16 digits takes the next lower power. Whole
+// values take the same path: c / 10^d is then a double, which the last
+// step gives exactly.
+[[gnu::always_inline]] inline bool TextValueFusedShort(double value,
+                                                       double* out) {
   namespace in = text_value_internal;
-  const double a = std::fabs(value);
-  if (!(a < 1e15)) return TextValueSlow(value);  // NaN too
-  const double whole = __builtin_rint(value);
-  if (value == whole) return whole + 0.0;
-  const int e = static_cast<int>(std::bit_cast<uint64_t>(a) >> 52) - 1023;
-  if (e < in::kLowestFusedExponent) return TextValue(value);
-  const int i = e - in::kLowestExponent;
-  double scale = in::kScales.first[i];
+  const uint64_t magnitude =
+      std::bit_cast<uint64_t>(value) & ~(uint64_t{1} << 63);
+  if (magnitude - in::kFusedLowBits >= in::kFusedHighBits - in::kFusedLowBits) {
+    return false;
+  }
+  const int i =
+      static_cast<int>(magnitude >> 52) - (1023 + in::kLowestExponent);
+  double c = __builtin_fma(value, in::kScales.first[i], in::kWholeShift) -
+             in::kWholeShift;
   in::Inverse inverse = in::kInverseScales.first[i];
-  double p = value * scale;
-  if (std::fabs(p) >= 1e15) {
-    scale = in::kScales.second[i];
+  if (std::fabs(c) >= 1e15) {
+    c = __builtin_fma(value, in::kScales.second[i], in::kWholeShift) -
+        in::kWholeShift;
     inverse = in::kInverseScales.second[i];
-    p = value * scale;
   }
-  double c = __builtin_rint(p);
-  if (std::fabs(p - c) == 0.5) {
-    const double error = __builtin_fma(value, scale, -p);
-    if (error != 0) c = error > 0 ? p + 0.5 : p - 0.5;
-  }
-  return __builtin_fma(c, inverse.high, c * inverse.low);
+  *out = __builtin_fma(c, inverse.high, c * inverse.low);
+  return true;
+}
+
+[[gnu::always_inline]] inline double TextValueFused(double value) {
+  double out;
+  if (TextValueFusedShort(value, &out)) return out;
+  if (value == 0) return 0;  // -0 too: its text is "0"
+  return text_value_internal::TextValueOutside(value);
 }
 
 // A value's text value kept beside it: a value read many times between

@@ -85,6 +85,67 @@ TEST_P(FormulaDifferentialTest, CompiledEqualsText) {
   std::printf("compiled %d, as text %d\n", programs, texts);
 }
 
+// Every form of straight code (both operands loaded, a result with a
+// loaded operand on either side, two results) with every operator, on
+// values whose results are hard to round or leave the rounding's short
+// range: halves at the 16th digit, the edge of a decade, 0, tiny and huge
+// results, a division by 0.
+TEST_P(FormulaDifferentialTest, HardValuesAgree) {
+  const char* const formulas[] = {
+      "[A]+[B]",          "[A]-[B]",
+      "[A]*[B]",          "[A]/[B]",
+      "[A]^[B]",          "[A]%[B]",
+      "[A]*3+[B]",        "[A]/3-[B]",
+      "[A]-[B]*3",        "[A]*[A]/[B]",
+      "[B]/([A]*2)",      "[B]^([A]-1)",
+      "[A]%([B]+0.5)",    "([A]+[B])*([A]-[B])",
+      "([A]*3)/([B]-1)",  "([A]+1)^([B]-[B])",
+      "([A]*7)%([B]+1)",  "(([A]+[B])*([A]-[B]))-(([A]*[B])/([A]+[B]))",
+      "#n*[A]+#x/[B]-#y", "[A]",
+  };
+  const double values[] = {0,
+                           1,
+                           -1,
+                           3,
+                           0.5,
+                           100000000000000.5,
+                           999999999999999.4,
+                           -999999999999999.6,
+                           9.999999999999995,
+                           0.09999999999999999,
+                           1.37 * 3 + 0.1 / 3,
+                           1e-9,
+                           3e-5,
+                           1e154,
+                           -1e300,
+                           123456.789};
+  VarTable table;
+  Equator equator;
+  FormulaEngine engine(table, equator);
+  table.AddVarV("A", 0);
+  table.AddVarV("B", 0);
+  std::vector<int> ids;
+  for (const char* f : formulas) {
+    ids.push_back(engine.Register(f));
+    EXPECT_EQ(engine.compiled(ids.back()).shape(),
+              CompiledFormula::Shape::kProgram)
+        << f;
+  }
+  for (double a : values) {
+    for (double b : values) {
+      table.SetVar("A", a);
+      table.SetVar("B", b);
+      for (int id : ids) {
+        const double fast = engine.Eval(id, 3, 4, 5);
+        const double text = engine.EvalText(engine.text(id), 3, 4, 5);
+        ASSERT_EQ(std::bit_cast<uint64_t>(fast), std::bit_cast<uint64_t>(text))
+            << engine.text(id) << " A=" << a << " B=" << b << " fast=" << fast
+            << " text=" << text;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace korvane
 

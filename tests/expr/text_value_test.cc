@@ -7,6 +7,7 @@
 
 #include <bit>
 #include <cfloat>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <random>
@@ -112,6 +113,51 @@ TEST(TextValueTest, AgreesWithTheText) {
     EXPECT_EQ(Bits(TextValue(v)), Bits(TextValueByText(v))) << v;
     if (HasFusedMultiplyAdd()) {
       EXPECT_EQ(Bits(Fused(v)), Bits(TextValueByText(v))) << v;
+    }
+  }
+}
+
+// Where a short cut in the rounding would go wrong: exact halves at the
+// 16th digit, values next to them, the edge of each decade (where the 15
+// digits round up into the next one), the edges of the short ranges,
+// whole numbers, and everyday results of operations; each with the doubles
+// right beside it and with both signs.
+TEST(TextValueTest, AgreesOnHardValues) {
+  const double hard[] = {
+      100000000000000.5,       // halves: to even, down
+      100000000000001.5,       // to even, up
+      12345678901234.25,       // a half in the 16th digit below the point
+      1234567890123.125,       //
+      999999999999999.5,       // a half that carries into the next decade
+      999999999999999.4,       //
+      999999999999999.6,       //
+      999999999999999.875,     //
+      9.999999999999995,       // the edge of a decade
+      9.9999999999999947,      //
+      99.99999999999994,       //
+      0.09999999999999999,     //
+      0.1,                     //
+      1e-7,                    //
+      1.1920928955078125e-07,  // 2^-23, the lowest of the fused short path
+      1.4901161193847656e-08,  // 2^-26, the lowest of the divided one
+      1,
+      7,
+      10,
+      100000000000000,
+      562949953421311,  // 2^49 - 1
+      562949953421312,  // 2^49
+      999999999999999,
+      0.1 + 0.2,
+      3 * 1.37 + 0.1 / 3,
+      2.0 / 3,
+      1.0 / 7 * 7,
+      4.35 * 100,
+      1.005 * 1000,
+  };
+  for (double h : hard) {
+    for (double v : {h, std::nextafter(h, 0.0), std::nextafter(h, 1e300)}) {
+      EXPECT_TRUE(Agrees(v)) << v;
+      EXPECT_TRUE(Agrees(-v)) << -v;
     }
   }
 }
