@@ -261,12 +261,19 @@ void BM_EvalConst(benchmark::State& state) {
 }
 BENCHMARK(BM_EvalConst)->Name("EvalConst")->DenseRange(0, kConstantCount - 1);
 
-KORVANE_FUSED_TARGET void RoundFused(const std::vector<double>& values) {
-  for (double v : values) benchmark::DoNotOptimize(TextValueFused(v));
+// The whole timing loop is compiled for the rounding's instructions, so
+// nothing but the rounding stands between the values.
+KORVANE_FUSED_TARGET void RoundFused(benchmark::State& state,
+                                     const std::vector<double>& values) {
+  for (auto _ : state) {
+    for (double v : values) benchmark::DoNotOptimize(TextValueFused(v));
+  }
 }
 
-void RoundDivided(const std::vector<double>& values) {
-  for (double v : values) benchmark::DoNotOptimize(TextValue(v));
+void RoundDivided(benchmark::State& state, const std::vector<double>& values) {
+  for (auto _ : state) {
+    for (double v : values) benchmark::DoNotOptimize(TextValue(v));
+  }
 }
 
 // Values with more digits than 15, as most results of operations on the
@@ -277,13 +284,10 @@ void BM_Rounding(benchmark::State& state) {
   const int count = f.engine.compiled(f.ids[i]).rounded_operations();
   std::vector<double> values;
   for (int j = 0; j < count; ++j) values.push_back((j * 1.37 + i + 0.1) / 7);
-  const bool fused = CompiledFormula::fused_rounding();
-  for (auto _ : state) {
-    if (fused) {
-      RoundFused(values);
-    } else {
-      RoundDivided(values);
-    }
+  if (CompiledFormula::fused_rounding()) {
+    RoundFused(state, values);
+  } else {
+    RoundDivided(state, values);
   }
   state.counters["values"] = count;
 }

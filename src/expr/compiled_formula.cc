@@ -3,6 +3,7 @@
 
 #include "expr/compiled_formula.h"
 
+#include <bit>
 #include <cmath>
 
 #include "expr/postfix_evaluator.h"
@@ -200,14 +201,52 @@ void CompiledFormula::BindTo(VarTable& table) {
         break;
     }
   }
+  fixed_loads_.clear();
+  indexed_loads_.clear();
+  fixed_fails_ = false;
+  if (straight_) {
+    for (const Load& l : loads_) {
+      if (l.y_source != Source::kConstant || l.x_source != Source::kConstant) {
+        indexed_loads_.push_back(l);
+      } else if (l.y < 1 || l.y > l.rows || l.x < 1 || l.x > l.columns) {
+        fixed_fails_ = true;
+      } else {
+        const int at = (l.y - 1) * l.stride + (l.x - 1);
+        fixed_loads_.push_back(
+            {l.raw + at, l.text + at, static_cast<uint8_t>(l.reg)});
+      }
+    }
+  }
   bound_generation_ = table.generation();
 }
 
 namespace {
 
 // The operators other than + - * /, which the component files hardly use.
-[[gnu::noinline]] bool OtherOperator(char op, double a, double b, double* v) {
-  return ApplyOperator(op, a, b, v) == kSolveOk;
+// A failure gives NaN, which the rounding leaves to the general path.
+[[gnu::noinline]] double OtherOperator(char op, double a, double b) {
+  double v;
+  if (ApplyOperator(op, a, b, &v) != kSolveOk) return std::nan("");
+  return v;
+}
+
+// A table's value as its text reads, through its cell, which holds finite
+// values only; false when the text is too large for a double.
+[[gnu::noinline]] bool RefreshText(double raw, TextValueCell& cell,
+                                   double* out) {
+  const double v = CachedTextValue(raw, cell);
+  if (std::isinf(v)) return false;
+  *out = v;
+  return true;
+}
+
+[[gnu::always_inline]] inline bool ReadText(double raw, TextValueCell& cell,
+                                            double* out) {
+  if (std::bit_cast<uint64_t>(raw) == cell.raw_bits) {
+    *out = cell.value;
+    return true;
+  }
+  return RefreshText(raw, cell, out);
 }
 
 // The rounding of straight code: false outside its short range.
@@ -237,7 +276,13 @@ template <bool kFused>
     reg[m.reg] = numbers[static_cast<int>(m.source)];
   }
   // An index outside a found array fails the whole translation.
-  for (const Load& l : loads_) {
+  if (fixed_fails_) return 0;
+  for (const FixedLoad& l : fixed_loads_) {
+    if (!ReadText(*l.raw, *l.text, &reg[l.reg])) {
+      return EvaluateGeneral(tx, ty, tn);
+    }
+  }
+  for (const Load& l : indexed_loads_) {
     const int y = l.y + numbers[static_cast<int>(l.y_source)];
     const int x = l.x + numbers[static_cast<int>(l.x_source)];
     if (static_cast<unsigned>(y - 1) >= static_cast<unsigned>(l.rows) ||
@@ -245,67 +290,67 @@ template <bool kFused>
       return 0;
     }
     const int at = (y - 1) * l.stride + (x - 1);
-    const double v = CachedTextValue(l.raw[at], l.text[at]);
-    if (std::isinf(v)) return EvaluateGeneral(tx, ty, tn);
-    reg[l.reg] = v;
+    if (!ReadText(l.raw[at], l.text[at], &reg[l.reg])) {
+      return EvaluateGeneral(tx, ty, tn);
+    }
   }
   double below[kBelow];
   int waiting = 0;
   double top = 0;
   for (const Step& s : steps_) {
-    const double a = reg[s.left];
-    const double b = reg[s.right];
+    const double* a = &reg[s.left];
+    const double* b = &reg[s.right];
     double v;
     switch (s.code) {
       case Code(Form::kOperands, '+'):
         below[waiting++] = top;
-        v = a + b;
+        v = *a + *b;
         break;
       case Code(Form::kOperands, '-'):
         below[waiting++] = top;
-        v = a - b;
+        v = *a - *b;
         break;
       case Code(Form::kOperands, '*'):
         below[waiting++] = top;
-        v = a * b;
+        v = *a * *b;
         break;
       case Code(Form::kOperands, '/'):
         below[waiting++] = top;
-        v = a / b;
+        v = *a / *b;
         break;
       case Code(Form::kOperands, '^'):
         below[waiting++] = top;
-        if (!OtherOperator(s.op, a, b, &v)) return 0;
+        v = OtherOperator(s.op, *a, *b);
         break;
       case Code(Form::kTopOperand, '+'):
-        v = top + b;
+        v = top + *b;
         break;
       case Code(Form::kTopOperand, '-'):
-        v = top - b;
+        v = top - *b;
         break;
       case Code(Form::kTopOperand, '*'):
-        v = top * b;
+        v = top * *b;
         break;
       case Code(Form::kTopOperand, '/'):
-        v = top / b;
+        v = top / *b;
         break;
       case Code(Form::kTopOperand, '^'):
-        if (!OtherOperator(s.op, top, b, &v)) return 0;
+        v = OtherOperator(s.op, top, *b);
         break;
       case Code(Form::kOperandTop, '+'):
-        v = a + top;
+        v = *a + top;
         break;
       case Code(Form::kOperandTop, '-'):
-        v = a - top;
+        v = *a - top;
         break;
       case Code(Form::kOperandTop, '*'):
-        v = a * top;
+        v = *a * top;
         break;
       case Code(Form::kOperandTop, '/'):
-        v = a / top;
+        v = *a / top;
         break;
       case Code(Form::kOperandTop, '^'):
-        if (!OtherOperator(s.op, a, top, &v)) return 0;
+        v = OtherOperator(s.op, *a, top);
         break;
       case Code(Form::kBelowTop, '+'):
         v = below[--waiting] + top;
@@ -319,12 +364,14 @@ template <bool kFused>
       case Code(Form::kBelowTop, '/'):
         v = below[--waiting] / top;
         break;
-      default:
-        if (!OtherOperator(s.op, below[--waiting], top, &v)) return 0;
+      case Code(Form::kBelowTop, '^'):
+        v = OtherOperator(s.op, below[--waiting], top);
         break;
+      default:
+        __builtin_unreachable();
     }
-    // A division by 0 gives no finite value: the general path fails it
-    // as the calculation does.
+    // A division by 0 gives no finite value, nor does a failed operator:
+    // the general path fails them as the calculation does.
     if (!RoundShort<kFused>(v, &top)) {
       if (v != 0) return EvaluateGeneral(tx, ty, tn);
       top = 0;  // -0 too: its text is "0"

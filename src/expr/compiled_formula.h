@@ -157,6 +157,13 @@ class CompiledFormula {
     uint8_t reg;
     Source source;
   };
+  // A reference whose element is the same at every evaluation: a name, an
+  // element at constant indexes, or a name not in its table.
+  struct FixedLoad {
+    const double* raw;
+    TextValueCell* text;
+    uint8_t reg;
+  };
 
   template <bool kFused>
   double Straight(int16_t tx, int16_t ty, int16_t tn);
@@ -173,6 +180,11 @@ class CompiledFormula {
   std::vector<Operand> operands_;
   std::vector<Reference> references_;
   std::vector<Load> loads_;  // one per reference, in order
+  // Straight code's loads: those at the same element every time, and the
+  // rest, which the building's numbers index.
+  std::vector<FixedLoad> fixed_loads_;
+  std::vector<Load> indexed_loads_;
+  bool fixed_fails_ = false;  // a constant index outside a found array
   static constexpr uint64_t kUnbound = ~uint64_t{0};
   uint64_t bound_generation_ = kUnbound;
   static bool use_fused_;

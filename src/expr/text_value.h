@@ -13,6 +13,7 @@
 
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 namespace korvane {
@@ -148,33 +149,41 @@ namespace text_value_internal {
 // From 2^-23 up the scales stay within 10^21.
 inline constexpr int kLowestFusedExponent = -23;
 
-// 10^-d as h + l: h the nearest double, l the nearest double to the rest.
-struct Inverse {
-  double high;
-  double low;
-};
-struct InverseScales {
-  Inverse first[kHighestExponent - kLowestExponent + 1];
-  Inverse second[kHighestExponent - kLowestExponent + 1];
-  static constexpr Inverse Of(double scale) {
-    const double high = 1.0 / scale;
-    // 1 - high * scale exactly, over scale, rounded once more.
-    const double product = high * scale;
-    const double rest = (1.0 - product) - ProductError(high, scale, product);
-    return {high, rest / scale};
+// 10^d, and 10^-d as h + l: h the nearest double, l the nearest double to
+// the rest; for the first power of each binary exponent and for the one
+// below. Each in an array of its own, indexed by the exponent's bits, so
+// that reaching one takes no more than a shift of the value's bits.
+struct FusedScales {
+  static constexpr int kFirst = 1023 + kLowestFusedExponent;
+  static constexpr int kEnd = 1023 + kHighestExponent + 1;
+  struct Table {
+    double at[kEnd - kFirst];
+    constexpr double operator[](std::size_t exponent_bits) const {
+      return at[exponent_bits - kFirst];
+    }
+  };
+  Table scale, high, low;
+  Table second_scale, second_high, second_low;
+  static constexpr void Set(double s, std::size_t i, Table& scales,
+                            Table& highs, Table& lows) {
+    const double h = 1.0 / s;
+    // 1 - h * s exactly, over s, rounded once more.
+    const double product = h * s;
+    const double rest = (1.0 - product) - ProductError(h, s, product);
+    scales.at[i] = s;
+    highs.at[i] = h;
+    lows.at[i] = rest / s;
   }
-  constexpr InverseScales() : first(), second() {
-    for (int i = 0; i <= kHighestExponent - kLowestExponent; ++i) {
-      first[i] = Of(kScales.first[i]);
-      second[i] = Of(kScales.second[i]);
+  constexpr FusedScales()
+      : scale(), high(), low(), second_scale(), second_high(), second_low() {
+    for (int i = 0; i < kEnd - kFirst; ++i) {
+      const int at = i + kFirst - (1023 + kLowestExponent);
+      Set(kScales.first[at], i, scale, high, low);
+      Set(kScales.second[at], i, second_scale, second_high, second_low);
     }
   }
 };
-inline constexpr InverseScales kInverseScales;
-
-}  // namespace text_value_internal
-
-namespace text_value_internal {
+inline constexpr FusedScales kFusedScales;
 
 // 1.5 * 2^52: added to a number below 2^51 in size, it leaves a double
 // whose last bit is worth 1, so the sum is the number rounded to a whole
@@ -206,17 +215,17 @@ double TextValueOutside(double value);
   if (magnitude - in::kFusedLowBits >= in::kFusedHighBits - in::kFusedLowBits) {
     return false;
   }
-  const int i =
-      static_cast<int>(magnitude >> 52) - (1023 + in::kLowestExponent);
-  double c = __builtin_fma(value, in::kScales.first[i], in::kWholeShift) -
-             in::kWholeShift;
-  in::Inverse inverse = in::kInverseScales.first[i];
-  if (std::fabs(c) >= 1e15) {
-    c = __builtin_fma(value, in::kScales.second[i], in::kWholeShift) -
+  const std::size_t i = magnitude >> 52;
+  const in::FusedScales& t = in::kFusedScales;
+  double c =
+      __builtin_fma(value, t.scale[i], in::kWholeShift) - in::kWholeShift;
+  if (std::fabs(c) >= 1e15) [[unlikely]] {
+    c = __builtin_fma(value, t.second_scale[i], in::kWholeShift) -
         in::kWholeShift;
-    inverse = in::kInverseScales.second[i];
+    *out = __builtin_fma(c, t.second_high[i], c * t.second_low[i]);
+  } else {
+    *out = __builtin_fma(c, t.high[i], c * t.low[i]);
   }
-  *out = __builtin_fma(c, inverse.high, c * inverse.low);
   return true;
 }
 
@@ -235,13 +244,17 @@ struct TextValueCell {
   double value = 0;
 };
 
+// A cell only ever holds a finite value: one whose text is too large for a
+// double is worked out again at every read.
 inline double CachedTextValue(double raw, TextValueCell& cell) {
   const uint64_t bits = std::bit_cast<uint64_t>(raw);
-  if (bits != cell.raw_bits) {
+  if (bits == cell.raw_bits) return cell.value;
+  const double value = TextValue(raw);
+  if (!std::isinf(value)) {
     cell.raw_bits = bits;
-    cell.value = TextValue(raw);
+    cell.value = value;
   }
-  return cell.value;
+  return value;
 }
 
 }  // namespace korvane
