@@ -144,12 +144,23 @@ class CompiledFormula {
     char op;
     uint8_t left, right;  // registers
   };
+  // + - * / and, as '^', every other operator.
+  static constexpr int OperatorIndex(char op) {
+    switch (op) {
+      case '+':
+        return 0;
+      case '-':
+        return 1;
+      case '*':
+        return 2;
+      case '/':
+        return 3;
+      default:
+        return 4;
+    }
+  }
   static constexpr uint8_t Code(Form form, char op) {
-    return static_cast<uint8_t>(static_cast<int>(form) * 5 + (op == '+'   ? 0
-                                                              : op == '-' ? 1
-                                                              : op == '*' ? 2
-                                                              : op == '/' ? 3
-                                                                          : 4));
+    return static_cast<uint8_t>(static_cast<int>(form) * 5 + OperatorIndex(op));
   }
   // The results that can wait below the top at once.
   static constexpr int kBelow = 16;

@@ -126,14 +126,13 @@ inline double TextValue(double value) {
 
 // The same with fused multiply-add, for processors that have it
 // (HasFusedMultiplyAdd): callers compile it for them with
-// KORVANE_FUSED_TARGET. It takes
-// 10^-d as a pair of doubles, h + l, so c * h + c * l in one fused
-// operation stays within 2^-105 of c / 10^d. No such quotient lies that
-// close to the midpoint between two doubles while 5^d < 2^51 (d up to 21):
-// c / 10^d can only be written in binary with at most 50 significant bits
-// when it is exact, and otherwise its distance to a midpoint is at least
-// 2^-54 / 5^d of itself. So the one rounding gives the correctly rounded
-// quotient, as the division does.
+// KORVANE_FUSED_TARGET. It takes 10^-d as a pair of doubles, h + l, so
+// c * h + c * l in one fused operation stays within 2^-105 of c / 10^d.
+// No such quotient lies that close to the midpoint between two doubles
+// while 5^d < 2^51 (d up to 21): c / 10^d can only be written in binary
+// with at most 50 significant bits when it is exact, and otherwise its
+// distance to a midpoint is at least 2^-54 / 5^d of itself. So the one
+// rounding gives the correctly rounded quotient, as the division does.
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #define KORVANE_FUSED_TARGET [[gnu::target("fma,sse4.1")]]
 #define KORVANE_HAVE_FUSED 1
