@@ -162,8 +162,9 @@ class CompiledFormula {
   static constexpr uint8_t Code(Form form, char op) {
     return static_cast<uint8_t>(static_cast<int>(form) * 5 + OperatorIndex(op));
   }
-  // The results that can wait below the top at once.
-  static constexpr int kBelow = 16;
+  // The results that can wait below the top at once: more than a program
+  // of kPostfixSlots entries can leave waiting.
+  static constexpr int kBelow = kPostfixSlots / 2;
   struct MarkerLoad {
     uint8_t reg;
     Source source;
