@@ -25,14 +25,9 @@
 #include "game_window.h"
 #include "host/qt/scripted_host.h"
 #include "plan/plan.h"
+#include "support/read_file.h"
 
 namespace korvane {
-
-inline std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)),
-                     std::istreambuf_iterator<char>());
-}
 
 class Window {
  public:

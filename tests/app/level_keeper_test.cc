@@ -41,18 +41,13 @@
 #include "host/qt/image_element.h"
 #include "host/qt/scripted_host.h"
 #include "plan/plan.h"
+#include "support/read_file.h"
 #include "week_line.h"
 
 namespace korvane {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)),
-                     std::istreambuf_iterator<char>());
-}
 
 std::string Row(const WeekRecord& r) {
   return PlainText(r.week) + ' ' + DecimalText(r.budget) + ' ' +

@@ -5,23 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "plan/plan.h"
 #include "sim/level_simulator.h"
+#include "support/read_file.h"
 
 namespace korvane {
 namespace {
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)),
-                     std::istreambuf_iterator<char>());
-}
 
 TEST(PlanTest, ReadsActionsQuotesAndComments) {
   std::vector<PlanAction> plan = ParsePlan(

@@ -6,9 +6,7 @@
 // row; a replay that no longer fits its level says where.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <random>
 #include <sstream>
 #include <string>
@@ -23,15 +21,10 @@
 #include "plan/replay_recorder.h"
 #include "sim/level_simulator.h"
 #include "sim/simulation.h"
+#include "support/read_file.h"
 
 namespace korvane {
 namespace {
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)),
-                     std::istreambuf_iterator<char>());
-}
 
 // The simulator's rows of a week table, without the header, the refusals
 // and the lines after the outcome.

@@ -7,8 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <sstream>
 #include <string>
@@ -22,6 +20,7 @@
 #include "solve/seed_spread.h"
 #include "solve/solve_report.h"
 #include "solve/timing_check.h"
+#include "support/read_file.h"
 
 namespace korvane {
 namespace {
@@ -30,12 +29,6 @@ namespace {
 constexpr PlanRun::Outcome kWon = PlanRun::Outcome::kWon;
 constexpr PlanRun::Outcome kRaided = PlanRun::Outcome::kRaided;
 constexpr PlanRun::Outcome kOutOfTime = PlanRun::Outcome::kOutOfTime;
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)),
-                     std::istreambuf_iterator<char>());
-}
 
 // The hand plan of a campaign level as builds of the solver.
 std::vector<Build> HandPlan(int level, const LevelFacts& facts) {
