@@ -20,18 +20,12 @@
 #include "host/data_error.h"
 #include "host/data_reader.h"
 #include "host/data_writer.h"
+#include "support/read_file.h"
 
 namespace korvane {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string FileBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // Reads `text` as the format of `name` says, keeping spellings, and writes
 // it back.
@@ -80,7 +74,7 @@ TEST(DataWritersTest, EveryBundledFileComesBackByteForByteAndPlain) {
   ASSERT_GE(files.size(), 20u);  // the catalogue, 8 levels, 4 boards, 8 squares
   for (const fs::path& file : files) {
     SCOPED_TRACE(file.string());
-    std::string bytes = FileBytes(file);
+    std::string bytes = ReadFile(file);
     bool plain = false;
     EXPECT_EQ(RoundTrip(file.filename().string(), bytes, &plain), bytes);
     // The bundled files are laid out the writers' own way: an edited level
@@ -94,7 +88,7 @@ TEST(DataWritersTest, EveryFixtureComesBackByteForByte) {
   ASSERT_FALSE(files.empty());
   for (const fs::path& file : files) {
     SCOPED_TRACE(file.string());
-    std::string bytes = FileBytes(file);
+    std::string bytes = ReadFile(file);
     EXPECT_EQ(RoundTrip(file.filename().string(), bytes), bytes);
   }
 }

@@ -44,19 +44,13 @@
 #include "sim/level_simulator.h"
 #include "studio_document.h"
 #include "studio_window.h"
+#include "support/read_file.h"
 #include "support/temp_folder.h"
 
 namespace korvane {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string FileBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // The recent folders go to a settings file of the tests' own.
 const bool kTestSettings = [] {
@@ -84,7 +78,7 @@ class DataCopy {
     for (const auto& entry : fs::recursive_directory_iterator(path())) {
       if (!entry.is_regular_file()) continue;
       state[fs::relative(entry.path(), path()).string()] = {
-          FileBytes(entry.path()), fs::last_write_time(entry.path())};
+          ReadFile(entry.path()), fs::last_write_time(entry.path())};
     }
     return state;
   }
@@ -303,7 +297,7 @@ TEST(StudioTest, ALevelMadeInTheFormPassesTheCheckerAndIsWon) {
   form.findChild<QSpinBox*>("week_limit")->setValue(12);
   ASSERT_TRUE(window.Save());
 
-  EXPECT_EQ(FileBytes(data.path() / "levels" / "lev9.lts"),
+  EXPECT_EQ(ReadFile(data.path() / "levels" / "lev9.lts"),
             "\"Korvane 5 campaign\"\n\"Level 8 of 8\"\nboards\\layby.brd\n"
             "\"Level 9: Night Shift\"\n2\n\"Open late. \"\n"
             "\"Sell snacks and fuel.\"\n1\n"
@@ -432,7 +426,7 @@ TEST(StudioTest, AGroundTypeAddedInTheFormIsPaintedAndReadBack) {
   Drag(painter, {{8, 2}, {8, 3}});
   ASSERT_TRUE(window.Save());
 
-  EXPECT_EQ(FileBytes(data.path() / "squares" / "ground1.sq"),
+  EXPECT_EQ(ReadFile(data.path() / "squares" / "ground1.sq"),
             "Gravel\nsquares\\lot.bmp\nHolds\n2\n"
             "\"Snack Cart\", \"Fuel Pumps\"\nAlso\n0\n");
   DataReader reader =
@@ -498,7 +492,7 @@ TEST(StudioTest, EditsOfAKilledStudioAreOfferedBackOnTheNextStart) {
 TEST(StudioTest, ADamagedLevelShowsItsFaultAndTheRestStaysEditable) {
   DataCopy data;
   fs::path lev3 = data.path() / "levels" / "lev3.lts";
-  std::string damaged = FileBytes(lev3);
+  std::string damaged = ReadFile(lev3);
   damaged.replace(damaged.find("\n4\n"), 3, "\nfour\n");
   { std::ofstream(lev3, std::ios::binary) << damaged; }
   fs::last_write_time(lev3, DataCopy::kOld);
@@ -531,8 +525,8 @@ TEST(StudioTest, ADamagedLevelShowsItsFaultAndTheRestStaysEditable) {
   QTest::keyClicks(window.form()->title_edit(), "!");
   window.MoveLevel(-1);
   ASSERT_TRUE(window.Save());
-  EXPECT_EQ(FileBytes(data.path() / "levels" / "lev4.lts"), damaged);
-  DataReader reader("lev3.lts", FileBytes(lev3));
+  EXPECT_EQ(ReadFile(data.path() / "levels" / "lev4.lts"), damaged);
+  DataReader reader("lev3.lts", ReadFile(lev3));
   EXPECT_EQ(ReadLevelFile(reader).LevelTitle, "Level 4: Room for the Night!");
 }
 
